@@ -1,0 +1,14 @@
+# Project-wide compiler flags. Every target of our own links bimlow_flags.
+add_library(bimlow_flags INTERFACE)
+target_compile_options(bimlow_flags INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+    -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wnull-dereference
+    -Wimplicit-fallthrough)
+if(BIMLOW_WERROR)
+    target_compile_options(bimlow_flags INTERFACE -Werror)
+endif()
+if(BIMLOW_SANITIZE)
+    target_compile_options(bimlow_flags INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(bimlow_flags INTERFACE -fsanitize=address,undefined)
+endif()

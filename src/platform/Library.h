@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Clip.h"
+#include "Symbol.h"
+
+namespace platform {
+
+// A problem found while loading or checking content: the file and what is wrong.
+struct ContentError {
+    std::string file;
+    std::string message;
+};
+
+// A font family of the fonts list: the regular face and, when shipped, the bold face.
+struct FontFiles {
+    std::string regular;
+    std::string bold; // empty: bold is synthesised from the regular face
+};
+
+// The content library: symbols loaded from the JSON content files of an asset folder
+// (format: docs/content-format.md) and the fonts list. Loading resolves every
+// reference; a library with errors must not be used.
+class Library {
+public:
+    // Loads assets/fonts.json and every library/*.json below `assetDir`, in name order.
+    // Returns every problem found; empty means the library is complete and consistent.
+    std::vector<ContentError> loadAssets(const std::string& assetDir);
+    // Adds the symbols of one content text (for tests and tools). `file` names it in errors.
+    // References are resolved by `resolve()`.
+    std::vector<ContentError> addContent(std::string_view json, const std::string& file,
+                                         const std::string& baseDir = ".");
+    // Resolves symbol references and checks the whole library (see checkLibrary).
+    std::vector<ContentError> resolve();
+
+    const Symbol* find(std::string_view symbolName) const;
+    // A new instance, or null (with a trace line) when no such symbol exists.
+    ClipPtr create(std::string_view symbolName, std::string name = {}) const;
+    std::vector<std::string> symbolNames() const;
+
+    const std::map<std::string, FontFiles>& fonts() const { return fonts_; }
+    const std::string& assetDir() const { return assetDir_; }
+
+private:
+    std::string assetDir_;
+    std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols_;
+    std::map<std::string, FontFiles> fonts_;
+    std::vector<std::shared_ptr<Image>> images_;
+};
+
+} // namespace platform

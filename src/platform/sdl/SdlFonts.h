@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "Library.h"
+#include "TextField.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+// The shipped fonts, opened with SDL_ttf (HarfBuzz shaping) at the sizes asked for.
+// Measures text for text fields and hands faces to the renderer. Needs no window.
+class SdlFonts : public FontMetrics {
+public:
+    SdlFonts();
+    ~SdlFonts() override;
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+
+    // Registers a family; files are relative to `assetDir`. Returns false with `error`
+    // set when a file is missing or cannot be opened as a font.
+    bool addFamily(const std::string& family, const FontFiles& files, const std::string& assetDir,
+                   std::string& error);
+
+    bool hasFont(const std::string& font) const override;
+    double textWidth(const std::string& font, double size, bool bold,
+                     std::string_view utf8) override;
+    double lineHeight(const std::string& font, double size, bool bold) override;
+    double ascent(const std::string& font, double size, bool bold) override;
+
+    // An open face of the family at a whole pixel size; bold uses the bold file, or the
+    // regular face with synthetic bold. Null for an unknown family. Owned by this object.
+    TTF_Font* face(const std::string& font, int pixelSize, bool bold);
+
+private:
+    struct Family {
+        std::string regular, bold;
+    };
+    std::map<std::string, Family> families_;
+    std::map<std::tuple<std::string, int, bool>, TTF_Font*> faces_;
+    bool ttfStarted_ = false;
+};
+
+} // namespace platform
