@@ -1,12 +1,14 @@
 #include "Clip.h"
 
-#include <algorithm>
-
 #include "Random.h"
+
+#include <algorithm>
 
 namespace platform {
 
-ClipPtr Clip::make(std::string name) { return ClipPtr(new Clip(std::move(name))); }
+ClipPtr Clip::make(std::string name) {
+    return ClipPtr(new Clip(std::move(name)));
+}
 
 ClipPtr Clip::instantiate(const Symbol& symbol, std::string name, int frame) {
     ClipPtr clip = make(std::move(name));
@@ -19,7 +21,8 @@ ClipPtr Clip::instantiate(const Symbol& symbol, std::string name, int frame) {
 }
 
 Clip::~Clip() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_)
+        c->parent_ = nullptr;
 }
 
 // --- tree ---
@@ -29,7 +32,9 @@ Clip* Clip::childAt(int index) const {
     return children_[static_cast<std::size_t>(index)].get();
 }
 
-Clip* Clip::child(std::string_view childName) const { return childPtr(childName).get(); }
+Clip* Clip::child(std::string_view childName) const {
+    return childPtr(childName).get();
+}
 
 ClipPtr Clip::childPtr(std::string_view childName) const {
     for (const auto& c : children_)
@@ -42,12 +47,15 @@ Clip* Clip::find(std::string_view dottedPath) const {
     while (at && !dottedPath.empty()) {
         std::size_t dot = dottedPath.find('.');
         at = at->child(dottedPath.substr(0, dot));
-        dottedPath = dot == std::string_view::npos ? std::string_view{} : dottedPath.substr(dot + 1);
+        dottedPath =
+            dot == std::string_view::npos ? std::string_view{} : dottedPath.substr(dot + 1);
     }
     return const_cast<Clip*>(at);
 }
 
-Clip& Clip::addChild(ClipPtr c) { return addChildAt(std::move(c), numChildren()); }
+Clip& Clip::addChild(ClipPtr c) {
+    return addChildAt(std::move(c), numChildren());
+}
 
 Clip& Clip::addChildAt(ClipPtr c, int index) {
     if (!c || c.get() == this || isDescendantOf(c.get())) return *this;
@@ -70,11 +78,14 @@ ClipPtr Clip::removeChild(Clip* c) {
 }
 
 void Clip::removeAllChildren() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_)
+        c->parent_ = nullptr;
     children_.clear();
 }
 
-ClipPtr Clip::removeFromParent() { return parent_ ? parent_->removeChild(this) : nullptr; }
+ClipPtr Clip::removeFromParent() {
+    return parent_ ? parent_->removeChild(this) : nullptr;
+}
 
 int Clip::childIndex(const Clip* c) const {
     for (int i = 0; i < numChildren(); ++i)
@@ -140,8 +151,12 @@ bool Clip::gotoAndPlay(std::string_view label) {
     return true;
 }
 
-void Clip::nextFrame() { gotoAndStop(frame_ + 1); }
-void Clip::prevFrame() { gotoAndStop(frame_ - 1); }
+void Clip::nextFrame() {
+    gotoAndStop(frame_ + 1);
+}
+void Clip::prevFrame() {
+    gotoAndStop(frame_ - 1);
+}
 
 void Clip::advance() {
     if (!playing_) return;
@@ -175,10 +190,10 @@ void Clip::buildFrame(int frame) {
     auto takeKept = [&old](const ItemDef& item) -> ClipPtr {
         for (auto& c : old) {
             if (!c || !c->placedBy_) continue;
-            bool same = c->placedBy_ == &item ||
-                        (!item.name.empty() && c->name == item.name &&
-                         item.kind == ItemDef::Kind::Instance &&
-                         c->placedBy_->kind == ItemDef::Kind::Instance && c->symbol_ == item.symbol);
+            bool same = c->placedBy_ == &item || (!item.name.empty() && c->name == item.name &&
+                                                  item.kind == ItemDef::Kind::Instance &&
+                                                  c->placedBy_->kind == ItemDef::Kind::Instance &&
+                                                  c->symbol_ == item.symbol);
             if (same) return std::move(c);
         }
         return nullptr;
@@ -255,7 +270,8 @@ void Clip::makeSolid(double width, double height, Color color) {
 
 Matrix Clip::worldMatrix() const {
     Matrix m = localMatrix();
-    for (const Clip* at = parent_; at; at = at->parent_) m = at->localMatrix() * m;
+    for (const Clip* at = parent_; at; at = at->parent_)
+        m = at->localMatrix() * m;
     return m;
 }
 
@@ -289,8 +305,10 @@ Rect Clip::boundsIn(const Matrix& toSpace) const {
     if (graphics_) r = r.unite(toSpace.mapRect(graphics_->bounds()));
     if (text_) r = r.unite(toSpace.mapRect({0, 0, text_->width, text_->height}));
     if (image_)
-        r = r.unite(toSpace.mapRect({0, 0, static_cast<double>(image_->width), static_cast<double>(image_->height)}));
-    for (const auto& c : children_) r = r.unite(c->boundsIn(toSpace * c->localMatrix()));
+        r = r.unite(toSpace.mapRect(
+            {0, 0, static_cast<double>(image_->width), static_cast<double>(image_->height)}));
+    for (const auto& c : children_)
+        r = r.unite(c->boundsIn(toSpace * c->localMatrix()));
     return r;
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "Color.h"
 #include "Geometry.h"
 #include "Graphics.h"
 #include "Symbol.h"
 #include "TextField.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 

@@ -40,8 +40,8 @@ struct ColorTransform {
         out.alpha = alpha * clipAlpha;
         if (!tint.active()) return out;
         double keep = 1 - tint.amount;
-        double channel[3] = {((tint.color >> 16) & 0xFF) / 255.0, ((tint.color >> 8) & 0xFF) / 255.0,
-                             (tint.color & 0xFF) / 255.0};
+        double channel[3] = {((tint.color >> 16) & 0xFF) / 255.0,
+                             ((tint.color >> 8) & 0xFF) / 255.0, (tint.color & 0xFF) / 255.0};
         for (int i = 0; i < 3; ++i) {
             // parent(child(c)) = m_p * (c * keep + t * amount) + a_p
             out.mul[i] = mul[i] * keep;

@@ -105,7 +105,8 @@ bool ShapeItem::hitTest(Point p) const {
         }
         if (inside) return true;
     }
-    if (stroke || kind == Kind::Line) return outlineDistance(*this, p) <= std::max(lineWidth, 1.0) / 2;
+    if (stroke || kind == Kind::Line)
+        return outlineDistance(*this, p) <= std::max(lineWidth, 1.0) / 2;
     return false;
 }
 
@@ -120,7 +121,8 @@ Rect ShapeItem::bounds() const {
         r = {x - rx, y - ry, 2 * rx, 2 * ry};
         break;
     case Kind::Polygon:
-        for (Point p : points) r = r.include(p);
+        for (Point p : points)
+            r = r.include(p);
         break;
     case Kind::Line:
         r = r.include({x, y}).include({x2, y2});
@@ -151,8 +153,7 @@ void Graphics::rect(double x, double y, double w, double h, std::optional<Color>
 }
 
 void Graphics::roundRect(double x, double y, double w, double h, double radius,
-                         std::optional<Color> fill, std::optional<Color> stroke,
-                         double lineWidth) {
+                         std::optional<Color> fill, std::optional<Color> stroke, double lineWidth) {
     ShapeItem s;
     s.kind = ShapeItem::Kind::RoundRect;
     s.x = x, s.y = y, s.width = w, s.height = h, s.radius = radius;
@@ -204,7 +205,8 @@ bool Graphics::hitTest(Point local) const {
 
 Rect Graphics::bounds() const {
     Rect r;
-    for (const ShapeItem& s : items_) r = r.unite(s.bounds());
+    for (const ShapeItem& s : items_)
+        r = r.unite(s.bounds());
     return r;
 }
 

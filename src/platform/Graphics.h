@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Color.h"
+#include "Geometry.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "Color.h"
-#include "Geometry.h"
 
 namespace platform {
 
@@ -47,9 +47,8 @@ public:
     // Drawing helpers in the style of a vector editor's script API.
     void rect(double x, double y, double w, double h, std::optional<Color> fill,
               std::optional<Color> stroke = {}, double lineWidth = 1);
-    void roundRect(double x, double y, double w, double h, double radius,
-                   std::optional<Color> fill, std::optional<Color> stroke = {},
-                   double lineWidth = 1);
+    void roundRect(double x, double y, double w, double h, double radius, std::optional<Color> fill,
+                   std::optional<Color> stroke = {}, double lineWidth = 1);
     void circle(double cx, double cy, double r, std::optional<Color> fill,
                 std::optional<Color> stroke = {}, double lineWidth = 1);
     void ellipse(double cx, double cy, double rx, double ry, std::optional<Color> fill,

@@ -3,7 +3,9 @@
 namespace platform {
 
 namespace {
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
 void Random::reseed(std::uint64_t seed) {
@@ -28,7 +30,9 @@ std::uint64_t Random::nextBits() {
     return result;
 }
 
-double Random::next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
+double Random::next() {
+    return static_cast<double>(nextBits() >> 11) * 0x1.0p-53;
+}
 
 int Random::between(int lo, int hi) {
     if (hi <= lo) return lo;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "Audio.h"
 #include "Clip.h"
 #include "Files.h"
@@ -10,6 +8,8 @@
 #include "Random.h"
 #include "System.h"
 #include "Tweens.h"
+
+#include <cstdint>
 
 namespace platform {
 
@@ -20,8 +20,8 @@ public:
     static constexpr int kStepsPerSecond = 60;
     static constexpr double kStep = 1.0 / kStepsPerSecond;
 
-    Runtime(const Library& library, AudioBackend& audio, Http& http, Files& files,
-            System& system, Random& random);
+    Runtime(const Library& library, AudioBackend& audio, Http& http, Files& files, System& system,
+            Random& random);
 
     const Library& library;
     AudioBackend& audio;
