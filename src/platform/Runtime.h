@@ -2,9 +2,11 @@
 
 #include "Audio.h"
 #include "Clip.h"
+#include "Display.h"
 #include "Files.h"
 #include "Http.h"
 #include "Library.h"
+#include "Options.h"
 #include "Random.h"
 #include "System.h"
 #include "Tweens.h"
@@ -31,6 +33,16 @@ public:
     Random& random;
     Tweens tweens;
     ClipPtr stage;
+    Options options; // the command line the game was started with
+
+    // The folder that holds the user's saves: --save-dir, else the system's data folder.
+    std::string userDataDir() const {
+        return options.saveDir.empty() ? system.userDataDir() : options.saveDir;
+    }
+
+    // The window (full screen, quality, pointer); a headless display unless set.
+    Display& display() { return display_ ? *display_ : headlessDisplay_; }
+    void setDisplay(Display* d) { display_ = d; }
 
     // Game seconds and logic steps since the start.
     double time() const { return static_cast<double>(steps_) * kStep; }
@@ -53,6 +65,8 @@ public:
 private:
     static void advanceTimelines(Clip& clip);
     std::uint64_t steps_ = 0;
+    Display* display_ = nullptr;
+    HeadlessDisplay headlessDisplay_;
 };
 
 } // namespace platform

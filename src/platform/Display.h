@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Renderer.h"
+
+namespace platform {
+
+// The game's view of the window: full screen or window, render quality, the system
+// pointer. Headless runs get a display that only remembers what it was asked.
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual void setFullscreen(bool on) = 0;
+    virtual bool fullscreen() const = 0;
+    virtual void setQuality(Quality quality) = 0;
+    virtual Quality quality() const = 0;
+    virtual void setCursorVisible(bool visible) = 0;
+};
+
+// A display without a window.
+class HeadlessDisplay : public Display {
+public:
+    void setFullscreen(bool on) override { fullscreen_ = on; }
+    bool fullscreen() const override { return fullscreen_; }
+    void setQuality(Quality q) override { quality_ = q; }
+    Quality quality() const override { return quality_; }
+    void setCursorVisible(bool) override {}
+
+private:
+    bool fullscreen_ = false;
+    Quality quality_ = Quality::High;
+};
+
+} // namespace platform

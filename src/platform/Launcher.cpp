@@ -1,0 +1,202 @@
+#include "Launcher.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "Application.h"
+#include "Library.h"
+#include "Options.h"
+#include "Random.h"
+#include "Runtime.h"
+#include "Trace.h"
+#include "fs/DiskFiles.h"
+#include "headless/RecordingAudio.h"
+#include "headless/RecordingHttp.h"
+#include "headless/RecordingSystem.h"
+#include "net/CurlHttp.h"
+#include "scenario/ScenarioRunner.h"
+#include "sdl/MixerAudio.h"
+#include "sdl/SdlFonts.h"
+#include "sdl/SdlRenderer.h"
+#include "sdl/SdlSystem.h"
+#include "sdl/SdlWindow.h"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// --data, else the asset folder beside the binary (a build), else the installed one.
+std::string findAssetDir(const Options& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    std::string base;
+    if (char* p = SDL_GetBasePath()) {
+        base = p;
+        SDL_free(p);
+    }
+    for (const char* candidate : {"assets", "../share/bimlow/assets"}) {
+        fs::path dir = fs::path(base) / candidate;
+        std::error_code ec;
+        if (fs::is_directory(dir, ec)) return dir.lexically_normal().string();
+    }
+    return (fs::path(base) / "assets").string();
+}
+
+bool loadContent(const std::string& assetDir, Library& library, SdlFonts& fonts) {
+    std::vector<ContentError> errors = library.loadAssets(assetDir);
+    for (const auto& [family, files] : library.fonts()) {
+        std::string error;
+        if (!fonts.addFamily(family, files, assetDir, error))
+            errors.push_back({"fonts.json", error});
+    }
+    for (const ContentError& e : errors)
+        std::fprintf(stderr, "bimlow: broken content: %s: %s\n", e.file.c_str(), e.message.c_str());
+    if (!errors.empty())
+        std::fprintf(stderr, "bimlow: the game's assets in %s are broken; reinstall the game\n",
+                     assetDir.c_str());
+    return errors.empty();
+}
+
+// A folder of its own for a headless run that was given no --save-dir, so that a
+// script never touches the player's saves.
+std::string temporarySaveDir() {
+    std::error_code ec;
+    fs::path dir = fs::temp_directory_path(ec) / ("bimlow-headless-" + std::to_string(SDL_GetTicks64()) +
+                                                  "-" + std::to_string(Random::shared().nextBits() % 100000));
+    fs::create_directories(dir, ec);
+    return dir.string();
+}
+
+int runHeadless(const Options& options, const Library& library, SdlFonts& fonts,
+                const ApplicationFactory& makeApp) {
+    setTraceEcho(false);
+    RecordingAudio audio;
+    RecordingHttp http;
+    DiskFiles files;
+    RecordingSystem system(options.saveDir.empty() ? temporarySaveDir() : options.saveDir);
+    Runtime runtime(library, audio, http, files, system, Random::shared());
+    runtime.options = options;
+
+    std::unique_ptr<SdlRenderer> offscreen;
+    auto screenshot = [&](const std::string& name) -> Done {
+        if (options.screenshotDir.empty()) return "no --screenshot-dir given";
+        if (!offscreen) offscreen = SdlRenderer::offscreen(800, 480, fonts);
+        if (!offscreen) return "cannot make an off-screen renderer";
+        offscreen->render(*runtime.stage);
+        std::string path = (fs::path(options.screenshotDir) / (name + ".png")).string();
+        if (!offscreen->saveScreenshot(path)) return "cannot write " + path;
+        return std::nullopt;
+    };
+    HeadlessSession session{runtime, http, system, makeApp, screenshot};
+    return runScenarioFile(options.script, session, std::cout);
+}
+
+// The display of a real window.
+class WindowDisplay : public Display {
+public:
+    WindowDisplay(SdlWindow& window, SdlRenderer& renderer) : window_(window), renderer_(renderer) {}
+    void setFullscreen(bool on) override { window_.setFullscreen(on); }
+    bool fullscreen() const override { return window_.isFullscreen(); }
+    void setQuality(Quality q) override {
+        quality_ = q;
+        renderer_.setQuality(q);
+    }
+    Quality quality() const override { return quality_; }
+    void setCursorVisible(bool visible) override { window_.showCursor(visible); }
+
+private:
+    SdlWindow& window_;
+    SdlRenderer& renderer_;
+    Quality quality_ = Quality::High;
+};
+
+int runWindowed(const Options& options, const Library& library, SdlFonts& fonts,
+                const ApplicationFactory& makeApp) {
+    std::string error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::create(!options.windowed, error);
+    if (!window) {
+        std::fprintf(stderr, "bimlow: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::onWindow(*window, fonts);
+    if (!renderer) {
+        std::fprintf(stderr, "bimlow: cannot draw into the window\n");
+        return 1;
+    }
+    MixerAudio audio;
+    CurlHttp http;
+    DiskFiles files;
+    SdlSystem system;
+    Runtime runtime(library, audio, http, files, system, Random::shared());
+    runtime.options = options;
+    WindowDisplay display(*window, *renderer);
+    runtime.setDisplay(&display);
+    std::unique_ptr<Application> app = makeApp(runtime);
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double pending = 0;
+    std::vector<InputEvent> events;
+    while (!system.quitRequested()) {
+        events.clear();
+        window->poll(events, renderer->viewport());
+        for (const InputEvent& e : events) {
+            if (e.type == InputEvent::Type::Quit) system.quit();
+            app->handle(e);
+        }
+        auto now = Clock::now();
+        // Logic runs at exactly 60 steps per game second; after a long stall (a dragged
+        // window, a breakpoint) the game skips time rather than racing to catch up.
+        pending += std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+        last = now;
+        while (pending >= Runtime::kStep) {
+            runtime.step([&] { app->step(); });
+            pending -= Runtime::kStep;
+        }
+        renderer->render(*runtime.stage);
+        renderer->present();
+    }
+    app.reset();
+    return 0;
+}
+
+} // namespace
+
+int launch(int argc, const char* const* argv, const ApplicationFactory& makeApp) {
+    std::string error;
+    std::optional<Options> options = parseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "bimlow: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("bimlow %s\n", BIMLOW_VERSION);
+        return 0;
+    }
+    Random::shared().reseed(options->seedGiven
+                                ? options->seed
+                                : static_cast<std::uint64_t>(
+                                      std::chrono::steady_clock::now().time_since_epoch().count()));
+
+    Library library;
+    SdlFonts fonts;
+    if (!loadContent(findAssetDir(*options), library, fonts)) return 1;
+    setFontMetrics(&fonts);
+    int status = options->headless ? runHeadless(*options, library, fonts, makeApp)
+                                   : runWindowed(*options, library, fonts, makeApp);
+    setFontMetrics(nullptr);
+    return status;
+}
+
+} // namespace platform
