@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Clip.h"
+#include "Symbol.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "Clip.h"
-#include "Symbol.h"
 
 namespace platform {
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "Color.h"
+#include "Graphics.h"
+#include "TextField.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "Color.h"
-#include "Graphics.h"
-#include "TextField.h"
 
 namespace platform {
 
@@ -47,11 +47,11 @@ struct Symbol {
     std::string sourceFile; // the content file that defined it, for messages
     int frameCount = 1;
     std::vector<std::pair<std::string, int>> labels; // label -> frame (1-based)
-    bool autoplay = false;                          // plays (looping) when created
+    bool autoplay = false;                           // plays (looping) when created
     // Each time the clip shows its first frame it continues playing from a random
     // frame in [first, second] (decorative loops that must not move in step).
     std::optional<std::pair<int, int>> randomLoop;
-    std::vector<ItemDef> items;                // in display order, bottom first
+    std::vector<ItemDef> items;               // in display order, bottom first
     std::vector<std::vector<int>> frameItems; // frame (0-based) -> indices into items
 
     int labelFrame(std::string_view label) const {

@@ -93,9 +93,12 @@ private:
         double size, width, leading;
         TextAlign align;
         bool bold, wordWrap, multiline;
+        Color color;                     // drawn, so part of the version
+        std::uint64_t metricsGeneration; // installing other metrics measures anew
         bool operator==(const Key&) const = default;
     };
     Key key() const;
+    void sync() const; // compares the key with the cached one, bumps the version
 
     std::string text_;
     mutable Key cachedKey_{};

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Clip.h"
@@ -83,9 +84,14 @@ public:
 
 private:
     struct Tween;
+    TweenId add(std::unique_ptr<Tween> t);
     void start(Tween& t);
+    void sweep();
+    void unlist(const Tween& t);
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::vector<std::unique_ptr<Tween>> added_;
+    // The started tweens of each clip, so a starting tween finds the ones it overwrites.
+    std::unordered_map<const Clip*, std::vector<Tween*>> startedOf_;
     double time_ = 0;
     TweenId nextId_ = 1;
     bool updating_ = false;

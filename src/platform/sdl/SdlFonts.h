@@ -5,8 +5,8 @@
 #include <string>
 #include <tuple>
 
-#include "Library.h"
-#include "TextField.h"
+#include "platform/Library.h"
+#include "platform/TextField.h"
 
 typedef struct _TTF_Font TTF_Font;
 

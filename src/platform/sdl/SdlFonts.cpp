@@ -1,0 +1,136 @@
+#include "SdlFonts.h"
+
+#include "platform/Trace.h"
+
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Text is measured on faces opened at this pixel size and scaled to the size asked
+// for, so that any size (fractional ones too) measures in proportion and the
+// whole-pixel results of SDL_ttf lose little precision.
+constexpr int kMeasurePx = 256;
+
+std::string joinPath(const std::string& dir, const std::string& file) {
+    if (dir.empty() || file.front() == '/') return file;
+    return dir.back() == '/' ? dir + file : dir + "/" + file;
+}
+
+// Index 0 opens a plain font file and the first face of a collection (.ttc).
+TTF_Font* openFace(const std::string& path, int pixelSize) {
+    return TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
+}
+
+bool usableSize(double size) {
+    return std::isfinite(size) && size > 0;
+}
+
+} // namespace
+
+SdlFonts::SdlFonts() {
+    if (TTF_Init() == 0)
+        ttfStarted_ = true;
+    else
+        trace(std::string("fonts: SDL_ttf did not start: ") + TTF_GetError());
+}
+
+SdlFonts::~SdlFonts() {
+    for (auto& [key, font] : faces_)
+        if (font) TTF_CloseFont(font);
+    faces_.clear();
+    if (ttfStarted_) TTF_Quit();
+}
+
+bool SdlFonts::addFamily(const std::string& family, const FontFiles& files,
+                         const std::string& assetDir, std::string& error) {
+    if (!ttfStarted_) {
+        error = "font family '" + family + "': SDL_ttf is not running";
+        return false;
+    }
+    if (files.regular.empty()) {
+        error = "font family '" + family + "' names no regular font file";
+        return false;
+    }
+    Family entry{joinPath(assetDir, files.regular),
+                 files.bold.empty() ? std::string() : joinPath(assetDir, files.bold)};
+
+    // Open every file now so that a broken family is reported at start-up; the faces
+    // stay as the measuring faces.
+    std::map<bool, TTF_Font*> opened;
+    for (bool bold : {false, true}) {
+        const std::string& file = bold ? files.bold : files.regular;
+        const std::string& path = bold ? entry.bold : entry.regular;
+        if (file.empty()) continue;
+        TTF_Font* font = openFace(path, kMeasurePx);
+        if (!font) {
+            error = "font family '" + family + "': cannot open font file " + file + " (" + path +
+                    "): " + TTF_GetError();
+            for (auto& [b, f] : opened)
+                TTF_CloseFont(f);
+            return false;
+        }
+        opened[bold] = font;
+    }
+
+    // A family registered again drops the faces of its old files.
+    for (auto it = faces_.begin(); it != faces_.end();) {
+        if (std::get<0>(it->first) != family) {
+            ++it;
+            continue;
+        }
+        if (it->second) TTF_CloseFont(it->second);
+        it = faces_.erase(it);
+    }
+    families_[family] = entry;
+    for (auto& [bold, font] : opened)
+        faces_[{family, kMeasurePx, bold}] = font;
+    return true;
+}
+
+bool SdlFonts::hasFont(const std::string& font) const {
+    return families_.count(font) > 0;
+}
+
+TTF_Font* SdlFonts::face(const std::string& font, int pixelSize, bool bold) {
+    auto family = families_.find(font);
+    if (family == families_.end()) return nullptr;
+    pixelSize = std::max(pixelSize, 1);
+    auto key = std::make_tuple(font, pixelSize, bold);
+    if (auto cached = faces_.find(key); cached != faces_.end()) return cached->second;
+
+    bool synthesise = bold && family->second.bold.empty();
+    const std::string& path = bold && !synthesise ? family->second.bold : family->second.regular;
+    TTF_Font* face = openFace(path, pixelSize);
+    if (!face)
+        trace("fonts: cannot open " + path + ": " + TTF_GetError());
+    else if (synthesise)
+        TTF_SetFontStyle(face, TTF_STYLE_BOLD);
+    faces_[key] = face; // a failure is kept too, so it is reported once
+    return face;
+}
+
+double SdlFonts::textWidth(const std::string& font, double size, bool bold, std::string_view utf8) {
+    if (utf8.empty() || !usableSize(size)) return 0;
+    TTF_Font* measuring = face(font, kMeasurePx, bold);
+    if (!measuring) return 0;
+    std::string text(utf8); // SDL_ttf wants a terminated string
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(measuring, text.c_str(), &w, &h) != 0) return 0;
+    return w * size / kMeasurePx;
+}
+
+double SdlFonts::lineHeight(const std::string& font, double size, bool bold) {
+    TTF_Font* measuring = usableSize(size) ? face(font, kMeasurePx, bold) : nullptr;
+    return measuring ? TTF_FontLineSkip(measuring) * size / kMeasurePx : 0;
+}
+
+double SdlFonts::ascent(const std::string& font, double size, bool bold) {
+    TTF_Font* measuring = usableSize(size) ? face(font, kMeasurePx, bold) : nullptr;
+    return measuring ? TTF_FontAscent(measuring) * size / kMeasurePx : 0;
+}
+
+} // namespace platform
