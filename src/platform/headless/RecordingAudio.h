@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Audio.h"
+#include "../Audio.h"
 
 namespace platform {
 

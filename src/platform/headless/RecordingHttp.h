@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Http.h"
+#include "../Http.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "System.h"
+#include "../System.h"
 
 namespace platform {
 

@@ -1,0 +1,216 @@
+#include "CurlHttp.h"
+
+#include "platform/Trace.h"
+
+#include <curl/curl.h>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr long kConnectTimeoutSeconds = 10;
+constexpr long kTotalTimeoutSeconds = 30;
+constexpr long kMaxRedirects = 5;
+constexpr std::size_t kMaxBody = 16 * 1024 * 1024;
+constexpr const char* kUserAgent = "bimlow/" BIMLOW_VERSION;
+
+// curl's global state is set up once for all instances and freed with the last.
+std::mutex gGlobalMutex;
+int gGlobalUsers = 0;
+
+bool acquireCurl() {
+    std::lock_guard lock(gGlobalMutex);
+    if (gGlobalUsers == 0 && curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return false;
+    ++gGlobalUsers;
+    return true;
+}
+
+void releaseCurl() {
+    std::lock_guard lock(gGlobalMutex);
+    if (--gGlobalUsers == 0) curl_global_cleanup();
+}
+
+struct Request {
+    RequestId id = 0;
+    std::string url;
+    CURL* easy = nullptr;
+    std::string body;
+    bool tooLarge = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+    std::function<void(const HttpResult&)> done;
+    std::optional<HttpResult> result; // set when finished, before the callback runs
+};
+
+size_t collectBody(char* data, size_t size, size_t count, void* user) {
+    auto* request = static_cast<Request*>(user);
+    size_t bytes = size * count;
+    if (request->body.size() + bytes > kMaxBody) {
+        request->tooLarge = true;
+        return 0; // aborts the transfer
+    }
+    request->body.append(data, bytes);
+    return bytes;
+}
+
+HttpResult failure(std::string error) {
+    HttpResult result;
+    result.error = std::move(error);
+    return result;
+}
+
+HttpResult resultOf(Request& request, CURLcode code) {
+    if (request.tooLarge) return failure("the answer is larger than 16 MB");
+    if (code != CURLE_OK) {
+        std::string error = curl_easy_strerror(code);
+        if (request.errorText[0] != '\0') error += std::string(": ") + request.errorText;
+        return failure(error);
+    }
+    HttpResult result;
+    curl_easy_getinfo(request.easy, CURLINFO_RESPONSE_CODE, &result.status);
+    result.ok = result.status == 200;
+    if (result.ok)
+        result.body = std::move(request.body);
+    else
+        result.error = "the server answered with status " + std::to_string(result.status);
+    return result;
+}
+
+} // namespace
+
+struct CurlHttp::Impl {
+    bool curlReady = false;
+    CURLM* multi = nullptr;
+    RequestId nextId = 1;
+    std::map<RequestId, std::unique_ptr<Request>> requests;
+    bool polling = false;
+
+    bool configure(Request& r) {
+        CURL* e = r.easy;
+        bool ok = curl_easy_setopt(e, CURLOPT_URL, r.url.c_str()) == CURLE_OK;
+#if LIBCURL_VERSION_NUM >= 0x075500
+        ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+#else
+        ok = ok &&
+             curl_easy_setopt(e, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS) == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS) ==
+                       CURLE_OK;
+#endif
+        curl_easy_setopt(e, CURLOPT_PRIVATE, &r);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collectBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &r);
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorText);
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+        curl_easy_setopt(e, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
+        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBody));
+        return ok;
+    }
+
+    void release(Request& r) {
+        if (!r.easy) return;
+        curl_multi_remove_handle(multi, r.easy);
+        curl_easy_cleanup(r.easy);
+        r.easy = nullptr;
+    }
+
+    // Starts the transfer, or records why it could not start; either way the answer
+    // comes from a later poll.
+    void start(Request& r) {
+        if (!multi) {
+            r.result = failure("the network library could not be started");
+            return;
+        }
+        r.easy = curl_easy_init();
+        if (!r.easy) {
+            r.result = failure("cannot create a web request");
+            return;
+        }
+        if (!configure(r)) {
+            release(r);
+            r.result = failure("cannot request " + r.url + ": unsupported address");
+            return;
+        }
+        if (curl_multi_add_handle(multi, r.easy) != CURLM_OK) {
+            curl_easy_cleanup(r.easy);
+            r.easy = nullptr;
+            r.result = failure("cannot start the web request");
+        }
+    }
+
+    void collectFinished() {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) trace("http: the transfers stalled");
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            Request* r = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &r);
+            if (!r) continue;
+            r->result = resultOf(*r, message->data.result);
+            release(*r);
+        }
+    }
+};
+
+CurlHttp::CurlHttp() : impl_(std::make_unique<Impl>()) {
+    impl_->curlReady = acquireCurl();
+    if (impl_->curlReady) impl_->multi = curl_multi_init();
+    if (!impl_->multi) trace("http: cannot start libcurl; every web request will fail");
+}
+
+CurlHttp::~CurlHttp() {
+    for (auto& [id, request] : impl_->requests)
+        impl_->release(*request);
+    impl_->requests.clear();
+    if (impl_->multi) curl_multi_cleanup(impl_->multi);
+    if (impl_->curlReady) releaseCurl();
+}
+
+RequestId CurlHttp::get(const std::string& url, std::function<void(const HttpResult&)> done) {
+    auto request = std::make_unique<Request>();
+    request->id = impl_->nextId++;
+    request->url = url;
+    request->done = std::move(done);
+    impl_->start(*request);
+    RequestId id = request->id;
+    impl_->requests.emplace(id, std::move(request));
+    return id;
+}
+
+void CurlHttp::cancel(RequestId id) {
+    auto it = impl_->requests.find(id);
+    if (it == impl_->requests.end()) return;
+    impl_->release(*it->second);
+    impl_->requests.erase(it);
+}
+
+void CurlHttp::poll() {
+    if (impl_->polling) return; // a callback that polls again waits for the next frame
+    if (impl_->multi && !impl_->requests.empty()) impl_->collectFinished();
+    std::vector<RequestId> finished;
+    for (const auto& [id, request] : impl_->requests)
+        if (request->result) finished.push_back(id);
+    // A callback may start or cancel requests; each finished one is looked up again.
+    impl_->polling = true;
+    for (RequestId id : finished) {
+        auto it = impl_->requests.find(id);
+        if (it == impl_->requests.end()) continue;
+        std::unique_ptr<Request> request = std::move(it->second);
+        impl_->requests.erase(it);
+        if (request->done) request->done(*request->result);
+    }
+    impl_->polling = false;
+}
+
+} // namespace platform
