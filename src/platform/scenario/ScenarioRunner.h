@@ -1,0 +1,105 @@
+#pragma once
+
+#include "../Application.h"
+#include "../ScenarioHost.h"
+#include "Script.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class RecordingHttp;
+class RecordingSystem;
+class Runtime;
+
+// What a headless run drives: the runtime with its recording services, and how to
+// build the game on it (at the start and on `restart`).
+struct HeadlessSession {
+    Runtime& runtime;
+    RecordingHttp& http;
+    RecordingSystem& system;
+    ApplicationFactory makeApp;
+    // Renders the current frame to NAME.png; null when there is nowhere to put it.
+    std::function<Done(const std::string& name)> screenshot;
+};
+
+// Plays a scenario script against the game, as a player would, and checks what
+// happens (format: docs/scenario-format.md). Prints the result to `out` and returns
+// the exit status: 0 when every check held, 1 at the first failed line.
+class ScenarioRunner {
+public:
+    // A run may not pass this much game time in total.
+    static constexpr double kTimeLimit = 3600;
+
+    explicit ScenarioRunner(HeadlessSession& session);
+    ~ScenarioRunner();
+
+    int run(const Script& script, std::ostream& out);
+
+    // The game of the current run (null before the first run).
+    Application* app() const { return app_.get(); }
+
+private:
+    Done execute(const scenario::Action& action);
+    Done check(const scenario::Check& check);
+
+    Done act(const scenario::Wait&);
+    Done act(const scenario::Frames&);
+    Done act(const scenario::Move&);
+    Done act(const scenario::Press&);
+    Done act(const scenario::Drag&);
+    Done act(const scenario::Circle&);
+    Done act(const scenario::Key&);
+    Done act(const scenario::Goto&);
+    Done act(const scenario::Open&);
+    Done act(const scenario::Give&);
+    Done act(const scenario::SetStore&);
+    Done act(const scenario::NetOffline&);
+    Done act(const scenario::NetAnswer&);
+    Done act(const scenario::Restart&);
+    Done act(const scenario::Screenshot&);
+    Done act(const scenario::Print&);
+
+    Done test(const scenario::ExpectStore&);
+    Done test(const scenario::ExpectNumber&);
+    Done test(const scenario::ExpectName&);
+    Done test(const scenario::ExpectNode&);
+    Done test(const scenario::ExpectFrame&);
+    Done test(const scenario::ExpectText&);
+    Done test(const scenario::ExpectProp&);
+    Done test(const scenario::ExpectSound&);
+    Done test(const scenario::ExpectHeld&);
+    Done test(const scenario::ExpectSlot&);
+    Done test(const scenario::ExpectLogged&);
+    Done test(const scenario::ExpectQuit&);
+
+    ScenarioHost& host() { return app_->scenarioHost(); }
+    bool startApp();
+    // One logic step; false (and no step) once the time limit is reached.
+    bool step();
+    Done steps(std::int64_t count);
+    void send(InputEvent::Type type, Point at = {});
+    // The node at a path that must exist, or why not.
+    Answer<Clip*> node(const std::string& path);
+    Done printNode(const std::string& path);
+    Done printTree(const std::string& path);
+
+    HeadlessSession& session_;
+    std::unique_ptr<Application> app_;
+    std::ostream* out_ = nullptr;
+    std::int64_t steps_ = 0;     // logic steps of this run, over restarts
+    std::size_t soundsSeen_ = 0; // cues before this index were looked at by `expect sound`
+    int soundWindowLine_ = 0;    // the line of that check; 0: the start
+    int line_ = 0;               // the line being run
+};
+
+// Reads, parses and runs a scenario file. A file that cannot be read is reported on
+// `out` and gives exit status 1.
+int runScenarioFile(const std::string& path, HeadlessSession& session, std::ostream& out);
+
+} // namespace platform
