@@ -1,9 +1,9 @@
 // Display tree costs: timeline updates of a large tree and hit tests through
 // rotated and scaled transforms.
-#include <benchmark/benchmark.h>
-
 #include "platform/Clip.h"
 #include "platform/Random.h"
+
+#include <benchmark/benchmark.h>
 
 using namespace platform;
 
@@ -38,14 +38,16 @@ ClipPtr makeTree(int groups = 40, int leaves = 49) {
 
 void advanceAll(Clip& c) {
     c.advance();
-    for (const auto& child : c.children()) advanceAll(*child);
+    for (const auto& child : c.children())
+        advanceAll(*child);
 }
 
 } // namespace
 
 static void BM_TreeUpdate2000(benchmark::State& state) {
     ClipPtr root = makeTree();
-    for (auto _ : state) advanceAll(*root);
+    for (auto _ : state)
+        advanceAll(*root);
 }
 BENCHMARK(BM_TreeUpdate2000);
 
@@ -53,10 +55,12 @@ static void BM_HitTests10000(benchmark::State& state) {
     ClipPtr root = makeTree();
     std::vector<Point> points;
     Random rng(5);
-    for (int i = 0; i < 10000; ++i) points.push_back({rng.range(0, 800), rng.range(0, 480)});
+    for (int i = 0; i < 10000; ++i)
+        points.push_back({rng.range(0, 800), rng.range(0, 480)});
     std::vector<Clip*> targets;
     for (const auto& g : root->children())
-        for (const auto& leaf : g->children()) targets.push_back(leaf.get());
+        for (const auto& leaf : g->children())
+            targets.push_back(leaf.get());
     for (auto _ : state) {
         int hits = 0;
         for (std::size_t i = 0; i < points.size(); ++i)

@@ -79,10 +79,12 @@ void DemoApp::tapped(Clip& part) {
             runtime_.tweens.to(lamp, 0.3, {{Prop::X, on ? -50.0 : 50.0}});
         }
     } else if (part.name == "wiel") {
-        runtime_.tweens.from(held, 0.8, {{Prop::ScaleX, 1.6}, {Prop::ScaleY, 1.6}},
-                             {.ease = Ease::ElasticOut});
+        TweenOptions bounce;
+        bounce.ease = Ease::ElasticOut;
+        runtime_.tweens.from(held, 0.8, {{Prop::ScaleX, 1.6}, {Prop::ScaleY, 1.6}}, bounce);
     } else if (part.name == "ster") {
-        TweenOptions spin{.ease = Ease::BackOut};
+        TweenOptions spin;
+        spin.ease = Ease::BackOut;
         spin.onComplete = [this] {
             ++spins_;
             if (Clip* title = screen_->child("titel"))

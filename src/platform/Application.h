@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Input.h"
+
 #include <functional>
 #include <memory>
-
-#include "Input.h"
 
 namespace platform {
 

@@ -8,10 +8,10 @@ namespace platform {
 using RequestId = int;
 
 struct HttpResult {
-    bool ok = false;     // true: the server answered with status 200
-    long status = 0;     // HTTP status, 0 when no answer came
-    std::string body;    // the answer's body (ok) or empty
-    std::string error;   // what went wrong (not ok)
+    bool ok = false;   // true: the server answered with status 200
+    long status = 0;   // HTTP status, 0 when no answer came
+    std::string body;  // the answer's body (ok) or empty
+    std::string error; // what went wrong (not ok)
 };
 
 // Web requests. Answers arrive from `poll()`, called once per frame, never inside

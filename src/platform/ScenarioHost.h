@@ -53,7 +53,9 @@ public:
     virtual Done openScreen(const std::string&) { return notYet("screen"); }
     virtual Answer<std::string> popupKind() { return Answer<std::string>::none(notYet("popup")); }
     // The text key of the speech balloon shown, or "none".
-    virtual Answer<std::string> balloonKey() { return Answer<std::string>::none(notYet("balloon")); }
+    virtual Answer<std::string> balloonKey() {
+        return Answer<std::string>::none(notYet("balloon"));
+    }
 
     // Every cue played since the start, in order.
     virtual Answer<std::vector<std::string>> cuesPlayed() {
@@ -61,7 +63,9 @@ public:
     }
     virtual Answer<int> music() { return Answer<int>::none(notYet("sound service")); }
     virtual Answer<int> ambient() { return Answer<int>::none(notYet("sound service")); }
-    virtual Answer<std::string> clipPlaying() { return Answer<std::string>::none(notYet("sound service")); }
+    virtual Answer<std::string> clipPlaying() {
+        return Answer<std::string>::none(notYet("sound service"));
+    }
 
     virtual Answer<bool> inventoryHas(int) { return Answer<bool>::none(notYet("inventory")); }
     virtual Answer<int> slotItem(int) { return Answer<int>::none(notYet("inventory")); }
@@ -69,7 +73,9 @@ public:
     virtual Done give(int) { return notYet("inventory"); }
 
     // The visible button widget whose label key or icon name is `label`.
-    virtual Answer<Clip*> button(const std::string&) { return Answer<Clip*>::none(notYet("buttons")); }
+    virtual Answer<Clip*> button(const std::string&) {
+        return Answer<Clip*>::none(notYet("buttons"));
+    }
 };
 
 } // namespace platform
