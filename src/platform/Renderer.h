@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "Clip.h"
 #include "Geometry.h"
+
+#include <memory>
+#include <string>
 
 namespace platform {
 
@@ -20,8 +20,12 @@ struct Viewport {
     int outputWidth = 800, outputHeight = 480;
 
     static Viewport fit(int outputWidth, int outputHeight);
-    Point toStage(Point pixel) const { return {(pixel.x - offsetX) / scale, (pixel.y - offsetY) / scale}; }
-    Point toPixel(Point stage) const { return {stage.x * scale + offsetX, stage.y * scale + offsetY}; }
+    Point toStage(Point pixel) const {
+        return {(pixel.x - offsetX) / scale, (pixel.y - offsetY) / scale};
+    }
+    Point toPixel(Point stage) const {
+        return {stage.x * scale + offsetX, stage.y * scale + offsetY};
+    }
 };
 
 // Draws a display tree. The stage's coordinates are design units; everything the tree

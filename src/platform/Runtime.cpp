@@ -10,6 +10,7 @@ Runtime::Runtime(const Library& lib, AudioBackend& audioBackend, Http& web, File
 void Runtime::reset() {
     tweens.clear();
     audio.stopAll();
+    audio.setEndHandler(nullptr); // it belonged to the game that ended
     stage = Clip::make("stage");
 }
 

@@ -24,6 +24,9 @@ public:
     // A later registration for the same substring replaces the earlier one.
     void answer(const std::string& substring, const std::string& body);
 
+    // Forgets unanswered requests without calling back (the program that made them ended).
+    void dropPending() { pending_.clear(); }
+
     const std::vector<std::string>& requested() const { return requested_; }
 
 private:

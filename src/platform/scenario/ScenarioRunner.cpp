@@ -228,6 +228,7 @@ Done ScenarioRunner::act(const NetAnswer& n) {
 Done ScenarioRunner::act(const Restart&) {
     app_.reset();
     session_.runtime.reset();
+    session_.http.dropPending();
     session_.system.clearQuit();
     // The new program has played nothing yet.
     soundsSeen_ = 0;

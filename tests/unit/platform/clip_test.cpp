@@ -123,6 +123,8 @@ struct HitCase {
     bool hit;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.what; }
+
 class EllipseHit : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(EllipseHit, FollowsTheShapeThroughTransforms) {

@@ -214,6 +214,9 @@ struct BrokenCase {
     std::vector<std::string> needles;
 };
 
+// Names the case in test listings.
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
+
 class LibraryBroken : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(LibraryBroken, ReportsTheFaultAndStaysSafeToUse) {

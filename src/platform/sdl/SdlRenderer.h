@@ -1,0 +1,54 @@
+#pragma once
+
+#include "TreeDrawer.h"
+#include "platform/Renderer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace platform {
+
+class SdlFonts;
+class SdlWindow;
+
+// The renderer of the game: draws the display tree through SDL, into a window or into
+// an off-screen surface (screenshots of headless runs; needs no video driver).
+class SdlRenderer : public Renderer {
+public:
+    // An accelerated renderer with vsync on the window, else a software one. Null (with a
+    // trace line) when neither can be made.
+    static std::unique_ptr<SdlRenderer> onWindow(SdlWindow& window, SdlFonts& fonts);
+    // A software renderer into a surface of the given pixel size.
+    static std::unique_ptr<SdlRenderer> offscreen(int width, int height, SdlFonts& fonts);
+
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void render(const Clip& stage) override;
+    void present() override;
+    bool saveScreenshot(const std::string& pngPath) override;
+    // Low: shapes without antialiasing, textures sampled nearest. Medium and High:
+    // antialiased and smooth; Medium rasterises scaled clips at coarser steps.
+    void setQuality(Quality quality) override;
+    Viewport viewport() const override;
+
+    // The last rendered frame as opaque 0xAARRGGBB pixels, row by row; empty (with a
+    // trace line) when it cannot be read. On a window, read before present().
+    std::vector<std::uint32_t> readPixels(int& width, int& height) const;
+    const RenderStats& lastFrame() const { return drawer_->stats(); }
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, SdlFonts& fonts);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_; // the off-screen surface, null on a window
+    std::unique_ptr<TreeDrawer> drawer_;
+};
+
+} // namespace platform

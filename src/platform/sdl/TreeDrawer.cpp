@@ -1,0 +1,285 @@
+#include "TreeDrawer.h"
+
+#include "ShapeRasterizer.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Rasterisations not drawn for this many frames are freed.
+constexpr std::uint64_t kKeepFrames = 300;
+
+Uint8 toByte(double v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+
+bool finite(const Matrix& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+template <typename T> void appendBytes(std::string& out, const T& value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    out.append(bytes, sizeof(T));
+}
+
+// Everything about a text field that changes its rasterisation (the colour does not:
+// it comes from the vertex colour). Kept beside the cached texture, so a field made
+// at the address of a freed one never shows the old one's text.
+std::string textSignature(const TextField& f) {
+    std::string s = f.text();
+    s += '\0';
+    s += f.font;
+    s += '\0';
+    appendBytes(s, f.size);
+    appendBytes(s, f.width);
+    appendBytes(s, f.leading);
+    appendBytes(s, f.align);
+    appendBytes(s, f.bold);
+    appendBytes(s, f.wordWrap);
+    appendBytes(s, f.multiline);
+    return s;
+}
+
+// A corner of a textured polygon: output position and texture coordinates.
+struct Corner {
+    double x, y, u, v;
+};
+
+Corner between(const Corner& a, const Corner& b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t,
+            a.v + (b.v - a.v) * t};
+}
+
+// Cuts a convex polygon (at most 4 corners) to a rectangle, in place, carrying the
+// texture coordinates along (exact, as the mapping is affine). Returns the new corner
+// count, at most 8.
+int clipToRect(Corner (&poly)[8], int count, double left, double top, double right, double bottom) {
+    auto clipEdge = [&](auto inside, auto crossing) {
+        Corner out[8];
+        int n = 0;
+        for (int i = 0; i < count && n < 8; ++i) {
+            const Corner& a = poly[i];
+            const Corner& b = poly[(i + 1) % count];
+            bool ina = inside(a), inb = inside(b);
+            if (ina) out[n++] = a;
+            if (ina != inb && n < 8) out[n++] = between(a, b, crossing(a, b));
+        }
+        std::copy(out, out + n, poly);
+        count = n;
+    };
+    auto alongX = [](double edge) {
+        return [edge](const Corner& a, const Corner& b) { return (edge - a.x) / (b.x - a.x); };
+    };
+    auto alongY = [](double edge) {
+        return [edge](const Corner& a, const Corner& b) { return (edge - a.y) / (b.y - a.y); };
+    };
+    clipEdge([&](const Corner& p) { return p.x >= left; }, alongX(left));
+    clipEdge([&](const Corner& p) { return p.x <= right; }, alongX(right));
+    clipEdge([&](const Corner& p) { return p.y >= top; }, alongY(top));
+    clipEdge([&](const Corner& p) { return p.y <= bottom; }, alongY(bottom));
+    return count;
+}
+
+} // namespace
+
+TreeDrawer::Placed TreeDrawer::placedOf(const CachedTexture& entry) {
+    Placed placed;
+    placed.texture = entry.texture;
+    placed.left = entry.left;
+    placed.top = entry.top;
+    placed.width = entry.width;
+    placed.height = entry.height;
+    placed.pixelWidth = entry.width * entry.scaleX;
+    placed.pixelHeight = entry.height * entry.scaleY;
+    return placed;
+}
+
+TreeDrawer::TreeDrawer(SDL_Renderer* renderer, SdlFonts& fonts)
+    : renderer_(renderer), text_(fonts), shapes_(renderer, kKeepFrames),
+      texts_(renderer, kKeepFrames), images_(renderer) {}
+
+void TreeDrawer::setQuality(Quality quality) {
+    bool antialiasChanged = (quality == Quality::Low) != (quality_ == Quality::Low);
+    quality_ = quality;
+    if (antialiasChanged) shapes_.clear();
+    bool smooth = quality != Quality::Low;
+    shapes_.setSmooth(smooth);
+    texts_.setSmooth(smooth);
+    images_.setSmooth(smooth);
+}
+
+void TreeDrawer::draw(const Clip& stage, const Matrix& base, double viewportScale, int outputWidth,
+                      int outputHeight) {
+    stats_ = RenderStats{};
+    viewportScale_ = viewportScale > 0 ? viewportScale : 1;
+    outputWidth_ = outputWidth;
+    outputHeight_ = outputHeight;
+    Matrix above = stage.parent() ? base * stage.parent()->worldMatrix() : base;
+    drawClip(stage, above, ColorTransform{});
+    shapes_.endFrame();
+    texts_.endFrame();
+    stats_.cached = shapes_.size() + texts_.size();
+}
+
+void TreeDrawer::drawClip(const Clip& clip, const Matrix& parentWorld,
+                          const ColorTransform& parentColor) {
+    if (!clip.visible || !(clip.alpha > 0)) return;
+    ColorTransform color = parentColor.then(clip.tint, clip.alpha);
+    if (!(color.alpha > 0)) return;
+    Matrix world = parentWorld * clip.localMatrix();
+    if (!finite(world)) return;
+    if (const Graphics* g = clip.drawing(); g && !g->empty()) drawShapes(*g, world, color);
+    if (const Image* image = clip.image()) drawImage(*image, world, color);
+    if (const TextField* field = clip.textField()) drawText(*field, world, color);
+    for (const ClipPtr& child : clip.children())
+        drawClip(*child, world, color);
+}
+
+// Pixels per local unit to rasterise at: the drawn scale relative to the viewport,
+// rounded to steps, so a tweened scale rasterises anew only now and then, while a
+// clip at its natural size is rasterised exactly at the output's resolution.
+double TreeDrawer::rasterScale(double axisScale) const {
+    double relative = axisScale / viewportScale_;
+    if (!(relative > 1e-6) || !std::isfinite(relative)) return 0;
+    double stepsPerOctave = quality_ == Quality::Medium ? 2 : 4;
+    return viewportScale_ *
+           std::exp2(std::round(std::log2(relative) * stepsPerOctave) / stepsPerOctave);
+}
+
+void TreeDrawer::drawShapes(const Graphics& graphics, const Matrix& world,
+                            const ColorTransform& color) {
+    double sx = rasterScale(std::hypot(world.a, world.b));
+    double sy = rasterScale(std::hypot(world.c, world.d));
+    if (sx <= 0 || sy <= 0) return;
+    bool antialias = quality_ != Quality::Low;
+    TextureCache::Key key{&graphics, sx, sy};
+    CachedTexture* entry = shapes_.find(key, graphics.version());
+    if (!entry) {
+        // Shapes off the output are not rasterised until they come into view.
+        if (!onOutput(world.mapRect(graphics.bounds()))) return;
+        entry = &shapes_.store(key, graphics.version(), {},
+                               rasterizeShapes(graphics, sx, sy, antialias));
+        ++stats_.rasterised;
+    }
+    if (!entry->texture) return;
+    Placed placed = placedOf(*entry);
+    // Shapes carry their own colours: the vertex colour is the multiplier alone.
+    if (!drawPass(placed, world, color.mul, color.alpha) || !color.hasOffset()) return;
+    if (!entry->silhouette)
+        shapes_.addSilhouette(
+            *entry,
+            rasterizeShapes(graphics, entry->scaleX, entry->scaleY, antialias).silhouette());
+    placed.texture = entry->silhouette;
+    drawPass(placed, world, color.add, color.alpha);
+}
+
+void TreeDrawer::drawText(const TextField& field, const Matrix& world,
+                          const ColorTransform& color) {
+    double s = rasterScale(world.scaleFactor());
+    if (s <= 0) return;
+    TextureCache::Key key{&field, s, s};
+    std::string signature = textSignature(field);
+    CachedTexture* entry = texts_.find(key, field.version(), signature);
+    if (!entry) {
+        entry = &texts_.store(key, field.version(), signature, text_.rasterize(field, s));
+        ++stats_.rasterised;
+    }
+    if (!entry->texture) return;
+    Placed placed = placedOf(*entry);
+    double rgb[3] = {color.mul[0] * field.color.r(), color.mul[1] * field.color.g(),
+                     color.mul[2] * field.color.b()};
+    double alpha = color.alpha * field.color.alpha;
+    if (!drawPass(placed, world, rgb, alpha) || !color.hasOffset()) return;
+    // Text rasters are white already: the silhouette is the same raster drawn additively.
+    if (!entry->silhouette) texts_.addSilhouette(*entry, text_.rasterize(field, entry->scaleX));
+    placed.texture = entry->silhouette;
+    drawPass(placed, world, color.add, alpha);
+}
+
+void TreeDrawer::drawImage(const Image& image, const Matrix& world, const ColorTransform& color) {
+    const ImageCache::Entry& entry = images_.get(image.path);
+    if (!entry.texture) return;
+    Placed placed{entry.texture,
+                  0,
+                  0,
+                  image.width > 0 ? double(image.width) : double(entry.width),
+                  image.height > 0 ? double(image.height) : double(entry.height),
+                  double(entry.width),
+                  double(entry.height)};
+    if (!drawPass(placed, world, color.mul, color.alpha) || !color.hasOffset()) return;
+    placed.texture = images_.silhouette(image.path);
+    drawPass(placed, world, color.add, color.alpha);
+}
+
+bool TreeDrawer::onOutput(const Rect& area) const {
+    return !area.empty() && area.right() > 0 && area.bottom() > 0 && area.x < outputWidth_ &&
+           area.y < outputHeight_;
+}
+
+bool TreeDrawer::drawPass(const Placed& item, const Matrix& world, const double rgb[3],
+                          double alpha) {
+    if (!item.texture) return false;
+    Point corners[4] = {world.apply({item.left, item.top}),
+                        world.apply({item.left + item.width, item.top}),
+                        world.apply({item.left + item.width, item.top + item.height}),
+                        world.apply({item.left, item.top + item.height})};
+    double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Point& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    if (!onOutput({minX, minY, maxX - minX, maxY - minY})) return false;
+
+    // Drawn unrotated at the texture's own resolution: land on whole pixels, so that
+    // the texture is copied as it is instead of being resampled half a pixel off.
+    bool axisAligned = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0;
+    if (axisAligned && std::abs(world.a * item.width - item.pixelWidth) < 1e-6 &&
+        std::abs(world.d * item.height - item.pixelHeight) < 1e-6) {
+        double x = std::round(corners[0].x), y = std::round(corners[0].y);
+        corners[0] = {x, y};
+        corners[1] = {x + item.pixelWidth, y};
+        corners[2] = {x + item.pixelWidth, y + item.pixelHeight};
+        corners[3] = {x, y + item.pixelHeight};
+    }
+
+    SDL_Color c{toByte(rgb[0]), toByte(rgb[1]), toByte(rgb[2]), toByte(alpha)};
+    if (c.a == 0) return false;
+    Corner quad[8] = {{corners[0].x, corners[0].y, 0, 0},
+                      {corners[1].x, corners[1].y, 1, 0},
+                      {corners[2].x, corners[2].y, 1, 1},
+                      {corners[3].x, corners[3].y, 0, 1}};
+    int count = 4;
+    // A quad reaching far beyond the output (a clip scaled up enormously) is cut to it
+    // first: renderers choke on coordinates that large.
+    constexpr double kReach = 1024;
+    if (minX < -kReach || minY < -kReach || maxX > outputWidth_ + kReach ||
+        maxY > outputHeight_ + kReach)
+        count = clipToRect(quad, count, -1, -1, outputWidth_ + 1, outputHeight_ + 1);
+    if (count < 3) return false;
+    SDL_Vertex vertices[8];
+    for (int i = 0; i < count; ++i)
+        vertices[i] =
+            SDL_Vertex{SDL_FPoint{static_cast<float>(quad[i].x), static_cast<float>(quad[i].y)}, c,
+                       SDL_FPoint{static_cast<float>(quad[i].u), static_cast<float>(quad[i].v)}};
+    int indices[18];
+    int used = 0;
+    for (int i = 1; i + 1 < count; ++i) { // a fan: the polygon is convex
+        indices[used++] = 0;
+        indices[used++] = i;
+        indices[used++] = i + 1;
+    }
+    SDL_RenderGeometry(renderer_, item.texture, vertices, count, indices, used);
+    ++stats_.drawnItems;
+    return true;
+}
+
+} // namespace platform
