@@ -14,6 +14,10 @@ public:
     virtual void setQuality(Quality quality) = 0;
     virtual Quality quality() const = 0;
     virtual void setCursorVisible(bool visible) = 0;
+    // The full size of the screen the game is shown on, in pixels, as the system
+    // reports it (a phone held upright reports its short side as the width).
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
 };
 
 // A display without a window.
@@ -24,8 +28,15 @@ public:
     void setQuality(Quality q) override { quality_ = q; }
     Quality quality() const override { return quality_; }
     void setCursorVisible(bool) override {}
+    int screenWidth() const override { return width_; }
+    int screenHeight() const override { return height_; }
+    void setScreenSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
 
 private:
+    int width_ = 800, height_ = 480;
     bool fullscreen_ = false;
     Quality quality_ = Quality::High;
 };

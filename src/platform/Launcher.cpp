@@ -1,14 +1,5 @@
 #include "Launcher.h"
 
-#include <SDL.h>
-
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <iostream>
-#include <memory>
-#include <vector>
-
 #include "Application.h"
 #include "Library.h"
 #include "Options.h"
@@ -26,6 +17,14 @@
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlSystem.h"
 #include "sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -68,8 +67,9 @@ bool loadContent(const std::string& assetDir, Library& library, SdlFonts& fonts)
 // script never touches the player's saves.
 std::string temporarySaveDir() {
     std::error_code ec;
-    fs::path dir = fs::temp_directory_path(ec) / ("bimlow-headless-" + std::to_string(SDL_GetTicks64()) +
-                                                  "-" + std::to_string(Random::shared().nextBits() % 100000));
+    fs::path dir =
+        fs::temp_directory_path(ec) / ("bimlow-headless-" + std::to_string(SDL_GetTicks64()) + "-" +
+                                       std::to_string(Random::shared().nextBits() % 100000));
     fs::create_directories(dir, ec);
     return dir.string();
 }
@@ -101,7 +101,8 @@ int runHeadless(const Options& options, const Library& library, SdlFonts& fonts,
 // The display of a real window.
 class WindowDisplay : public Display {
 public:
-    WindowDisplay(SdlWindow& window, SdlRenderer& renderer) : window_(window), renderer_(renderer) {}
+    WindowDisplay(SdlWindow& window, SdlRenderer& renderer)
+        : window_(window), renderer_(renderer) {}
     void setFullscreen(bool on) override { window_.setFullscreen(on); }
     bool fullscreen() const override { return window_.isFullscreen(); }
     void setQuality(Quality q) override {
@@ -110,6 +111,16 @@ public:
     }
     Quality quality() const override { return quality_; }
     void setCursorVisible(bool visible) override { window_.showCursor(visible); }
+    int screenWidth() const override {
+        int w = 0, h = 0;
+        window_.screenSize(w, h);
+        return w;
+    }
+    int screenHeight() const override {
+        int w = 0, h = 0;
+        window_.screenSize(w, h);
+        return h;
+    }
 
 private:
     SdlWindow& window_;

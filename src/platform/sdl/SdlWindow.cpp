@@ -130,3 +130,18 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
 }
 
 } // namespace platform
+
+namespace platform {
+
+void SdlWindow::screenSize(int& width, int& height) const {
+    SDL_DisplayMode mode;
+    int index = SDL_GetWindowDisplayIndex(window_);
+    if (index >= 0 && SDL_GetDesktopDisplayMode(index, &mode) == 0) {
+        width = mode.w;
+        height = mode.h;
+        return;
+    }
+    SDL_GetWindowSize(window_, &width, &height);
+}
+
+} // namespace platform

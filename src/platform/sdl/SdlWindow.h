@@ -33,6 +33,8 @@ public:
     void toggleFullscreen() { setFullscreen(!isFullscreen()); }
     bool isFullscreen() const;
     void showCursor(bool visible);
+    // The pixel size of the screen the window is on (its desktop mode).
+    void screenSize(int& width, int& height) const;
 
     // Takes every waiting event; appends what the game needs to `out`. `viewport` is the
     // renderer's, in drawable pixels.
