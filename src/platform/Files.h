@@ -18,6 +18,10 @@ public:
     virtual bool exists(const std::string& path) const = 0;
     virtual bool remove(const std::string& path) = 0;
     virtual bool copy(const std::string& from, const std::string& to) = 0;
+    // Gives the file `from` the name `to` in one step, replacing a file already called
+    // `to`; a reader sees the old file or the moved one under `to`, never a mix. Both
+    // names are in the same folder.
+    virtual bool rename(const std::string& from, const std::string& to) = 0;
 };
 
 } // namespace platform

@@ -131,7 +131,9 @@ private:
 int runWindowed(const Options& options, const Library& library, SdlFonts& fonts,
                 const ApplicationFactory& makeApp) {
     std::string error;
-    std::unique_ptr<SdlWindow> window = SdlWindow::create(!options.windowed, error);
+    // The window opens as a window: the game itself goes full screen at start, unless
+    // it was asked to stay in a window (--windowed).
+    std::unique_ptr<SdlWindow> window = SdlWindow::create(false, error);
     if (!window) {
         std::fprintf(stderr, "bimlow: cannot open a window: %s\n", error.c_str());
         return 1;

@@ -56,7 +56,7 @@ const std::vector<OptionDef>& optionTable() {
              o.screenshotDir = v;
              return !v.empty();
          }},
-        {"--windowed", "", "start in a window rather than full screen",
+        {"--windowed", "", "stay in a window rather than going full screen",
          [](Options& o, auto) { return o.windowed = true; }},
     };
     return table;

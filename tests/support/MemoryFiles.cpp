@@ -42,4 +42,14 @@ bool MemoryFiles::copy(const std::string& from, const std::string& to) {
     return true;
 }
 
+bool MemoryFiles::rename(const std::string& from, const std::string& to) {
+    if (failWrites) return false;
+    auto it = files.find(from);
+    if (it == files.end()) return false;
+    std::string bytes = std::move(it->second);
+    files.erase(it);
+    files[to] = std::move(bytes);
+    return true;
+}
+
 } // namespace testing_support

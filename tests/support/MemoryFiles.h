@@ -22,6 +22,7 @@ public:
     bool exists(const std::string& path) const override;
     bool remove(const std::string& path) override;
     bool copy(const std::string& from, const std::string& to) override;
+    bool rename(const std::string& from, const std::string& to) override;
 };
 
 } // namespace testing_support

@@ -203,4 +203,15 @@ bool DiskFiles::copy(const std::string& from, const std::string& to) {
     return true;
 }
 
+bool DiskFiles::rename(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) {
+        traceFailure(("rename " + from + " to").c_str(), to, ec);
+        return false;
+    }
+    syncFolder(to);
+    return true;
+}
+
 } // namespace platform

@@ -19,6 +19,8 @@ public:
     bool exists(const std::string& path) const override;
     bool remove(const std::string& path) override;
     bool copy(const std::string& from, const std::string& to) override;
+    // The folder is flushed after the rename, as with replaceAtomically.
+    bool rename(const std::string& from, const std::string& to) override;
 };
 
 } // namespace platform

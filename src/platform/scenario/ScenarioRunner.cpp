@@ -230,6 +230,8 @@ Done ScenarioRunner::act(const Restart&) {
     session_.runtime.reset();
     session_.http.dropPending();
     session_.system.clearQuit();
+    // --fresh is for the first start: the program started again reads its save.
+    session_.runtime.options.fresh = false;
     // The new program has played nothing yet.
     soundsSeen_ = 0;
     soundWindowLine_ = line_;
