@@ -1,0 +1,316 @@
+#include "BaseClass.h"
+
+#include "Bimlow_android.h"
+#include "ScreenTable.h"
+#include "TimerClass.h"
+#include "amf/Amf3Reader.h"
+#include "platform/Trace.h"
+
+namespace core {
+
+using platform::Clip;
+using platform::ClipPtr;
+using platform::Prop;
+using platform::TweenOptions;
+
+namespace {
+constexpr double kFade = 0.4;
+
+// An overlay from its content symbol; an empty clip when the content lacks it.
+ClipPtr makeFromLibrary(platform::Runtime& runtime, const char* symbol, const char* name) {
+    ClipPtr clip = runtime.library.create(symbol, name);
+    return clip ? clip : Clip::make(name);
+}
+
+bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (name == n) return true;
+    return false;
+}
+} // namespace
+
+BaseClass::BaseClass(platform::Runtime& rt, Bimlow_android& entryObject, std::string name,
+                     BuildFlags buildFlags)
+    : runtime(rt), entry(entryObject), flags(buildFlags), gameName(std::move(name)) {
+    stores.makeArrays();
+    basePath = runtime.userDataDir();
+    saveFile_ = std::make_unique<SaveFile>(runtime.files, basePath);
+}
+
+BaseClass::~BaseClass() {
+    if (runningScreen) runningScreen->remove();
+    // A record read from disk may hold reference cycles; take them apart.
+    if (saveObj) {
+        amf::Value record = std::move(saveObj);
+        amf::releaseGraph(record);
+    }
+}
+
+void BaseClass::makeStage() {
+    Clip& stage = *runtime.stage;
+    // 1. The debug text of testing builds.
+    if (flags.testingMode && flags.debuggerOn) {
+        debugger = Clip::make("debugger");
+        debugger->y = 200;
+        platform::TextField& t = debugger->makeTextField();
+        t.width = 400;
+        t.height = 280;
+        t.multiline = t.wordWrap = true;
+        t.size = 12;
+        t.bold = true;
+        t.color = {0x00FF00, 1};
+        stage.addChild(debugger);
+        setDebugger("debugger:");
+    }
+    // 2. The build badge; the first matching flag wins.
+    if (flags.translatorBuild || flags.testingMode || flags.pressBuild || flags.gamescomMode) {
+        stopwatch = makeFromLibrary(runtime, "stopwatchMC", "stopwatch");
+        stage.addChild(stopwatch);
+        ScreenHandler::setPlace(screenInfo(), stopwatch.get(), "down_left");
+        if (flags.translatorBuild) {
+            stopwatch->gotoAndStop(2);
+        } else if (flags.testingMode) {
+            stopwatch->gotoAndStop(5);
+        } else if (flags.pressBuild) {
+            stopwatch->gotoAndStop(3);
+        } else {
+            timer = std::make_unique<TimerClass>();
+            timer->makeTimer(*this);
+            stopwatch->visible = false;
+        }
+    }
+    // 3. The save record.
+    openRecord();
+    // 4. The language: detected on the first start, kept after that.
+    if (language) {
+        if (getSetting("first_language") == 0) {
+            makeSetting("language", language->detectLanguage());
+            makeSetting("first_language", 1);
+        }
+        language->setLanguage(getSetting("language"));
+    }
+    // 5. The stage background is black: the renderer clears to black.
+    // 6. The menu buttons.
+    knoppen = Clip::make("knoppen");
+    stage.addChild(knoppen);
+    ScreenHandler::setPlace(screenInfo(), knoppen.get(), "up_right");
+    pauseKnop = makeFromLibrary(runtime, "pauseKnopMC", "pauseKnop");
+    knoppen->addChild(pauseKnop);
+    buttons.add(pauseKnop, [this] { hitPause(); });
+    setPauseLook(0);
+    // 7. The achievement star.
+    sterretje = makeFromLibrary(runtime, "sterretjeMC", "sterretje");
+    stage.addChild(sterretje);
+    ScreenHandler::setPlace(screenInfo(), sterretje.get(), "up_left");
+    sterretje->alpha = 0;
+    sterretje->visible = false;
+    // 8. The frame.
+    kader = makeFromLibrary(runtime, "kaderMC", "kader");
+    stage.addChild(kader);
+    // 9. Desktops draw their own pointer.
+    if (getSetting("platform") == 0) {
+        runtime.display().setCursorVisible(false);
+        cursor = makeFromLibrary(runtime, "cursorMC", "cursor");
+        stage.addChild(cursor);
+    }
+    startGame();
+}
+
+void BaseClass::startGame() {
+    // A window at start becomes full screen, unless asked to stay in a window (and a
+    // headless run is always "in a window").
+    if (!runtime.options.windowed && !runtime.options.headless) switchfullScreen();
+    setScreen();
+    if (getSetting("testingMode") != 0)
+        backToGame();
+    else
+        openScreenNow("tolvane");
+}
+
+void BaseClass::switchfullScreen() {
+    if (getSetting("platform") != 0) return;
+    runtime.display().setFullscreen(!runtime.display().fullscreen());
+    setScreen();
+}
+
+bool BaseClass::isFullscreen() const {
+    return runtime.display().fullscreen();
+}
+
+ScreenInfo BaseClass::screenInfo() const {
+    ScreenInfo info;
+    info.fullWidth = runtime.display().screenWidth();
+    info.fullHeight = runtime.display().screenHeight();
+    info.fullScreen = runtime.display().fullscreen();
+    info.platform = getSetting("platform");
+    return info;
+}
+
+void BaseClass::setScreen() {
+    ScreenInfo info = screenInfo();
+    ScreenHandler::setPlace(info, knoppen.get(), "up_right");
+    if (cursor) ScreenHandler::setSize(info, *cursor);
+    ScreenHandler::setPlace(info, sterretje.get(), "up_left");
+    ScreenHandler::setPlace(info, stopwatch.get(), "down_left");
+    if (runningScreen && isOneOf(currentScreen, {"pause", "start", "manager"}))
+        runningScreen->setScreen();
+}
+
+// --- switching screens ---
+
+void BaseClass::openScreen(const std::string& name) {
+    if (blackScreen) return; // a switch is already under way
+    blackScreen = Clip::make("blackScreen");
+    blackScreen->makeSolid(1400, 1000);
+    blackScreen->x = blackScreen->y = -300;
+    blackScreen->alpha = 0;
+    runtime.stage->addChild(blackScreen);
+    bringToTop(cursor.get());
+    TweenOptions then;
+    then.ease = platform::Ease::QuadOut;
+    then.owner = alive_;
+    then.onComplete = [this, name] { openScreenNow(name); };
+    runtime.tweens.to(blackScreen, kFade, {{Prop::Alpha, 1}}, std::move(then));
+}
+
+void BaseClass::openScreenNow(std::string name) {
+    // 1. The Back key handler is armed once more when the translations arrive (Android).
+    if (getSetting("platform") == 1 && !backButtonReset && language && language->tableReady()) {
+        entry.action("back_button");
+        backButtonReset = true;
+    }
+    // 2. An unknown name opens the game.
+    const ScreenFactory* factory = findScreen(name);
+    if (!factory) {
+        platform::trace("no screen " + name + ", opening manager");
+        name = "manager";
+        factory = findScreen(name);
+    }
+    // 3. The translation table (loaded once per run).
+    if (language && isOneOf(name, {"manager", "pause", "start", "tolvane"})) language->loadTable();
+    // 4-5. Away with the pop-up and the old screen.
+    clearPopup();
+    if (runningScreen) {
+        runningScreen->remove();
+        if (ClipPtr old = runningScreen->clip()) old->removeFromParent();
+        runningScreen.reset();
+    }
+    // 6-7. The new screen, on top.
+    lastScreen = currentScreen;
+    currentScreen = name;
+    if (factory) {
+        runningScreen = (*factory)(*this);
+        if (runningScreen && runningScreen->clip()) runtime.stage->addChild(runningScreen->clip());
+    }
+    // 8. Fade back in.
+    closeBlackScreen();
+    // 9. The menu buttons are hidden on the intro and the end screen.
+    if (knoppen) {
+        bool hide = isOneOf(name, {"tolvane", "end"});
+        knoppen->visible = !hide;
+        if (!hide) bringToTop(knoppen.get());
+    }
+    // 10. Overlays above everything.
+    for (Clip* c : {debugger.get(), cursor.get(), sterretje.get(), stopwatch.get()})
+        bringToTop(c);
+    // 11. The pause button's look.
+    setPauseLook(name == "pause" ? 1 : 0);
+    // 12-14.
+    if (name == "pause" && sounds) sounds->stopRadio();
+    if (name == "start" && timer) timer->stopTimer();
+    if (name == "end" && entry.isPhone()) entry.action("review");
+    // 15. Desktops keep the system pointer hidden.
+    if (getSetting("platform") == 0) runtime.display().setCursorVisible(false);
+    // 16.
+    if (name == "pause" || name == "manager") saveToDisk();
+}
+
+void BaseClass::closeBlackScreen() {
+    if (!blackScreen) return;
+    bringToTop(blackScreen.get());
+    TweenOptions then;
+    then.owner = alive_;
+    then.onComplete = [this] { removeBlackScreen(); };
+    runtime.tweens.to(blackScreen, kFade, {{Prop::Alpha, 0}}, std::move(then));
+}
+
+void BaseClass::removeBlackScreen() {
+    if (!blackScreen) return;
+    blackScreen->removeFromParent();
+    blackScreen.reset();
+}
+
+void BaseClass::bringToTop(Clip* clip) {
+    if (clip && clip->parent()) clip->parent()->bringToFront(clip);
+}
+
+void BaseClass::backToGame() {
+    if (getProgress("level") < 1) makeProgress("level", 1);
+    openScreen("manager");
+}
+
+// --- pause and back ---
+
+void BaseClass::hitPause() {
+    openScreen(currentScreen != "pause" ? "pause" : lastScreen);
+    if (getSetting("platform") != 1)
+        ScreenHandler::setPlace(screenInfo(), knoppen.get(), "up_right");
+}
+
+void BaseClass::androidBack() {
+    if (pauseKnop && knoppen && !knoppen->visible) return; // intro and end screen
+    goBack();
+}
+
+void BaseClass::goBack() {
+    if (popup)
+        removePopup();
+    else if (currentScreen != "pause")
+        openScreen("pause");
+    else
+        openScreen(lastScreen);
+}
+
+void BaseClass::setPauseLook(int value) {
+    if (pauseKnop) pauseKnop->gotoAndStop(value == 1 ? 2 : 1);
+}
+
+// --- routing ---
+
+void BaseClass::stageMouseDown(platform::Point p) {
+    mouse = p;
+    if (popup) return;
+    if (currentScreen == "manager" && runningScreen) runningScreen->mouseDownNow();
+}
+
+void BaseClass::stageMouseUp(platform::Point p) {
+    mouse = p;
+    makeParticle();
+    if (popup) return;
+    if ((currentScreen == "manager" || currentScreen == "start") && runningScreen)
+        runningScreen->mouseUpNow();
+}
+
+void BaseClass::focusLost() {
+    if (!sounds) return;
+    lastVolume = sounds->masterVolume();
+    sounds->setMasterVolume(0);
+}
+
+void BaseClass::focusGained() {
+    if (sounds && lastVolume != 0) sounds->setMasterVolume(lastVolume);
+    if (getSetting("platform") != 1)
+        setScreen();
+    else
+        entry.action("back_button");
+}
+
+void BaseClass::update() {
+    if (cursor && getSetting("platform") == 0) {
+        cursor->x = mouse.x;
+        cursor->y = mouse.y;
+    }
+    if (runningScreen) runningScreen->update();
+}
+
+} // namespace core

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "BuildFlags.h"
+#include "GameServices.h"
+#include "GameStores.h"
+#include "PointerRouter.h"
+#include "SaveFile.h"
+#include "Screen.h"
+#include "ScreenHandler.h"
+#include "platform/Clip.h"
+#include "platform/Runtime.h"
+
+#include <memory>
+#include <string>
+
+namespace core {
+
+class Bimlow_android;
+class TimerClass;
+
+// The application controller: the one long-lived game object. Owns the saved stores,
+// keeps one running screen and switches screens through a black fade, routes the
+// stage's pointer presses and releases, owns the pause button, the achievement star
+// and the pop-up slot, and drives every screen's per-frame update.
+class BaseClass {
+public:
+    BaseClass(platform::Runtime& runtime, Bimlow_android& entry, std::string gameName,
+              BuildFlags flags = BuildFlags::fromBuild());
+    ~BaseClass();
+    BaseClass(const BaseClass&) = delete;
+    BaseClass& operator=(const BaseClass&) = delete;
+
+    platform::Runtime& runtime;
+    Bimlow_android& entry;
+    const BuildFlags flags;
+    std::string gameName;
+
+    // Outside services; null until they exist (the steps that need them are skipped).
+    SoundControl* sounds = nullptr;
+    LanguageControl* language = nullptr;
+
+    // --- screens ---
+    std::unique_ptr<Screen> runningScreen;
+    std::string currentScreen, lastScreen; // empty: none yet
+    platform::ClipPtr blackScreen;         // the fade curtain while a switch is under way
+    int pauseMenuSelected = 0;
+
+    void makeStage();
+    void startGame();
+    void openScreen(const std::string& name);
+    void openScreenNow(std::string name);
+    void backToGame();
+    void hitPause();
+    void goBack();
+    void androidBack();
+    void setScreen();
+    void switchfullScreen();
+    bool isFullscreen() const;
+
+    // --- overlays ---
+    platform::ClipPtr knoppen, pauseKnop, sterretje, stopwatch, cursor, kader, debugger;
+    std::unique_ptr<TimerClass> timer;
+    PointerRouter buttons;
+
+    void openAchievement(const std::string& name, bool silent = false);
+    void makeParticle(int kind = 0, double x = -1, double y = -1, platform::Clip* parent = nullptr);
+    void setDebugger(const std::string& text);
+    // Shows the pause button's look: 0 "pause1", 1 "pause2".
+    void setPauseLook(int value);
+
+    // --- pop-up slot ---
+    std::unique_ptr<Popup> popup;
+    void makePopup(const std::string& name);
+    void removePopup();
+    void clearPopup();
+
+    // --- stores and the save record ---
+    GameStores stores;
+    const std::string saveName = "Velmora";
+    const std::string savePath = "Tolvane/Velmora/saveGame.sav";
+    std::string basePath;
+    amf::ObjectPtr saveObj;
+    bool gameLoaded = false;
+
+    void makeSetting(const std::string& key, double value = 1);
+    int getSetting(const std::string& key) const { return stores.settingArray.get(key); }
+    void makeProgress(const std::string& key, double value = 1) {
+        stores.progressArray.set(key, value);
+    }
+    int getProgress(const std::string& key) const { return stores.progressArray.get(key); }
+    void makeAchievement(const std::string& key, double value = 1) {
+        stores.achievementArray.set(key, value);
+    }
+    int getAchievement(const std::string& key) const { return stores.achievementArray.get(key); }
+    void makeQuality();
+    void openRecord();
+    void loadFromDisk();
+    void saveToDisk();
+    void makeArrays() { stores.makeArrays(); }
+    void resetAll();
+    void resetGame(bool clearAchievements = false);
+    SaveFile& saveFile() { return *saveFile_; }
+
+    // --- routing from the runtime ---
+    void stageMouseDown(platform::Point p);
+    void stageMouseUp(platform::Point p);
+    void focusLost();
+    void focusGained();
+    void update();
+
+    // The pointer's last stage position.
+    platform::Point mouse;
+    // The layout inputs of the display now.
+    ScreenInfo screenInfo() const;
+
+private:
+    void closeBlackScreen();
+    void removeBlackScreen();
+    void bringToTop(platform::Clip* clip);
+    bool translationsSeenReady_ = false;
+    bool backButtonReset = false;
+    double lastVolume = 0;
+    std::unique_ptr<SaveFile> saveFile_;
+    // Delayed steps pass this token, so they do nothing once the controller is gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace core

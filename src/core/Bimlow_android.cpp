@@ -1,0 +1,51 @@
+#include "Bimlow_android.h"
+
+namespace core {
+
+Bimlow_android::Bimlow_android(platform::Runtime& rt, int platformNo,
+                               NativeServices& nativeServices, SoundControl* sounds,
+                               LanguageControl* language, BuildFlags flags)
+    : runtime(rt), platformNumber(platformNo), native(nativeServices) {
+    // 1. The sound library (cues are found by name once it is loaded).
+    if (sounds) sounds->loadLibrary();
+    // 2. The phone's display mode and Back key support.
+    if (isPhone()) {
+        native.enterImmersiveMode();
+        native.enableBackKey();
+    }
+    // 3. The controller.
+    base = std::make_unique<BaseClass>(runtime, *this, "Bimlow", flags);
+    base->sounds = sounds;
+    base->language = language;
+    // 4. The platform goes first: buttons choose mouse or touch handling from it.
+    base->makeSetting("platform", platformNumber);
+    base->makeSetting("screen", 0);
+    // 5. The stage, which ends by starting the game.
+    base->makeStage();
+    // 6-7. The review service and the Back key handler (phones).
+    if (isPhone()) {
+        native.createReviewService();
+        native.enterInteractiveFullScreen();
+        action("back_button");
+    }
+}
+
+void Bimlow_android::action(const std::string& name, const std::vector<std::string>& parameters) {
+    actions_.push_back(parameters.empty() ? name : name + " " + parameters.front());
+    if (name == "back_button") {
+        native.enterInteractiveFullScreen();
+        // Each registration adds a handler; a handler stops the others, so one press
+        // still reaches the controller once.
+        ++backHandlers_;
+    } else if (name == "review") {
+        native.requestReview();
+    }
+}
+
+void Bimlow_android::backKey() {
+    // Desktops have no registration step: Escape always serves as Back.
+    if (!base || (platformNumber == 1 && backHandlers_ == 0)) return;
+    base->androidBack();
+}
+
+} // namespace core

@@ -1,0 +1,111 @@
+#include "GameApp.h"
+
+#include <algorithm>
+
+namespace core {
+
+using platform::Answer;
+using platform::Clip;
+using platform::InputEvent;
+
+GameApp::GameApp(platform::Runtime& runtime, Setup setup) : runtime_(runtime) {
+    entry_ = std::make_unique<Bimlow_android>(runtime_, runtime_.options.platform, native_,
+                                              setup.sounds, setup.language, setup.flags);
+}
+
+GameApp::~GameApp() {
+    // The game ends as if the program closed: no extra save.
+    runtime_.tweens.clear();
+}
+
+void GameApp::handle(const InputEvent& event) {
+    BaseClass& main = base();
+    switch (event.type) {
+    case InputEvent::Type::PointerDown:
+        main.mouse = event.position;
+        main.buttons.press(event.position);
+        main.stageMouseDown(event.position);
+        break;
+    case InputEvent::Type::PointerUp:
+        main.mouse = event.position;
+        main.buttons.release(event.position);
+        main.stageMouseUp(event.position);
+        break;
+    case InputEvent::Type::PointerMove:
+        main.mouse = event.position;
+        break;
+    case InputEvent::Type::Back:
+        entry_->backKey();
+        break;
+    case InputEvent::Type::FullscreenToggle:
+        main.switchfullScreen();
+        break;
+    case InputEvent::Type::FocusLost:
+        main.focusLost();
+        break;
+    case InputEvent::Type::FocusGained:
+        main.focusGained();
+        break;
+    case InputEvent::Type::Quit:
+        break;
+    }
+}
+
+void GameApp::step() {
+    base().update();
+}
+
+// --- ScenarioHost ---
+
+Answer<Clip*> GameApp::root(std::string_view name) {
+    BaseClass& main = base();
+    if (name == "screen")
+        return Answer<Clip*>::of(main.runningScreen ? main.runningScreen->clip().get() : nullptr);
+    if (name == "popup") return Answer<Clip*>::of(main.popup ? main.popup->clip().get() : nullptr);
+    return ScenarioHost::root(name);
+}
+
+ValueStore& GameApp::storeFor(platform::Store store) {
+    GameStores& s = base().stores;
+    switch (store) {
+    case platform::Store::Setting:
+        return s.settingArray;
+    case platform::Store::Progress:
+        return s.progressArray;
+    case platform::Store::Achievement:
+        return s.achievementArray;
+    case platform::Store::Status:
+        break;
+    }
+    // The current level's slice (the game has one level; 0 is turned into 1 on entry).
+    int level = std::clamp(s.progressArray.get("level"), 1, 10);
+    return s.statusArray[static_cast<std::size_t>(level)];
+}
+
+Answer<int> GameApp::storeValue(platform::Store store, const std::string& key) {
+    return Answer<int>::of(storeFor(store).get(key));
+}
+
+platform::Done GameApp::setStore(platform::Store store, const std::string& key, int value) {
+    if (store == platform::Store::Setting)
+        base().makeSetting(key, value); // settings are saved on every change
+    else
+        storeFor(store).set(key, value);
+    return std::nullopt;
+}
+
+Answer<std::string> GameApp::screenName() {
+    const std::string& name = base().currentScreen;
+    return Answer<std::string>::of(name.empty() ? "none" : name);
+}
+
+platform::Done GameApp::openScreen(const std::string& name) {
+    base().openScreen(name);
+    return std::nullopt;
+}
+
+Answer<std::string> GameApp::popupKind() {
+    return Answer<std::string>::of(base().popup ? base().popup->kind() : "none");
+}
+
+} // namespace core

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Bimlow_android.h"
+#include "NativeServices.h"
+#include "platform/Application.h"
+#include "platform/Runtime.h"
+#include "platform/ScenarioHost.h"
+
+#include <memory>
+
+namespace core {
+
+// The game as the runtime sees it: starts the entry object, feeds it the input events
+// and the logic steps, and answers the headless driver's questions.
+class GameApp : public platform::Application, public platform::ScenarioHost {
+public:
+    // What the game is started with besides the runtime.
+    struct Setup {
+        SoundControl* sounds = nullptr;
+        LanguageControl* language = nullptr;
+        BuildFlags flags = BuildFlags::fromBuild();
+    };
+    explicit GameApp(platform::Runtime& runtime) : GameApp(runtime, Setup{}) {}
+    GameApp(platform::Runtime& runtime, Setup setup);
+    ~GameApp() override;
+
+    void handle(const platform::InputEvent& event) override;
+    void step() override;
+    platform::ScenarioHost& scenarioHost() override { return *this; }
+
+    Bimlow_android& entry() { return *entry_; }
+    BaseClass& base() { return *entry_->base; }
+    NativeServices& native() { return native_; }
+
+    // --- ScenarioHost ---
+    platform::Answer<platform::Clip*> root(std::string_view name) override;
+    platform::Answer<int> storeValue(platform::Store store, const std::string& key) override;
+    platform::Done setStore(platform::Store store, const std::string& key, int value) override;
+    platform::Answer<std::string> screenName() override;
+    platform::Done openScreen(const std::string& name) override;
+    platform::Answer<std::string> popupKind() override;
+
+private:
+    ValueStore& storeFor(platform::Store store);
+
+    platform::Runtime& runtime_;
+    NativeServices native_;
+    std::unique_ptr<Bimlow_android> entry_;
+};
+
+} // namespace core

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Clip.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace core {
+
+class BaseClass;
+
+// A screen: one of the game's full views ("tolvane", "start", "manager", "pause",
+// "end"). Built anew each time it is shown, with the controller as its only argument;
+// its art is the symbol named after the screen with "ScreenMC" appended.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // The screen's display node, added on top of the stage while it runs.
+    virtual platform::ClipPtr clip() const = 0;
+    // Every frame while the screen runs.
+    virtual void update() {}
+    // Once, before the screen is discarded.
+    virtual void remove() {}
+    // Re-layout after a change of window or display.
+    virtual void setScreen() {}
+    // Pointer routing from the controller (only some screens take it).
+    virtual void mouseDownNow() {}
+    virtual void mouseUpNow() {}
+};
+
+using ScreenFactory = std::function<std::unique_ptr<Screen>(BaseClass&)>;
+
+// A modal pop-up in the controller's pop-up slot.
+class Popup {
+public:
+    virtual ~Popup() = default;
+    virtual platform::ClipPtr clip() const = 0;
+    const std::string& kind() const { return kind_; }
+    bool moving = false; // opening or closing animation under way
+
+protected:
+    explicit Popup(std::string kind) : kind_(std::move(kind)) {}
+
+private:
+    std::string kind_;
+};
+
+using PopupFactory = std::function<std::unique_ptr<Popup>(BaseClass&)>;
+
+} // namespace core

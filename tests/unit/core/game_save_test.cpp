@@ -1,0 +1,98 @@
+// The controller's save record as the game writes and reads it: when it is written,
+// what it holds, and what a broken record leads to.
+#include "core/amf/Amf3Reader.h"
+#include "platform/Trace.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using core::BaseClass;
+
+namespace {
+
+bool traced(const std::string& needle) {
+    for (const std::string& line : platform::traceLines())
+        if (line.find(needle) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(GameSave, AFreshStartWritesTheSixMembersOnTheFirstSave) {
+    GameFixture game;
+    BaseClass& main = game.start();
+    EXPECT_EQ(main.stores.inventNumArray.size(), 162u);
+    main.openScreenNow("manager"); // opening the game saves
+    std::optional<std::string> bytes = game.files.read(game.savePath());
+    ASSERT_TRUE(bytes);
+    std::optional<core::amf::Value> record = core::amf::decode(*bytes);
+    ASSERT_TRUE(record);
+    auto* object = std::get_if<core::amf::ObjectPtr>(&*record);
+    ASSERT_TRUE(object && *object);
+    for (const char* member : {"levelArray", "settingArray", "progressArray", "inventNumArray",
+                               "statusArray", "achievementArray"})
+        EXPECT_NE((*object)->member(member), nullptr) << member;
+}
+
+TEST(GameSave, SettingsSaveAtOnceOtherStoresWithTheNextSave) {
+    GameFixture game;
+    BaseClass& main = game.start();
+    main.makeProgress("marker", 4);
+    main.makeSetting("quality", 3);
+    main.makeProgress("later", 1); // not saved yet
+    BaseClass& again = game.restart();
+    EXPECT_EQ(again.getSetting("quality"), 3);
+    EXPECT_EQ(again.getProgress("marker"), 4);
+    EXPECT_EQ(again.getProgress("later"), 0);
+}
+
+TEST(GameSave, AResetKeepsSettingsAndAchievementsUntilTheNextSave) {
+    GameFixture game;
+    BaseClass& main = game.start();
+    main.makeSetting("language", 5);
+    main.makeSetting("quality", 3);
+    main.makeSetting("testingMode", 1);
+    main.makeProgress("level", 1);
+    main.openAchievement("7");
+    main.stores.inventNumArray[3] = 12;
+    main.saveToDisk();
+
+    main.resetGame(true);
+    EXPECT_EQ(main.getSetting("language"), 5);
+    EXPECT_EQ(main.getSetting("quality"), 3);
+    EXPECT_EQ(main.getSetting("testingMode"), 1);
+    EXPECT_EQ(main.getProgress("level"), 0);
+    EXPECT_EQ(main.stores.inventNumArray[3], 0);
+    EXPECT_EQ(main.getAchievement("achievement_7"), 0);
+
+    BaseClass& again = game.restart();
+    EXPECT_EQ(again.getAchievement("achievement_7"), 1) << "cleared achievements wait for a save";
+    EXPECT_EQ(again.getProgress("level"), 0) << "the reset itself was saved";
+    EXPECT_EQ(again.getSetting("language"), 5);
+}
+
+TEST(GameSave, ABrokenRecordFallsBackToTheBackup) {
+    GameFixture game;
+    BaseClass& main = game.start();
+    main.makeProgress("marker", 1);
+    main.saveToDisk();
+    main.makeProgress("marker", 2);
+    main.saveToDisk(); // the record with 1 is now the backup
+    game.files.files[game.savePath()] = std::string("\x0a\x0b\x01\x09garbage", 11);
+
+    platform::clearTrace();
+    BaseClass& again = game.restart();
+    EXPECT_EQ(again.getProgress("marker"), 1);
+    EXPECT_TRUE(traced("saveGame.sav"));
+}
+
+TEST(GameSave, GarbageEverywhereStartsAFreshGame) {
+    GameFixture game;
+    game.files.files[game.savePath()] = "not a record";
+    game.files.files[game.savePath() + ".bak"] = "";
+    BaseClass& main = game.start();
+    EXPECT_EQ(main.getProgress("level"), 0);
+    EXPECT_EQ(main.stores.inventNumArray.size(), 162u);
+    EXPECT_EQ(main.getSetting("platform"), 0);
+}
