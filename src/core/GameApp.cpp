@@ -109,3 +109,35 @@ Answer<std::string> GameApp::popupKind() {
 }
 
 } // namespace core
+
+namespace core {
+
+// The sound answers, while the game has a sound service.
+namespace {
+template <class T, class F> Answer<T> fromSounds(const SoundControl* sounds, F read) {
+    if (!sounds) return Answer<T>::none(platform::ScenarioHost::notYet("sound service"));
+    return Answer<T>::of(read(*sounds));
+}
+} // namespace
+
+Answer<std::vector<std::string>> GameApp::cuesPlayed() {
+    return fromSounds<std::vector<std::string>>(base().sounds,
+                                                [](const SoundControl& s) { return s.cuesPlayed(); });
+}
+
+Answer<int> GameApp::music() {
+    return fromSounds<int>(base().sounds, [](const SoundControl& s) { return s.musicNum(); });
+}
+
+Answer<int> GameApp::ambient() {
+    return fromSounds<int>(base().sounds, [](const SoundControl& s) { return s.ambientNum(); });
+}
+
+Answer<std::string> GameApp::clipPlaying() {
+    return fromSounds<std::string>(base().sounds, [](const SoundControl& s) {
+        std::string clip = s.clipPlaying();
+        return clip.empty() ? std::string("none") : clip;
+    });
+}
+
+} // namespace core

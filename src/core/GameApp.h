@@ -20,7 +20,6 @@ public:
         LanguageControl* language = nullptr;
         BuildFlags flags = BuildFlags::fromBuild();
     };
-    explicit GameApp(platform::Runtime& runtime) : GameApp(runtime, Setup{}) {}
     GameApp(platform::Runtime& runtime, Setup setup);
     ~GameApp() override;
 
@@ -39,6 +38,10 @@ public:
     platform::Answer<std::string> screenName() override;
     platform::Done openScreen(const std::string& name) override;
     platform::Answer<std::string> popupKind() override;
+    platform::Answer<std::vector<std::string>> cuesPlayed() override;
+    platform::Answer<int> music() override;
+    platform::Answer<int> ambient() override;
+    platform::Answer<std::string> clipPlaying() override;
 
 private:
     ValueStore& storeFor(platform::Store store);

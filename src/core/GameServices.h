@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -14,6 +15,13 @@ public:
     virtual void setMasterVolume(double volume) = 0;
     virtual void stopRadio() = 0;
     virtual void playEffect(const std::string& cue, double volume) = 0;
+
+    // What the headless driver reads: every cue started so far, the music and
+    // ambience numbers, the clip playing (empty: none).
+    virtual const std::vector<std::string>& cuesPlayed() const = 0;
+    virtual int musicNum() const = 0;
+    virtual int ambientNum() const = 0;
+    virtual std::string clipPlaying() const = 0;
 };
 
 // What the controller asks of the translation service.

@@ -28,6 +28,10 @@ struct RecordingSounds : core::SoundControl {
     void setMasterVolume(double v) override { volume = v; }
     void stopRadio() override { ++radioStops; }
     void playEffect(const std::string& cue, double) override { effects.push_back(cue); }
+    const std::vector<std::string>& cuesPlayed() const override { return effects; }
+    int musicNum() const override { return -1; }
+    int ambientNum() const override { return -1; }
+    std::string clipPlaying() const override { return {}; }
 };
 
 // The game on headless backends, with the shipped content and the save record in
