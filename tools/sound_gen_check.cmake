@@ -1,0 +1,121 @@
+# Runs sound_gen on a small cue list of its own, in a fresh folder WORK:
+#  1. with nothing on PATH: every cue gets silence of its planned length, a cue with
+#     a recording in the source folder is left alone;
+#  2. with sox (and espeak-ng) on PATH: the silent stand-ins are remade as sound of
+#     exactly the same length;
+#  3. once more: every file is kept;
+#  4. with an unusable recipe: exit code 1, a message naming the cue, and silence.
+# Called with -DSOUND_GEN=<program> -DWORK=<folder>.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/source/sounds)
+file(WRITE ${WORK}/source/sounds/Real.wav "a recording")
+file(WRITE ${WORK}/cues.json [=[
+// A cue list for the generator's own check.
+{"cues": {
+    "Tone": {"file": "sounds/Tone.wav", "kind": "effect",
+             "make": {"tone": "sine", "pitch": "A5", "length": 0.25, "fade": [0.01, 0.1]}},
+    "Loop": {"file": "sounds/Loop.wav", "kind": "music",
+             "make": {"notes": ["C4 E4 G4+C5:2", {"play": "x:0.5", "wave": "white", "hold": 0.2}],
+                      "tempo": 120, "bars": 2}},
+    "Mixed": {"file": "sounds/Mixed.wav", "kind": "ambient",
+              "make": {"mix": [{"noise": "brown", "length": 1}, {"tone": "pluck", "length": 0.5,
+                                "delay": 0.75}], "tail": 0.25, "reverb": 50, "fade": [0.1, 0.1]}},
+    "Line": {"file": "sounds/Line.wav", "kind": "voice", "text": "-v Hello there.",
+             "length": 1.5},
+    "Real": {"file": "sounds/Real.wav", "kind": "effect"}
+}}
+]=])
+# name, milliseconds of sound the generator plans for it
+set(planned Tone 250 Loop 4000 Mixed 1500)
+
+function(run_generator expect_rc path)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env PATH=${path} ${SOUND_GEN} --cues ${WORK}/cues.json
+                --source ${WORK}/source --out ${WORK}/out --work ${WORK}/work
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL expect_rc)
+        message(FATAL_ERROR "sound_gen exited with ${rc}, expected ${expect_rc}\n${out}${err}")
+    endif()
+    set(output "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+# Milliseconds of a 44.1 kHz 16-bit mono WAV file with the plain 44-byte header.
+function(wav_seconds file into)
+    if(NOT EXISTS ${file})
+        message(FATAL_ERROR "${file} was not made")
+    endif()
+    file(SIZE ${file} bytes)
+    math(EXPR millis "(${bytes} - 44) * 1000 / 88200")
+    set(${into} ${millis} PARENT_SCOPE)
+endfunction()
+
+function(expect_lengths)
+    set(list ${planned})
+    while(list)
+        list(POP_FRONT list name wanted)
+        wav_seconds(${WORK}/out/sounds/${name}.wav millis)
+        if(NOT millis EQUAL wanted)
+            message(FATAL_ERROR "${name}.wav lasts ${millis} ms, planned ${wanted} ms")
+        endif()
+    endwhile()
+endfunction()
+
+# 1. No programs: silence of the planned lengths.
+run_generator(0 /nonexistent)
+if(NOT output MATCHES "0 made with sox, 0 spoken, 4 silent, 0 up to date, 1 recordings")
+    message(FATAL_ERROR "unexpected tally without sox:\n${output}")
+endif()
+expect_lengths()
+wav_seconds(${WORK}/out/sounds/Line.wav millis)
+if(NOT millis EQUAL 1500)
+    message(FATAL_ERROR "the silent voice line lasts ${millis} ms, its \"length\" is 1500")
+endif()
+if(EXISTS ${WORK}/out/sounds/Real.wav)
+    message(FATAL_ERROR "the recorded cue was made although the source folder has it")
+endif()
+
+# 2. With sox: the stand-ins are remade, at the same lengths.
+find_program(SOX sox)
+if(NOT SOX)
+    message(STATUS "sox is not installed: only the silent stand-ins were checked")
+    return()
+endif()
+find_program(ESPEAK espeak-ng)
+if(ESPEAK)
+    set(spoken 1)
+else()
+    set(spoken 0)
+endif()
+run_generator(0 "$ENV{PATH}")
+if(NOT output MATCHES "3 made with sox, ${spoken} spoken")
+    message(FATAL_ERROR "the silent stand-ins were not remade:\n${output}")
+endif()
+expect_lengths()
+file(READ ${WORK}/out/sounds/Tone.wav head HEX OFFSET 44 LIMIT 2000)
+if(head MATCHES "^0+$")
+    message(FATAL_ERROR "Tone.wav made with sox is silent")
+endif()
+
+# 3. Nothing changed: everything is kept.
+run_generator(0 "$ENV{PATH}")
+if(NOT output MATCHES "0 made with sox, 0 spoken, 0 silent, 4 up to date")
+    message(FATAL_ERROR "files were remade although nothing changed:\n${output}")
+endif()
+
+# 4. An unusable recipe is reported and still leaves a sound.
+file(WRITE ${WORK}/broken.json [=[
+{"cues": {"Odd": {"file": "sounds/Odd.wav", "kind": "effect",
+                  "make": {"tone": "sin", "length": 0.4}}}}
+]=])
+execute_process(
+    COMMAND ${SOUND_GEN} --cues ${WORK}/broken.json --source ${WORK}/source --out ${WORK}/out
+            --work ${WORK}/work
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "Odd: unknown wave \"sin\"")
+    message(FATAL_ERROR "an unusable recipe was not reported (exit ${rc}):\n${out}${err}")
+endif()
+wav_seconds(${WORK}/out/sounds/Odd.wav millis)
+if(NOT millis EQUAL 400)
+    message(FATAL_ERROR "the broken cue's stand-in lasts ${millis} ms, not 400")
+endif()
+message(STATUS "sound_gen: silent stand-ins, sox sounds and kept files as planned")
