@@ -2,23 +2,38 @@
 // the game on top of it, with its shared services bound to the runtime.
 #include "core/GameApp.h"
 #include "platform/Launcher.h"
+#include "services/LanguageHooks.h"
 #include "services/Sounds.h"
 
 namespace {
 
-// The shipped game: the entry object on the real shared services, bound for the
-// lifetime of one run of the program (a scenario's `restart` makes a new one).
-class ShippedGame : public core::GameApp {
+// The shared services for one run of the program, bound before the game starts and
+// released after it has gone.
+struct BoundServices {
+    explicit BoundServices(platform::Runtime& runtime) : language(runtime) {
+        services::Sounds::bind(runtime);
+    }
+    ~BoundServices() { services::Sounds::unbind(); }
+    BoundServices(const BoundServices&) = delete;
+    BoundServices& operator=(const BoundServices&) = delete;
+
+    services::LanguageHooks language;
+};
+
+// The shipped game: the entry object on the real shared services (a scenario's
+// `restart` makes a new one).
+class ShippedGame : private BoundServices, public core::GameApp {
 public:
-    explicit ShippedGame(platform::Runtime& runtime) : GameApp(runtime, bindServices(runtime)) {}
-    ~ShippedGame() override { services::Sounds::unbind(); }
+    explicit ShippedGame(platform::Runtime& runtime)
+        : BoundServices(runtime), GameApp(runtime, setup(*this)) {}
 
 private:
-    static Setup bindServices(platform::Runtime& runtime) {
-        services::Sounds::bind(runtime);
-        Setup setup;
-        setup.sounds = &services::Sounds::control();
-        return setup;
+    // Reads only the services part, which is built before the game part.
+    static Setup setup(BoundServices& bound) {
+        Setup s;
+        s.sounds = &services::Sounds::control();
+        s.language = &bound.language;
+        return s;
     }
 };
 

@@ -58,6 +58,11 @@ const std::vector<OptionDef>& optionTable() {
          }},
         {"--windowed", "", "stay in a window rather than going full screen",
          [](Options& o, auto) { return o.windowed = true; }},
+        {"--translation-url", "URL", "address of the translation service (https)",
+         [](Options& o, std::string_view v) {
+             o.translationUrl = v;
+             return !v.empty();
+         }},
     };
     return table;
 }

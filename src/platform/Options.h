@@ -20,6 +20,8 @@ struct Options {
     bool fresh = false;        // ignore the save record
     std::string screenshotDir; // where `screenshot` lines write
     bool windowed = false;     // start in a window rather than full screen
+    // The studio's translation service; empty: the address in the asset folder's config.json.
+    std::string translationUrl;
 };
 
 // Parses argv. On failure returns nothing and sets `error` to a message for the user.

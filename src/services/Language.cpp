@@ -1,0 +1,148 @@
+#include "Language.h"
+
+#include "StudioAddress.h"
+#include "platform/Runtime.h"
+#include "platform/Trace.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace services {
+
+namespace {
+
+constexpr int kJapaneseLeading = 10;
+
+struct State {
+    platform::Runtime* runtime = nullptr;
+    std::uint64_t generation = 0;
+    TranslationTable table;
+    // Requests still out, by a token of their own (answers hold the token, not the id).
+    std::map<int, platform::RequestId> pending;
+    int nextToken = 1;
+};
+
+std::unique_ptr<State> gState;
+std::uint64_t gGenerations = 0;
+
+bool bound(std::string_view what) {
+    if (gState) return true;
+    platform::trace("translation: " + std::string(what) + " before the service was started");
+    return false;
+}
+
+std::string localCopyPath(const platform::Runtime& runtime) {
+    const std::string& assetDir = runtime.library.assetDir();
+    std::string name(Language::kFileName);
+    return assetDir.empty() ? name : assetDir + "/" + name;
+}
+
+} // namespace
+
+void Language::bind(platform::Runtime& runtime) {
+    unbind();
+    gState = std::make_unique<State>();
+    gState->runtime = &runtime;
+    gState->generation = ++gGenerations;
+    languageNum = kEnglish;
+}
+
+void Language::unbind() {
+    if (!gState) return;
+    for (const auto& [token, id] : gState->pending)
+        gState->runtime->http.cancel(id);
+    gState.reset();
+    languageNum = kEnglish;
+}
+
+bool Language::ready() {
+    return gState && gState->table.filled();
+}
+
+void Language::loadTranslation() {
+    if (ready() || !bound("loading")) return;
+    std::optional<std::string> address = translationServiceAddress(*gState->runtime);
+    if (!address) {
+        onlineFailed();
+        return;
+    }
+    std::uint64_t generation = gState->generation;
+    int token = gState->nextToken++;
+    auto done = [generation, token](const platform::HttpResult& result) {
+        if (!gState || gState->generation != generation) return;
+        gState->pending.erase(token);
+        if (result.ok) {
+            processXML(result.body);
+            return;
+        }
+        platform::trace("translation: " + result.error);
+        onlineFailed();
+    };
+    gState->pending[token] = gState->runtime->http.get(*address + std::string(kFileName), done);
+}
+
+void Language::onlineFailed() {
+    platform::trace("no connection to language");
+    checkLocal();
+}
+
+void Language::checkLocal() {
+    platform::trace("check local");
+    std::optional<std::string> text = gState->runtime->files.read(localCopyPath(*gState->runtime));
+    if (!text) {
+        platform::trace("no connection to language offline");
+        return;
+    }
+    processXML(*text);
+}
+
+bool Language::processXML(std::string_view text) {
+    if (!bound("a translation file arrived")) return false;
+    if (ready()) return true;
+    TranslationTable& table = gState->table;
+    std::string problem;
+    if (!table.parse(text, problem)) {
+        platform::trace("translation: the file is not XML: " + problem);
+        return false;
+    }
+    table.fillTranslation();
+    if (table.rows().empty()) platform::trace("translation: the file holds no entries");
+    if (table.skippedEntries() > 0)
+        platform::trace("translation: " + std::to_string(table.skippedEntries()) +
+                        " entries after the first " +
+                        std::to_string(TranslationTable::kMaxEntries) + " are left out");
+    return true;
+}
+
+void Language::findLanguage() {
+    if (!bound("finding the language")) return;
+    int number = languageForSystemCode(gState->runtime->system.languageCode());
+    if (number >= 0) languageNum = number;
+}
+
+std::string Language::checkWord(std::string_view key) {
+    if (key == "Continue") {
+        const LanguageInfo* language = languageInfo(languageNum);
+        if (language && !language->continueText.empty()) return std::string(language->continueText);
+    }
+    if (!ready()) return std::string(key);
+    const std::string* text = gState->table.find(key, languageNum);
+    return text ? *text : std::string(key);
+}
+
+std::string Language::getFont(int number) {
+    const LanguageInfo* language = languageInfo(number < 0 ? languageNum : number);
+    return std::string(language ? language->font : languageInfo(kEnglish)->font);
+}
+
+int Language::getLeading() {
+    return languageNum == kJapanese ? kJapaneseLeading : 0;
+}
+
+const std::vector<TranslationTable::Row>& Language::wordArray() {
+    static const std::vector<TranslationTable::Row> none;
+    return ready() ? gState->table.rows() : none;
+}
+
+} // namespace services

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "TranslationTable.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Runtime;
+}
+
+namespace services {
+
+// The translation service: the table of every text the player reads, in up to 21
+// languages, and the current language. Static members only; the service works on the
+// runtime it is bound to (the web loader, the files, the system's language).
+//
+// Loading tries the studio's translation service first and the copy in the asset
+// folder when that cannot be reached. Until the table has arrived every lookup gives
+// its key back, except "Continue", which knows its text in most languages by heart.
+class Language {
+public:
+    static constexpr std::string_view kFileName = "translate_xml_mr_bimlow.xml";
+
+    // The current language number (0 English ... 21 Ukrainian; see LanguageTable.h).
+    // Set at start-up and by the pause menu's language list; read at every lookup.
+    static inline int languageNum = 0;
+
+    // Starts the service on a runtime with an empty table and English; `unbind` cancels
+    // what is still loading. Bind again to start over. Unbind before the runtime goes.
+    static void bind(platform::Runtime& runtime);
+    static void unbind();
+
+    // True once the table is filled; it stays filled for the rest of the run.
+    static bool ready();
+
+    // Starts loading the table unless it is ready. Called at every change to one of the
+    // screens that show text, so a load that failed is tried again at the next one.
+    static void loadTranslation();
+    // Sets languageNum from the system's language code; a language the game does not
+    // pick for any code (Danish, say) leaves it as it is.
+    static void findLanguage();
+
+    // The text of `key` in the current language; the key itself when the table is not
+    // ready, holds no such key, or has no text for it in this language.
+    static std::string checkWord(std::string_view key);
+    // The embedded font family of a language (`languageNum` when negative).
+    static std::string getFont(int number = -1);
+    // Extra line spacing of the current language: Japanese needs room for its glyphs.
+    static int getLeading();
+
+    // Reads a received translation file into the table. False when the text is not
+    // XML (the table stays not ready); a table that is ready already stays as it is.
+    static bool processXML(std::string_view text);
+    // The entry rows in file order (empty until ready).
+    static const std::vector<TranslationTable::Row>& wordArray();
+
+    Language() = delete;
+
+private:
+    static void onlineFailed();
+    static void checkLocal();
+};
+
+} // namespace services

@@ -1,0 +1,85 @@
+#include "TxtHandler.h"
+
+#include "Language.h"
+#include "platform/Trace.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace services {
+
+std::vector<platform::ClipRef> TxtHandler::shiftingFields;
+
+namespace {
+
+// Languages whose letters the editor's fonts may lack: their text gets the language's
+// own embedded font.
+constexpr std::array<int, 11> kFontSwap{2, 18, 5, 21, 10, 12, 13, 14, 19, 17, 6};
+
+std::string withLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    constexpr std::string_view kBreak = "<BR>";
+    std::size_t start = 0;
+    for (std::size_t at = text.find(kBreak); at != std::string_view::npos;
+         at = text.find(kBreak, start)) {
+        out.append(text.substr(start, at - start));
+        out += '\n';
+        start = at + kBreak.size();
+    }
+    out.append(text.substr(start));
+    return out;
+}
+
+bool sameClip(const platform::ClipRef& a, const platform::Clip& b) {
+    platform::ClipPtr held = a.lock();
+    return held.get() == &b;
+}
+
+} // namespace
+
+void TxtHandler::fitTxt(platform::Clip& field, std::string_view text) {
+    platform::TextField* format = field.textField();
+    if (!format) {
+        platform::trace("fitTxt: " + field.name + " has no text field");
+        return;
+    }
+    if (!text.empty()) format->setText(withLineBreaks(text));
+
+    double availableWidth = std::max(0.0, format->width - kMargin);
+    double availableHeight = std::max(0.0, format->height - kMargin);
+
+    int language = Language::languageNum;
+    if (std::find(kFontSwap.begin(), kFontSwap.end(), language) != kFontSwap.end())
+        format->font = Language::getFont();
+
+    auto tooLarge = [&] {
+        return format->textWidth() > availableWidth || format->textHeight() > availableHeight;
+    };
+    while (tooLarge() && format->size - 1 >= kSmallestSize) {
+        format->size -= 1;
+        format->leading = kShrunkLeading;
+    }
+    if (tooLarge())
+        platform::trace("fitTxt: the text of " + field.name + " does not fit even at size " +
+                        std::to_string(static_cast<int>(format->size)));
+
+    bool chinese = language == kChineseSimplified || language == kChineseTraditional;
+    if ((chinese || language == kJapanese) && !placedBefore(field)) {
+        shiftingFields.push_back(field.weak_from_this());
+        if (language == kJapanese) field.y += format->height * field.scaleY / 10;
+    }
+}
+
+void TxtHandler::reset() {
+    shiftingFields.clear();
+}
+
+bool TxtHandler::placedBefore(const platform::Clip& field) {
+    std::erase_if(shiftingFields, [](const platform::ClipRef& f) { return f.expired(); });
+    return std::any_of(shiftingFields.begin(), shiftingFields.end(),
+                       [&](const platform::ClipRef& f) { return sameClip(f, field); });
+}
+
+} // namespace services

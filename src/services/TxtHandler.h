@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Clip.h"
+
+#include <string_view>
+#include <vector>
+
+namespace services {
+
+// Puts translated texts into text fields that were sized for English. Static members
+// only; it works with the current language of the translation service.
+class TxtHandler {
+public:
+    // The text never shrinks below this size; a text that does not fit even then is
+    // shown at this size and runs over its box (with a trace line).
+    static constexpr double kSmallestSize = 6;
+    // The text must fit the field's box less this much in width and in height.
+    static constexpr double kMargin = 4;
+    // The line spacing of a text that had to shrink.
+    static constexpr double kShrunkLeading = -5;
+
+    // Fits the text of the clip's text field to its box: a non-empty `text` (with "<BR>"
+    // for line breaks) becomes the field's text first; an empty one keeps the text it
+    // has. Swaps in the language's own font where the field's font lacks its letters,
+    // lowers the size one point at a time until the text fits, and in Japanese moves
+    // the field down a tenth of its height, once per field for the whole run.
+    static void fitTxt(platform::Clip& field, std::string_view text = {});
+
+    // Forgets which fields have been placed (a fresh run, in tests).
+    static void reset();
+
+    TxtHandler() = delete;
+
+private:
+    // Fields that the Chinese and Japanese placement rule has seen.
+    static std::vector<platform::ClipRef> shiftingFields;
+    static bool placedBefore(const platform::Clip& field);
+};
+
+} // namespace services

@@ -1,0 +1,136 @@
+#include "platform/Clip.h"
+#include "platform/Trace.h"
+#include "services/Language.h"
+#include "services/TxtHandler.h"
+#include "support/FixedFontMetrics.h"
+
+#include <gtest/gtest.h>
+
+using services::Language;
+using services::TxtHandler;
+
+namespace {
+
+// Every code point is half the size wide and a line is 1.2 sizes high, so a field of
+// 100 by 30 (96 by 26 inside the margin) holds one line of 9 letters at size 20.
+struct FitTextTest : ::testing::Test {
+    testing_support::FixedFontMetrics metrics;
+    testing_support::ScopedFontMetrics installed{&metrics};
+    platform::ClipPtr field = platform::Clip::make("txt");
+    platform::TextField& format = field->makeTextField();
+
+    void SetUp() override {
+        metrics.fonts = {"editor",      "Lettertype0",  "Lettertype1",
+                         "Lettertype2", "Lettertype10", "Lettertype12"};
+        format.font = "editor";
+        format.size = 20;
+        format.leading = 3;
+        format.width = 100;
+        format.height = 30;
+        field->y = 100;
+        TxtHandler::reset();
+        Language::languageNum = 0;
+        platform::setTraceEcho(false);
+    }
+    void TearDown() override {
+        Language::languageNum = 0;
+        TxtHandler::reset();
+        platform::setTraceEcho(true);
+    }
+};
+
+TEST_F(FitTextTest, ATextThatFitsKeepsItsSizeAndLeading) {
+    TxtHandler::fitTxt(*field, "Hello");
+    EXPECT_EQ(format.text(), "Hello");
+    EXPECT_EQ(format.size, 20);
+    EXPECT_EQ(format.leading, 3);
+    TxtHandler::fitTxt(*field, "ABCDEFGHI"); // 90 wide: still inside 96
+    EXPECT_EQ(format.size, 20);
+}
+
+TEST_F(FitTextTest, ATooWideTextShrinksOnePointAtATime) {
+    TxtHandler::fitTxt(*field, "ABCDEFGHIJKL"); // 12 letters: 96 / 6 = size 16 fits
+    EXPECT_EQ(format.size, 16);
+    EXPECT_EQ(format.leading, -5);
+    EXPECT_LE(format.textWidth(), 96);
+}
+
+TEST_F(FitTextTest, ATooTallTextShrinksWithTighterLines) {
+    TxtHandler::fitTxt(*field, "one<BR>two");
+    EXPECT_EQ(format.text(), "one\ntwo");
+    // Two lines of 1.2 sizes less 5 between them must fit 26: size 12.
+    EXPECT_EQ(format.size, 12);
+    EXPECT_EQ(format.leading, -5);
+}
+
+TEST_F(FitTextTest, ShrinkingStopsAtTheSmallestSize) {
+    TxtHandler::fitTxt(*field, std::string(100, 'x'));
+    EXPECT_EQ(format.size, TxtHandler::kSmallestSize);
+    EXPECT_FALSE(platform::traceLines().empty());
+
+    format.size = 5; // already below: never enlarged, never shrunk further
+    TxtHandler::fitTxt(*field);
+    EXPECT_EQ(format.size, 5);
+
+    format.width = 3; // a box smaller than the margin has no room at all
+    format.size = 20;
+    TxtHandler::fitTxt(*field, "a");
+    EXPECT_EQ(format.size, TxtHandler::kSmallestSize);
+}
+
+TEST_F(FitTextTest, AnEmptyTextKeepsTheFieldsTextAndFitsIt) {
+    format.setText("ABCDEFGHIJKL");
+    TxtHandler::fitTxt(*field, "");
+    EXPECT_EQ(format.text(), "ABCDEFGHIJKL");
+    EXPECT_EQ(format.size, 16);
+}
+
+TEST_F(FitTextTest, OnlyLanguagesTheEditorFontLacksSwapTheFont) {
+    const std::set<int> swapped{2, 18, 5, 21, 10, 12, 13, 14, 19, 17, 6};
+    for (int language = 0; language <= 21; ++language) {
+        if (language == 20) continue;
+        Language::languageNum = language;
+        format.font = "editor";
+        TxtHandler::fitTxt(*field, "Hi");
+        std::string expected = swapped.count(language) ? Language::getFont() : "editor";
+        EXPECT_EQ(format.font, expected) << language;
+    }
+    Language::languageNum = 6;
+    format.font = "editor";
+    TxtHandler::fitTxt(*field, "Cześć");
+    EXPECT_EQ(format.font, "Lettertype1");
+}
+
+TEST_F(FitTextTest, JapaneseMovesAFieldDownOnceForTheRun) {
+    Language::languageNum = 12;
+    field->scaleY = 2;
+    TxtHandler::fitTxt(*field, "日本語");
+    EXPECT_DOUBLE_EQ(field->y, 106); // a tenth of its height of 60 on screen
+    TxtHandler::fitTxt(*field, "日本語");
+    EXPECT_DOUBLE_EQ(field->y, 106);
+
+    platform::ClipPtr other = platform::Clip::make("txt2");
+    other->makeTextField().height = 50;
+    TxtHandler::fitTxt(*other, "続ける");
+    EXPECT_DOUBLE_EQ(other->y, 5);
+}
+
+TEST_F(FitTextTest, AFieldMetInChineseIsNeverMoved) {
+    Language::languageNum = 2;
+    TxtHandler::fitTxt(*field, "简体");
+    EXPECT_DOUBLE_EQ(field->y, 100);
+    Language::languageNum = 12;
+    TxtHandler::fitTxt(*field, "日本語");
+    EXPECT_DOUBLE_EQ(field->y, 100);
+    Language::languageNum = 0;
+    TxtHandler::fitTxt(*field, "English");
+    EXPECT_DOUBLE_EQ(field->y, 100);
+}
+
+TEST_F(FitTextTest, AClipWithoutATextFieldIsLeftAlone) {
+    platform::ClipPtr plain = platform::Clip::make("box");
+    TxtHandler::fitTxt(*plain, "text");
+    EXPECT_EQ(plain->textField(), nullptr);
+}
+
+} // namespace

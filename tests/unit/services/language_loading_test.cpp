@@ -1,0 +1,210 @@
+#include "language_fixture.h"
+#include "platform/Options.h"
+#include "services/StudioAddress.h"
+
+using services_test::Entry;
+using services_test::translationXml;
+
+namespace {
+
+const std::string kOnlineFile = "https://studio.example/translate/translate_xml_mr_bimlow.xml";
+const std::vector<std::string> kFlow{"no connection to language", "check local",
+                                     "no connection to language offline"};
+
+struct LanguageLoadingTest : services_test::LanguageFixture {
+    const std::string onlineXml = translationXml({{"Start", {{"Master", "Start online"}}}});
+    const std::string localXml = translationXml({{"Start", {{"Master", "Start local"}}}});
+
+    void SetUp() override {
+        LanguageFixture::SetUp();
+        runtime.options.translationUrl = kOnlineBase;
+        files.files[kLocalCopy] = localXml;
+    }
+};
+
+TEST_F(LanguageLoadingTest, TheOnlineCopyComesFirst) {
+    http.answer("/translate/translate_xml_mr_bimlow.xml", onlineXml);
+    Language::loadTranslation();
+    EXPECT_FALSE(Language::ready()); // answers come between frames, never at once
+    http.poll();
+    EXPECT_TRUE(Language::ready());
+    EXPECT_EQ(Language::checkWord("Start"), "Start online");
+    EXPECT_EQ(http.requested(), std::vector<std::string>{kOnlineFile});
+    EXPECT_TRUE(tracedOf(kFlow).empty());
+
+    Language::loadTranslation(); // ready: nothing more is asked
+    EXPECT_EQ(http.requested().size(), 1u);
+}
+
+TEST_F(LanguageLoadingTest, WithoutAConnectionTheLocalCopyIsRead) {
+    Language::loadTranslation();
+    http.poll();
+    EXPECT_TRUE(Language::ready());
+    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+    EXPECT_EQ(tracedOf(kFlow), (std::vector<std::string>{kFlow[0], kFlow[1]}));
+}
+
+TEST_F(LanguageLoadingTest, WithoutEitherCopyTheNextTriggerStartsOverOnline) {
+    files.files.clear();
+    Language::loadTranslation();
+    http.poll();
+    EXPECT_FALSE(Language::ready());
+    EXPECT_EQ(Language::checkWord("Start"), "Start");
+    EXPECT_EQ(tracedOf(kFlow), kFlow);
+
+    http.answer("translate_xml_mr_bimlow.xml", onlineXml);
+    Language::loadTranslation();
+    http.poll();
+    EXPECT_EQ(http.requested(), (std::vector<std::string>{kOnlineFile, kOnlineFile}));
+    EXPECT_EQ(Language::checkWord("Start"), "Start online");
+}
+
+TEST_F(LanguageLoadingTest, ABrokenOnlineFileIsNotReplacedByTheLocalCopy) {
+    http.answer("translate_xml", "<language><TRANSLATION name=\"Start\">");
+    Language::loadTranslation();
+    http.poll();
+    EXPECT_FALSE(Language::ready());
+    EXPECT_FALSE(traced("check local"));
+
+    http.answer("translate_xml", onlineXml); // fixed on the server: the next trigger gets it
+    Language::loadTranslation();
+    http.poll();
+    EXPECT_EQ(Language::checkWord("Start"), "Start online");
+}
+
+TEST_F(LanguageLoadingTest, AWebPageInsteadOfTheFileLeavesEveryKeyForTheRun) {
+    http.answer("translate_xml",
+                "<!DOCTYPE html><html><head><title>Sign in</title></head><body/></html>");
+    Language::loadTranslation();
+    http.poll();
+    EXPECT_TRUE(Language::ready());
+    EXPECT_EQ(Language::checkWord("Start"), "Start");
+    EXPECT_FALSE(traced("check local"));
+    EXPECT_TRUE(traced("translation: the file holds no entries"));
+    Language::loadTranslation();
+    EXPECT_EQ(http.requested().size(), 1u);
+}
+
+TEST_F(LanguageLoadingTest, AnEntryMissingLanguagesShowsItsKeyInThem) {
+    http.answer("translate_xml", translationXml({{"Start", {{"Master", "Go"}, {"Dutch", "Ga"}}},
+                                                 {"Yes", {{"Master", "Yes"}}}}));
+    Language::loadTranslation();
+    http.poll();
+    Language::languageNum = 4;
+    EXPECT_EQ(Language::checkWord("Start"), "Ga");
+    EXPECT_EQ(Language::checkWord("Yes"), "Yes");
+    Language::languageNum = 7;
+    EXPECT_EQ(Language::checkWord("Start"), "Start");
+}
+
+TEST_F(LanguageLoadingTest, OverlappingLoadsFillTheTableOnce) {
+    http.answer("translate_xml", onlineXml);
+    Language::loadTranslation();
+    Language::loadTranslation();
+    EXPECT_EQ(http.requested().size(), 2u);
+    http.poll();
+    EXPECT_EQ(Language::wordArray().size(), 1u);
+    EXPECT_EQ(Language::checkWord("Start"), "Start online");
+}
+
+TEST_F(LanguageLoadingTest, AnAnswerThatNeverArrivesKeepsTheKeysAndIsCancelledOnUnbind) {
+    Language::loadTranslation();
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(Language::checkWord("Start"), "Start"); // no answer yet: frames go on
+    Language::unbind();
+    http.poll(); // the request was cancelled: nothing calls back into the stopped service
+    EXPECT_TRUE(tracedOf(kFlow).empty());
+    EXPECT_FALSE(Language::ready());
+}
+
+TEST_F(LanguageLoadingTest, AnAnswerForAnEarlierBindingIsIgnored) {
+    http.answer("translate_xml", onlineXml);
+    Language::loadTranslation();
+    Language::bind(runtime); // starts over; the old request is cancelled
+    http.poll();
+    EXPECT_FALSE(Language::ready());
+}
+
+TEST_F(LanguageLoadingTest, WithoutAnAddressTheLocalCopyIsReadAtOnce) {
+    runtime.options.translationUrl.clear();
+    Language::loadTranslation();
+    EXPECT_TRUE(http.requested().empty());
+    EXPECT_TRUE(Language::ready());
+    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+    EXPECT_EQ(tracedOf(kFlow), (std::vector<std::string>{kFlow[0], kFlow[1]}));
+}
+
+TEST_F(LanguageLoadingTest, ThePlainWebIsRefusedExceptOnThisMachine) {
+    runtime.options.translationUrl = "http://studio.example/translate/";
+    Language::loadTranslation();
+    EXPECT_TRUE(http.requested().empty());
+    EXPECT_TRUE(traced("translation service: plain http is refused, use https: "
+                       "http://studio.example/translate/"));
+    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+}
+
+TEST_F(LanguageLoadingTest, TheAddressComesFromTheCommandLineElseTheConfigFile) {
+    runtime.options.translationUrl.clear();
+    files.files[kConfig] =
+        "// install settings\n{\"translationUrl\": \"https://cfg.example/translate\"}";
+    Language::loadTranslation();
+    ASSERT_EQ(http.requested().size(), 1u);
+    EXPECT_EQ(http.requested()[0], "https://cfg.example/translate/translate_xml_mr_bimlow.xml");
+
+    Language::bind(runtime);
+    runtime.options.translationUrl = "https://cli.example/t/";
+    Language::loadTranslation();
+    ASSERT_EQ(http.requested().size(), 2u);
+    EXPECT_EQ(http.requested()[1], "https://cli.example/t/translate_xml_mr_bimlow.xml");
+}
+
+TEST_F(LanguageLoadingTest, ABadConfigFileMeansNoAddress) {
+    runtime.options.translationUrl.clear();
+    for (const char* config :
+         {"{not json", "[1, 2]", "{\"translationUrl\": 5}", "{}", "{\"translationUrl\": \"\"}"}) {
+        Language::bind(runtime);
+        files.files[kConfig] = config;
+        Language::loadTranslation();
+        EXPECT_TRUE(http.requested().empty()) << config;
+        EXPECT_TRUE(Language::ready()) << config; // from the local copy
+    }
+}
+
+TEST(LanguageAddressTest, OnlySafeWebAddressesAreUsed) {
+    struct Case {
+        const char* address;
+        const char* expected; // empty: refused
+    };
+    for (Case c : std::vector<Case>{
+             {"https://studio.example/translate/", "https://studio.example/translate/"},
+             {"HTTPS://studio.example/translate", "HTTPS://studio.example/translate/"},
+             {"http://127.0.0.1:8080/translate/", "http://127.0.0.1:8080/translate/"},
+             {"http://localhost/translate", "http://localhost/translate/"},
+             {"http://[::1]:99/t/", "http://[::1]:99/t/"},
+             {"http://studio.example/translate/", ""},
+             {"http://127.0.0.1.evil.example/", ""},
+             {"http://localhost@evil.example/", ""},
+             {"ftp://studio.example/", ""},
+             {"file:///etc/", ""},
+             {"studio.example/translate/", ""},
+             {"https:///translate/", ""},
+             {"https://studio.example/a b/", ""}}) {
+        std::string problem;
+        std::optional<std::string> checked = services::checkedServiceAddress(c.address, problem);
+        EXPECT_EQ(checked.value_or(""), c.expected) << c.address;
+        EXPECT_EQ(problem.empty(), checked.has_value()) << c.address;
+    }
+}
+
+TEST(LanguageOptionsTest, TheTranslationAddressIsACommandLineOption) {
+    std::string error;
+    const char* argv[] = {"bimlow", "--translation-url", "https://studio.example/translate/"};
+    std::optional<platform::Options> options = platform::parseOptions(3, argv, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->translationUrl, "https://studio.example/translate/");
+    const char* missing[] = {"bimlow", "--translation-url"};
+    EXPECT_FALSE(platform::parseOptions(2, missing, error));
+    EXPECT_NE(platform::usageText().find("--translation-url URL"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "language_fixture.h"
+#include "services/LanguageHooks.h"
+
+using services::kLanguageSlots;
+using services::TranslationTable;
+using services_test::Entry;
+using services_test::translationXml;
+
+namespace {
+
+struct LanguageTest : services_test::LanguageFixture {
+    void load(const std::vector<Entry>& entries) {
+        ASSERT_TRUE(Language::processXML(translationXml(entries)));
+        ASSERT_TRUE(Language::ready());
+    }
+    std::string wordIn(int language, const std::string& key) {
+        Language::languageNum = language;
+        return Language::checkWord(key);
+    }
+};
+
+TEST_F(LanguageTest, BeforeLoadingOnlyContinueIsTranslated) {
+    struct Case {
+        int language;
+        const char* key;
+        const char* expected;
+    };
+    for (Case c : std::vector<Case>{{4, "Continue", "Doorgaan"},
+                                    {6, "Continue", "Continue"},
+                                    {0, "Continue", "Continue"},
+                                    {15, "Continue", "Continue"},
+                                    {21, "Continue", "Continue"},
+                                    {12, "Continue", "続ける"},
+                                    {18, "Continue", "繼續"},
+                                    {4, "Start", "Start"},
+                                    {4, "continue", "continue"},
+                                    {0, "Start", "Start"}}) {
+        EXPECT_EQ(wordIn(c.language, c.key), c.expected) << c.language << " " << c.key;
+    }
+    EXPECT_FALSE(Language::ready());
+}
+
+TEST_F(LanguageTest, AfterLoadingContinueComesFromTheFileOnlyWithoutABuiltInText) {
+    load({{"Continue", {{"Master", "Go on"}, {"Dutch", "Verder"}, {"Polish", "Kontynuuj"}}}});
+    EXPECT_EQ(wordIn(6, "Continue"), "Kontynuuj");
+    EXPECT_EQ(wordIn(4, "Continue"), "Doorgaan");
+    EXPECT_EQ(wordIn(0, "Continue"), "Go on");
+    EXPECT_EQ(wordIn(15, "Continue"), "Continue"); // no Swedish element: the key
+}
+
+TEST_F(LanguageTest, FirstEntryWithATextInTheLanguageWins) {
+    load({{"Hat", {{"Master", "Hat"}}},
+          {"Hat", {{"Master", "Top hat"}, {"Swedish", "Hatt"}}},
+          {"Hat", {{"Master", "Cap"}, {"Swedish", "Mössa"}}}});
+    EXPECT_EQ(wordIn(15, "Hat"), "Hatt");
+    EXPECT_EQ(wordIn(0, "Hat"), "Hat");
+    EXPECT_EQ(wordIn(0, "hat"), "hat"); // keys are case-sensitive
+}
+
+TEST_F(LanguageTest, MissingAndEmptyLanguagesShowTheKeyNotTheEnglishText) {
+    load({{"sign", {{"Master", "Exit"}, {"German", "Ausgang"}, {"French", ""}}},
+          {"bare", {{"Polish", "Tylko"}}}});
+    EXPECT_EQ(wordIn(7, "sign"), "Ausgang");
+    EXPECT_EQ(wordIn(1, "sign"), "sign");
+    EXPECT_EQ(wordIn(3, "sign"), "sign");
+    EXPECT_EQ(wordIn(0, "bare"), "bare");
+    EXPECT_EQ(wordIn(6, "bare"), "Tylko");
+    EXPECT_EQ(wordIn(0, "absent"), "absent");
+    for (int odd : {20, 22, -1, 1000}) // no language: every text shows its key
+        EXPECT_EQ(wordIn(odd, "sign"), "sign") << odd;
+}
+
+TEST_F(LanguageTest, RowsHoldEveryLanguageInItsSlotAndTheKeyInSlot20) {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const services::LanguageInfo& l : services::languages())
+        all.emplace_back(std::string(l.element), "text" + std::to_string(l.number));
+    std::reverse(all.begin(), all.end()); // the order of the elements means nothing
+    all.emplace_back("Data", "Terms");
+    load({{"Terms", all}});
+
+    const std::vector<TranslationTable::Row>& rows = Language::wordArray();
+    ASSERT_EQ(rows.size(), 1u);
+    for (int slot = 0; slot < kLanguageSlots; ++slot) {
+        const auto& text = rows[0][static_cast<std::size_t>(slot)];
+        ASSERT_TRUE(text) << slot;
+        EXPECT_EQ(*text, slot == 20 ? "Terms" : "text" + std::to_string(slot));
+    }
+}
+
+TEST_F(LanguageTest, TextsAreDecodedAndNestedTextIsKept) {
+    load({{"m&amp;m", {{"Master", "a &lt;b&gt; &amp; c"}, {"Russian", "&#x41F;&#x440;&#x438;"}}},
+          {"cdata", {{"Master", "x<![CDATA[<BR>]]>y<i>z</i>"}}}});
+    EXPECT_EQ(wordIn(0, "m&m"), "a <b> & c");
+    EXPECT_EQ(wordIn(5, "m&m"), "При");
+    EXPECT_EQ(wordIn(0, "cdata"), "x<BR>yz");
+}
+
+TEST_F(LanguageTest, OnlyTheFirstThousandEntriesAreRead) {
+    std::vector<Entry> entries;
+    for (int i = 0; i < 1005; ++i)
+        entries.push_back({"key" + std::to_string(i), {{"Master", "text" + std::to_string(i)}}});
+    load(entries);
+    EXPECT_EQ(Language::wordArray().size(), 1000u);
+    EXPECT_EQ(Language::checkWord("key999"), "text999");
+    EXPECT_EQ(Language::checkWord("key1000"), "key1000");
+    EXPECT_EQ(Language::checkWord("key1004"), "key1004");
+    EXPECT_TRUE(traced("translation: 5 entries after the first 1000 are left out"));
+}
+
+TEST_F(LanguageTest, ADocumentWithoutEntriesIsReadyAndShowsKeys) {
+    ASSERT_TRUE(Language::processXML("<html><body><p>Continue</p></body></html>"));
+    EXPECT_TRUE(Language::ready());
+    EXPECT_TRUE(Language::wordArray().empty());
+    EXPECT_EQ(wordIn(0, "Continue"), "Continue");
+    // Once ready the table stays as it is, whatever arrives later.
+    EXPECT_TRUE(Language::processXML(translationXml({{"Continue", {{"Master", "Go"}}}})));
+    EXPECT_EQ(wordIn(0, "Continue"), "Continue");
+}
+
+TEST_F(LanguageTest, TextThatIsNotXmlLeavesTheTableNotReady) {
+    for (const char* broken : {"", "not xml at all", "<language><TRANSLATION name=\"a\">",
+                               "<a></b>", "<language><TRANSLATION name=\"x></language>"}) {
+        EXPECT_FALSE(Language::processXML(broken)) << broken;
+        EXPECT_FALSE(Language::ready());
+    }
+    EXPECT_TRUE(std::any_of(
+        platform::traceLines().begin(), platform::traceLines().end(),
+        [](const std::string& l) { return l.starts_with("translation: the file is not XML: "); }));
+}
+
+TEST_F(LanguageTest, ADocumentTypeDeclarationLoadsNothingFromOutside) {
+    ASSERT_TRUE(Language::processXML(
+        "<!DOCTYPE language [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\n"
+        "<language><TRANSLATION name=\"a\"><Master>x</Master></TRANSLATION></language>"));
+    EXPECT_EQ(Language::checkWord("a"), "x");
+    // A reference to the declared entity is not expanded: it stays as written.
+    Language::bind(runtime);
+    ASSERT_TRUE(Language::processXML(
+        "<!DOCTYPE language [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\n"
+        "<language><TRANSLATION name=\"a\"><Master>&secret;</Master></TRANSLATION></language>"));
+    EXPECT_EQ(Language::checkWord("a"), "&secret;");
+}
+
+TEST_F(LanguageTest, SystemLanguageCodesPickTheirLanguage) {
+    struct Case {
+        const char* code;
+        int expected;
+    };
+    for (Case c : std::vector<Case>{
+             {"nl", 4},         {"nl-BE", 4},  {"pt-BR", 8},    {"pt_PT", 8},  {"es-419", 1},
+             {"KO", 10},        {"ja-JP", 12}, {"zh-CN", 2},    {"zh", 2},     {"zh-Hans", 2},
+             {"zh-SG", 2},      {"zh-TW", 18}, {"zh-Hant", 18}, {"zh-HK", 18}, {"zh-Hant-CN", 18},
+             {"zh-Hans-HK", 2}, {"vi", 17},    {"tr", 13},      {"en-US", 7},  {"da", 7},
+             {"sv-SE", 7},      {"uk", 7},     {"xx", 7},       {"", 7}}) {
+        Language::languageNum = 7; // a code the game does not list leaves this alone
+        system.setLanguageCode(c.code);
+        Language::findLanguage();
+        EXPECT_EQ(Language::languageNum, c.expected) << c.code;
+    }
+}
+
+TEST_F(LanguageTest, FontsAndLeadingFollowTheLanguage) {
+    const std::map<int, std::string> special{{2, "Lettertype2"},
+                                             {6, "Lettertype1"},
+                                             {10, "Lettertype10"},
+                                             {12, "Lettertype12"},
+                                             {18, "Lettertype2"}};
+    for (int n = 0; n < kLanguageSlots; ++n) {
+        auto it = special.find(n);
+        std::string expected = it == special.end() ? "Lettertype0" : it->second;
+        EXPECT_EQ(Language::getFont(n), expected) << n;
+        Language::languageNum = n;
+        EXPECT_EQ(Language::getFont(), expected) << n;
+        EXPECT_EQ(Language::getFont(-1), expected) << n;
+        EXPECT_EQ(Language::getLeading(), n == 12 ? 10 : 0) << n;
+    }
+    Language::languageNum = 12;
+    EXPECT_EQ(Language::getFont(6), "Lettertype1");
+    EXPECT_EQ(Language::getFont(99), "Lettertype0");
+}
+
+TEST_F(LanguageTest, BindingAgainStartsOverInEnglishWithoutATable) {
+    load({{"a", {{"Master", "x"}}}});
+    Language::languageNum = 4;
+    Language::bind(runtime);
+    EXPECT_FALSE(Language::ready());
+    EXPECT_EQ(Language::languageNum, 0);
+    EXPECT_EQ(Language::checkWord("a"), "a");
+    Language::unbind();
+    EXPECT_EQ(Language::checkWord("a"), "a");
+    EXPECT_FALSE(Language::processXML(translationXml({{"a", {{"Master", "x"}}}})));
+    Language::loadTranslation(); // traces, does nothing
+    EXPECT_TRUE(http.requested().empty());
+}
+
+TEST_F(LanguageTest, ControllerHooksDetectSetAndLoad) {
+    Language::unbind();
+    services::LanguageHooks hooks(runtime);
+    system.setLanguageCode("ko-KR");
+    EXPECT_EQ(hooks.detectLanguage(), 10);
+    EXPECT_EQ(Language::languageNum, 10);
+    system.setLanguageCode("da");
+    EXPECT_EQ(hooks.detectLanguage(), 10); // unchanged: Danish is chosen in the menu only
+    hooks.setLanguage(11);
+    EXPECT_EQ(Language::languageNum, 11);
+    for (int odd : {20, 22, -3}) {
+        hooks.setLanguage(odd);
+        EXPECT_EQ(Language::languageNum, 0) << odd;
+    }
+    files.files[kLocalCopy] = translationXml({{"a", {{"Master", "x"}}}});
+    EXPECT_FALSE(hooks.tableReady());
+    hooks.loadTable();
+    EXPECT_TRUE(hooks.tableReady());
+}
+
+} // namespace
