@@ -1,13 +1,13 @@
 #include "language_fixture.h"
-#include "loopback_server.h"
+#include "support/LoopbackServer.h"
 #include "platform/net/CurlHttp.h"
 
 #include <chrono>
 #include <functional>
 #include <thread>
 
-using services_test::LoopbackServer;
-using services_test::SilentListener;
+using testing_support::LoopbackServer;
+using testing_support::SilentListener;
 using services_test::translationXml;
 
 namespace {
