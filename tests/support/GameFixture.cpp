@@ -4,7 +4,7 @@
 
 namespace testing_support {
 
-GameFixture::GameFixture() : runtime(library, audio, http, files, system, random) {
+GameFixture::GameFixture() {
     std::vector<platform::ContentError> errors = library.loadAssets(BIMLOW_ASSET_DIR);
     EXPECT_TRUE(errors.empty()) << errors.front().file << ": " << errors.front().message;
     runtime.options.headless = true;

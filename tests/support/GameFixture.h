@@ -2,13 +2,7 @@
 
 #include "core/GameApp.h"
 #include "core/GameServices.h"
-#include "platform/Library.h"
-#include "platform/Random.h"
-#include "platform/Runtime.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/headless/RecordingHttp.h"
-#include "platform/headless/RecordingSystem.h"
-#include "support/MemoryFiles.h"
+#include "support/HeadlessRuntime.h"
 
 #include <memory>
 #include <string>
@@ -36,7 +30,7 @@ struct RecordingSounds : core::SoundControl {
 
 // The game on headless backends, with the shipped content and the save record in
 // memory, driven step by step.
-class GameFixture {
+class GameFixture : public HeadlessRuntime<> {
 public:
     GameFixture();
     ~GameFixture();
@@ -54,13 +48,6 @@ public:
     core::BaseClass& base() { return app->base(); }
     std::string savePath() const { return "/save/Tolvane/Velmora/saveGame.sav"; }
 
-    platform::Library library;
-    platform::RecordingAudio audio;
-    platform::RecordingHttp http;
-    MemoryFiles files;
-    platform::RecordingSystem system{"/save"};
-    platform::Random random{1};
-    platform::Runtime runtime;
     RecordingSounds sounds;
     std::unique_ptr<core::GameApp> app;
 

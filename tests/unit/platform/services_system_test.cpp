@@ -1,6 +1,7 @@
 #include "platform/Trace.h"
 #include "platform/headless/RecordingSystem.h"
 #include "platform/sdl/SdlSystem.h"
+#include "support/ScopedEnv.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -10,29 +11,7 @@ using namespace platform;
 
 namespace {
 
-// Sets (or with nullopt unsets) an environment variable and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 TEST(RecordingSystem, RecordsLinksAndQuittingWithoutActing) {
     RecordingSystem system("/tmp/saves", "fr");

@@ -4,6 +4,7 @@
 #include "platform/Trace.h"
 #include "platform/headless/SoundFileLength.h"
 #include "platform/sdl/MixerAudio.h"
+#include "support/ScopedEnv.h"
 #include "support/ScratchFolder.h"
 #include "unit/services/cue_scanner.h"
 
@@ -23,26 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Sets an environment variable for a scope and restores it after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "platform/Library.h"
-#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/headless/RecordingHttp.h"
-#include "platform/headless/RecordingSystem.h"
 #include "services/Language.h"
-#include "support/MemoryFiles.h"
+#include "support/HeadlessRuntime.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -37,19 +32,11 @@ inline std::string translationXml(const std::vector<Entry>& entries) {
 
 // The translation service on headless backends: no network unless a test answers, and
 // files in memory. No content is loaded, so the asset folder is the working folder.
-class LanguageFixture : public ::testing::Test {
+class LanguageFixture : public ::testing::Test, protected testing_support::HeadlessRuntime<> {
 protected:
     static constexpr const char* kLocalCopy = "translate_xml_mr_bimlow.xml";
     static constexpr const char* kConfig = "config.json";
     static constexpr const char* kOnlineBase = "https://studio.example/translate/";
-
-    platform::Library library;
-    platform::RecordingAudio audio;
-    platform::RecordingHttp http;
-    testing_support::MemoryFiles files;
-    platform::RecordingSystem system{"/save"};
-    platform::Random random{1};
-    platform::Runtime runtime{library, audio, http, files, system, random};
 
     void SetUp() override {
         platform::clearTrace();

@@ -1,28 +1,22 @@
 #include "language_fixture.h"
-#include "support/LoopbackServer.h"
 #include "platform/net/CurlHttp.h"
+#include "support/HeadlessRuntime.h"
+#include "support/LoopbackServer.h"
 
 #include <chrono>
 #include <functional>
 #include <thread>
 
+using services_test::translationXml;
 using testing_support::LoopbackServer;
 using testing_support::SilentListener;
-using services_test::translationXml;
 
 namespace {
 
 const std::string kPath = "/translate/translate_xml_mr_bimlow.xml";
 
 // The service on the real web loader, fetching from a server on this machine.
-struct LanguageOnlineTest : ::testing::Test {
-    platform::Library library;
-    platform::RecordingAudio audio;
-    platform::CurlHttp http;
-    testing_support::MemoryFiles files;
-    platform::RecordingSystem system{"/save"};
-    platform::Random random{1};
-    platform::Runtime runtime{library, audio, http, files, system, random};
+struct LanguageOnlineTest : ::testing::Test, testing_support::HeadlessRuntime<platform::CurlHttp> {
 
     void SetUp() override {
         platform::clearTrace();

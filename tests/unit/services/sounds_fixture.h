@@ -1,14 +1,9 @@
 #pragma once
 
-#include "platform/Library.h"
-#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/headless/RecordingHttp.h"
-#include "platform/headless/RecordingSystem.h"
 #include "services/Sounds.h"
-#include "support/MemoryFiles.h"
+#include "support/HeadlessRuntime.h"
 #include "support/ScratchFolder.h"
 #include "support/SoundFixtures.h"
 
@@ -56,7 +51,7 @@ inline void writeSoundAssets(const testing_support::ScratchFolder& folder,
 
 // The sound service bound to a runtime on the recording audio backend, with the test
 // cues in a scratch asset folder.
-class SoundsTest : public ::testing::Test {
+class SoundsTest : public ::testing::Test, protected testing_support::HeadlessRuntime<> {
 protected:
     void SetUp() override {
         platform::setTraceEcho(false);
@@ -102,13 +97,6 @@ protected:
     }
 
     testing_support::ScratchFolder folder{"sounds"};
-    platform::Library library;
-    platform::RecordingAudio audio;
-    platform::RecordingHttp http;
-    testing_support::MemoryFiles files;
-    platform::RecordingSystem system{"/save"};
-    platform::Random random{1};
-    platform::Runtime runtime{library, audio, http, files, system, random};
 };
 
 // A test whose cues are loaded.
