@@ -5,6 +5,7 @@
 #include "TimerClass.h"
 #include "amf/Amf3Reader.h"
 #include "platform/Trace.h"
+#include "ui/ButtonMC.h"
 
 namespace core {
 
@@ -39,6 +40,7 @@ BaseClass::BaseClass(platform::Runtime& rt, Bimlow_android& entryObject, std::st
 
 BaseClass::~BaseClass() {
     if (runningScreen) runningScreen->remove();
+    pauseButton.reset(); // it leaves `buttons` on its way out
     // A record read from disk may hold reference cycles; take them apart.
     if (saveObj) {
         amf::Value record = std::move(saveObj);
@@ -94,10 +96,12 @@ void BaseClass::makeStage() {
     knoppen = Clip::make("knoppen");
     stage.addChild(knoppen);
     ScreenHandler::setPlace(screenInfo(), knoppen.get(), "up_right");
-    pauseKnop = makeFromLibrary(runtime, "pauseKnopMC", "pauseKnop");
+    pauseButton = std::make_unique<ui::ButtonMC>(
+        *this, std::vector<std::string>{"pause1", "pause2"},
+        [this](const ui::Params&) { hitPause(); }, ui::Params{}, ui::ButtonMC::kBareIcon);
+    pauseKnop = pauseButton->clip;
+    pauseKnop->name = "pauseKnop";
     knoppen->addChild(pauseKnop);
-    buttons.add(pauseKnop, [this] { hitPause(); });
-    setPauseLook(0);
     // 7. The achievement star.
     sterretje = makeFromLibrary(runtime, "sterretjeMC", "sterretje");
     stage.addChild(sterretje);
@@ -272,7 +276,7 @@ void BaseClass::goBack() {
 }
 
 void BaseClass::setPauseLook(int value) {
-    if (pauseKnop) pauseKnop->gotoAndStop(value == 1 ? 2 : 1);
+    if (pauseButton) pauseButton->toggleButton(value == 1 ? 1 : 0);
 }
 
 // --- routing ---

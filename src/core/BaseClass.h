@@ -17,6 +17,13 @@ namespace core {
 
 class Bimlow_android;
 class TimerClass;
+} // namespace core
+
+namespace ui {
+class ButtonMC;
+}
+
+namespace core {
 
 // The application controller: the one long-lived game object. Owns the saved stores,
 // keeps one running screen and switches screens through a black fade, routes the
@@ -61,6 +68,7 @@ public:
     platform::ClipPtr knoppen, pauseKnop, sterretje, stopwatch, cursor, kader, debugger;
     std::unique_ptr<TimerClass> timer;
     PointerRouter buttons;
+    std::unique_ptr<ui::ButtonMC> pauseButton; // its clip is `pauseKnop`
 
     void openAchievement(const std::string& name, bool silent = false);
     void makeParticle(int kind = 0, double x = -1, double y = -1, platform::Clip* parent = nullptr);

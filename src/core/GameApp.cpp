@@ -33,6 +33,7 @@ void GameApp::handle(const InputEvent& event) {
         break;
     case InputEvent::Type::PointerMove:
         main.mouse = event.position;
+        main.buttons.move(event.position);
         break;
     case InputEvent::Type::Back:
         entry_->backKey();
@@ -121,8 +122,8 @@ template <class T, class F> Answer<T> fromSounds(const SoundControl* sounds, F r
 } // namespace
 
 Answer<std::vector<std::string>> GameApp::cuesPlayed() {
-    return fromSounds<std::vector<std::string>>(base().sounds,
-                                                [](const SoundControl& s) { return s.cuesPlayed(); });
+    return fromSounds<std::vector<std::string>>(
+        base().sounds, [](const SoundControl& s) { return s.cuesPlayed(); });
 }
 
 Answer<int> GameApp::music() {

@@ -1,5 +1,7 @@
 #include "PointerRouter.h"
 
+#include "Settings.h"
+
 #include <algorithm>
 
 namespace core {
@@ -26,9 +28,15 @@ bool drawnAbove(const Clip& a, const Clip& b) {
 }
 
 void PointerRouter::add(const ClipPtr& button, Action onRelease) {
+    Handlers handlers;
+    handlers.onRelease = std::move(onRelease);
+    add(button, std::move(handlers));
+}
+
+void PointerRouter::add(const ClipPtr& button, Handlers handlers) {
     if (!button) return;
     remove(button.get());
-    buttons_.push_back({button, std::move(onRelease)});
+    buttons_.push_back({button, std::move(handlers)});
 }
 
 void PointerRouter::remove(const Clip* button) {
@@ -53,22 +61,54 @@ PointerRouter::Entry* PointerRouter::topmostAt(Point p) {
     return best;
 }
 
-bool PointerRouter::press(Point p) {
+PointerRouter::Entry* PointerRouter::entryOf(const ClipPtr& clip) {
+    for (Entry& e : buttons_)
+        if (e.clip.lock() == clip) return &e;
+    return nullptr;
+}
+
+void PointerRouter::run(const ClipPtr& clip, Action Handlers::*which) {
+    if (!clip) return;
+    Entry* e = entryOf(clip);
+    if (!e || !(e->handlers.*which)) return;
+    Action action = e->handlers.*which; // the handler may remove its own button
+    action();
+}
+
+void PointerRouter::move(Point p) {
     Entry* e = topmostAt(p);
-    pressed_ = e ? e->clip : platform::ClipRef{};
-    return e != nullptr;
+    ClipPtr now = e ? e->clip.lock() : nullptr;
+    ClipPtr before = hovered_.lock();
+    if (now == before) return;
+    hovered_ = now;
+    run(before, &Handlers::onOut);
+    run(now, &Handlers::onOver);
+}
+
+bool PointerRouter::press(Point p) {
+    move(p); // a press is where the pointer is, even without a move before it
+    Entry* e = topmostAt(p);
+    ClipPtr clip = e ? e->clip.lock() : nullptr;
+    pressed_ = clip;
+    run(clip, &Handlers::onPress);
+    return clip != nullptr;
 }
 
 bool PointerRouter::release(Point p) {
+    move(p);
     ClipPtr pressed = pressed_.lock();
     pressed_.reset();
-    if (!pressed) return false;
-    Entry* e = topmostAt(p);
-    if (e && e->clip.lock() == pressed) {
-        Action action = e->action; // the action may remove its own button
-        action();
+    if (pressed) {
+        Entry* e = topmostAt(p);
+        if (e && e->clip.lock() == pressed) run(pressed, &Handlers::onRelease);
     }
-    return true;
+    if (Settings::platform != 0) {
+        // The finger has gone: nothing is under the pointer any more.
+        ClipPtr lifted = hovered_.lock();
+        hovered_.reset();
+        run(lifted, &Handlers::onOut);
+    }
+    return pressed != nullptr;
 }
 
 } // namespace core

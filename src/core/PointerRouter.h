@@ -7,32 +7,57 @@
 
 namespace core {
 
-// Delivers pointer presses and releases to the buttons on screen before the stage's
-// own handling: the topmost shown button under the press takes it, and a release over
-// the same button runs its action. Buttons are held weakly; a button whose clip is
+// Delivers pointer events to the buttons on screen before the stage's own handling:
+// the topmost shown button under the press takes it, and a release over the same
+// button runs its release handler. Moves track the button the pointer is over and
+// report entering and leaving it. Buttons are held weakly; a button whose clip is
 // gone is forgotten.
+//
+// Touch screens have no hover: when core::Settings::platform is a touch platform
+// (not 0), every release ends with "pointer out" for the button under the finger,
+// after its release handler.
 class PointerRouter {
 public:
     using Action = std::function<void()>;
 
+    // The handlers of one button; any may be empty.
+    struct Handlers {
+        Action onOver;    // the pointer came over the button
+        Action onOut;     // the pointer left it (or, on touch, was lifted)
+        Action onPress;   // a press began on it
+        Action onRelease; // a press that began on it ended over it
+    };
+
     void add(const platform::ClipPtr& button, Action onRelease);
+    void add(const platform::ClipPtr& button, Handlers handlers);
     void remove(const platform::Clip* button);
 
+    // Follows the pointer: "out" for the button it left, then "over" for the one it
+    // came to.
+    void move(platform::Point stagePoint);
     // True when a button took the press.
     bool press(platform::Point stagePoint);
-    // Runs the pressed button's action when the release is over it. True when a button
-    // had the press.
+    // Runs the pressed button's release handler when the release is over it. True when
+    // a button had the press.
     bool release(platform::Point stagePoint);
+
+    // The button the pointer is over, or null.
+    platform::Clip* hovered() const { return hovered_.lock().get(); }
 
 private:
     struct Entry {
         platform::ClipRef clip;
-        Action action;
+        Handlers handlers;
     };
     Entry* topmostAt(platform::Point p);
+    Entry* entryOf(const platform::ClipPtr& clip);
+    // Runs one handler of a button, if it is still registered; the handler may add or
+    // remove buttons.
+    void run(const platform::ClipPtr& clip, Action Handlers::*which);
 
     std::vector<Entry> buttons_;
     platform::ClipRef pressed_;
+    platform::ClipRef hovered_;
 };
 
 // True when `a` is drawn above `b` (later in display order of their common tree).

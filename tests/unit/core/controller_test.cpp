@@ -93,7 +93,7 @@ TEST(Controller, BackNavigation) {
     game.send(Type::Back);
     game.wait(1);
     EXPECT_EQ(main.currentScreen, "pause");
-    EXPECT_EQ(main.pauseKnop->currentFrame(), 2);
+    EXPECT_EQ(main.pauseKnop->child("icon")->currentFrame(), 2) << "the pause2 icon";
     game.send(Type::Back);
     game.wait(1);
     EXPECT_EQ(main.currentScreen, "start") << "back to the screen before the pause menu";
