@@ -1,5 +1,7 @@
 #include "GameApp.h"
 
+#include "ui/ButtonMC.h"
+
 #include <algorithm>
 
 namespace core {
@@ -103,6 +105,17 @@ Answer<std::string> GameApp::screenName() {
 platform::Done GameApp::openScreen(const std::string& name) {
     base().openScreen(name);
     return std::nullopt;
+}
+
+Answer<Clip*> GameApp::button(const std::string& label) {
+    // The newest shown button whose current label or icon name it is.
+    const auto& buttons = ui::ButtonMC::live();
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        Clip& clip = *(*it)->clip;
+        if ((*it)->stateName() == label && clip.parent() && clip.shownOnStage())
+            return Answer<Clip*>::of(&clip);
+    }
+    return Answer<Clip*>::none("no shown button \"" + label + "\"");
 }
 
 Answer<std::string> GameApp::popupKind() {

@@ -42,6 +42,7 @@ public:
     platform::Answer<int> music() override;
     platform::Answer<int> ambient() override;
     platform::Answer<std::string> clipPlaying() override;
+    platform::Answer<platform::Clip*> button(const std::string& label) override;
 
 private:
     ValueStore& storeFor(platform::Store store);

@@ -60,6 +60,9 @@ public:
     void toggleButton(int state = -1);
 
     const std::vector<std::string>& labels() const { return labels_; }
+    // Every button that exists now, oldest first (the headless driver finds buttons
+    // by their label here).
+    static const std::vector<ButtonMC*>& live();
     // The name of the current state (empty when the labels are).
     std::string stateName() const;
     // True when the current drawing is an icon of the icon sheet.
