@@ -103,7 +103,9 @@ bool loadFonts(const std::string& assetDir, std::map<std::string, FontFiles>& fo
             continue;
         }
         content::Fields fields(def, where);
-        FontFiles files{fields.string("regular").value_or(""), fields.string("bold").value_or("")};
+        FontFiles files{fields.string("regular").value_or(""), fields.string("bold").value_or(""),
+                        fields.whole("index").value_or(0)};
+        if (files.index < 0) where("\"index\" is the face within a collection, 0 or more");
         fields.reportUnknownKeys();
         if (files.regular.empty()) where("\"regular\" must name the regular face's file");
         for (const std::string* face : {&files.regular, &files.bold}) {

@@ -21,6 +21,7 @@ struct ContentError {
 struct FontFiles {
     std::string regular;
     std::string bold; // empty: bold is synthesised from the regular face
+    int index = 0;    // the face within a font collection (.ttc); 0 for a plain file
 };
 
 // The content library: symbols loaded from the JSON content files of an asset folder

@@ -20,9 +20,9 @@ std::string joinPath(const std::string& dir, const std::string& file) {
     return dir.back() == '/' ? dir + file : dir + "/" + file;
 }
 
-// Index 0 opens a plain font file and the first face of a collection (.ttc).
-TTF_Font* openFace(const std::string& path, int pixelSize) {
-    return TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
+// Index 0 opens a plain font file or the first face of a collection (.ttc).
+TTF_Font* openFace(const std::string& path, int pixelSize, int index) {
+    return TTF_OpenFontIndex(path.c_str(), pixelSize, index);
 }
 
 bool usableSize(double size) {
@@ -56,7 +56,7 @@ bool SdlFonts::addFamily(const std::string& family, const FontFiles& files,
         return false;
     }
     Family entry{joinPath(assetDir, files.regular),
-                 files.bold.empty() ? std::string() : joinPath(assetDir, files.bold)};
+                 files.bold.empty() ? std::string() : joinPath(assetDir, files.bold), files.index};
 
     // Open every file now so that a broken family is reported at start-up; the faces
     // stay as the measuring faces.
@@ -65,7 +65,7 @@ bool SdlFonts::addFamily(const std::string& family, const FontFiles& files,
         const std::string& file = bold ? files.bold : files.regular;
         const std::string& path = bold ? entry.bold : entry.regular;
         if (file.empty()) continue;
-        TTF_Font* font = openFace(path, kMeasurePx);
+        TTF_Font* font = openFace(path, kMeasurePx, entry.index);
         if (!font) {
             error = "font family '" + family + "': cannot open font file " + file + " (" + path +
                     "): " + TTF_GetError();
@@ -104,7 +104,7 @@ TTF_Font* SdlFonts::face(const std::string& font, int pixelSize, bool bold) {
 
     bool synthesise = bold && family->second.bold.empty();
     const std::string& path = bold && !synthesise ? family->second.bold : family->second.regular;
-    TTF_Font* face = openFace(path, pixelSize);
+    TTF_Font* face = openFace(path, pixelSize, family->second.index);
     if (!face)
         trace("fonts: cannot open " + path + ": " + TTF_GetError());
     else if (synthesise)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/Library.h"
+#include "platform/TextField.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
-
-#include "platform/Library.h"
-#include "platform/TextField.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -39,6 +39,7 @@ public:
 private:
     struct Family {
         std::string regular, bold;
+        int index = 0; // the face within a collection
     };
     std::map<std::string, Family> families_;
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> faces_;

@@ -215,7 +215,9 @@ struct BrokenCase {
 };
 
 // Names the case in test listings.
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class LibraryBroken : public ::testing::TestWithParam<BrokenCase> {};
 
@@ -469,4 +471,13 @@ TEST(LibraryAssets, ShippedAssetsLoadWithoutProblems) {
     auto errors = library.loadAssets(BIMLOW_ASSET_DIR);
     EXPECT_EQ(listed(errors), "");
     EXPECT_FALSE(library.symbolNames().empty());
+}
+
+TEST(LibraryAssets, FontFamiliesMayPickAFaceOfACollection) {
+    Library library;
+    ASSERT_EQ(listed(library.loadAssets(BIMLOW_ASSET_DIR)), "");
+    const auto& fonts = library.fonts();
+    ASSERT_TRUE(fonts.count("Lettertype10") && fonts.count("Lettertype0"));
+    EXPECT_EQ(fonts.at("Lettertype10").index, 1) << "the Korean face of the CJK collection";
+    EXPECT_EQ(fonts.at("Lettertype0").index, 0) << "a plain font file";
 }
