@@ -2,6 +2,7 @@
 // with warm caches (a still scene), while animated, and from cold caches.
 #include "platform/Clip.h"
 #include "platform/Random.h"
+#include "platform/Runtime.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -54,12 +55,6 @@ ClipPtr makeScene(bool upright = false, int groups = 40, int leaves = 49) {
     return stage;
 }
 
-void advanceAll(Clip& c) {
-    c.advance();
-    for (const auto& child : c.children())
-        advanceAll(*child);
-}
-
 struct Fixture {
     SdlFonts fonts;
     ClipPtr stage = makeScene();
@@ -92,7 +87,7 @@ static void BM_RenderTree2000Animated(benchmark::State& state) {
     Fixture f;
     f.renderer->render(*f.stage);
     for (auto _ : state) {
-        advanceAll(*f.stage);
+        Runtime::advanceTimelines(*f.stage);
         for (const ClipPtr& group : f.stage->children())
             group->rotation += 1;
         f.renderer->render(*f.stage);

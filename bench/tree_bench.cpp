@@ -2,6 +2,7 @@
 // rotated and scaled transforms.
 #include "platform/Clip.h"
 #include "platform/Random.h"
+#include "platform/Runtime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,18 +37,12 @@ ClipPtr makeTree(int groups = 40, int leaves = 49) {
     return root;
 }
 
-void advanceAll(Clip& c) {
-    c.advance();
-    for (const auto& child : c.children())
-        advanceAll(*child);
-}
-
 } // namespace
 
 static void BM_TreeUpdate2000(benchmark::State& state) {
     ClipPtr root = makeTree();
     for (auto _ : state)
-        advanceAll(*root);
+        Runtime::advanceTimelines(*root);
 }
 BENCHMARK(BM_TreeUpdate2000);
 

@@ -16,11 +16,9 @@ void Runtime::reset() {
 
 void Runtime::advanceTimelines(Clip& clip) {
     clip.advance();
-    // A timeline step may rebuild the children; walk a snapshot.
-    if (clip.numChildren() == 0) return;
-    std::vector<ClipPtr> snapshot = clip.children();
-    for (const auto& c : snapshot)
-        if (c->parent() == &clip) advanceTimelines(*c);
+    // A child's step only ever rebuilds that child's own children, so this clip's list
+    // stays as it is while the loop walks it.
+    for (int i = 0; i < clip.numChildren(); ++i) advanceTimelines(*clip.childAt(i));
 }
 
 } // namespace platform

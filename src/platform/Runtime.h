@@ -59,11 +59,13 @@ public:
         ++steps_;
     }
 
+    // One timeline step of a clip and everything below it (playing clips advance).
+    static void advanceTimelines(Clip& clip);
+
     // Empties the stage and stops every tween (used when the game restarts).
     void reset();
 
 private:
-    static void advanceTimelines(Clip& clip);
     std::uint64_t steps_ = 0;
     Display* display_ = nullptr;
     HeadlessDisplay headlessDisplay_;
