@@ -4,6 +4,7 @@
 #include "platform/Launcher.h"
 #include "services/LanguageHooks.h"
 #include "services/Sounds.h"
+#include "services/urlClass.h"
 
 namespace {
 
@@ -12,8 +13,13 @@ namespace {
 struct BoundServices {
     explicit BoundServices(platform::Runtime& runtime) : language(runtime) {
         services::Sounds::bind(runtime);
+        services::urlClass::bind(&runtime.system);
+        services::urlClass::load(runtime);
     }
-    ~BoundServices() { services::Sounds::unbind(); }
+    ~BoundServices() {
+        services::urlClass::reset();
+        services::Sounds::unbind();
+    }
     BoundServices(const BoundServices&) = delete;
     BoundServices& operator=(const BoundServices&) = delete;
 

@@ -39,8 +39,12 @@ BaseClass::BaseClass(platform::Runtime& rt, Bimlow_android& entryObject, std::st
 }
 
 BaseClass::~BaseClass() {
+    // Screens, the pop-up and the pause button leave `buttons` on their way out, so they
+    // go before it does.
     if (runningScreen) runningScreen->remove();
-    pauseButton.reset(); // it leaves `buttons` on its way out
+    runningScreen.reset();
+    popup.reset();
+    pauseButton.reset();
     // A record read from disk may hold reference cycles; take them apart.
     if (saveObj) {
         amf::Value record = std::move(saveObj);
@@ -204,7 +208,10 @@ void BaseClass::openScreenNow(std::string name) {
     currentScreen = name;
     if (factory) {
         runningScreen = (*factory)(*this);
-        if (runningScreen && runningScreen->clip()) runtime.stage->addChild(runningScreen->clip());
+        if (runningScreen && runningScreen->clip()) {
+            runtime.stage->addChild(runningScreen->clip());
+            runningScreen->addedToStage();
+        }
     }
     // 8. Fade back in.
     closeBlackScreen();

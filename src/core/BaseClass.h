@@ -120,6 +120,8 @@ public:
     platform::Point mouse;
     // The layout inputs of the display now.
     ScreenInfo screenInfo() const;
+    // Expires with the controller: an answer that arrives later (a web request) checks it.
+    std::weak_ptr<const void> lifetime() const { return alive_; }
 
 private:
     void closeBlackScreen();

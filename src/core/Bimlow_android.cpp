@@ -1,5 +1,7 @@
 #include "Bimlow_android.h"
 
+#include "services/RatingHandler.h"
+
 namespace core {
 
 Bimlow_android::Bimlow_android(platform::Runtime& rt, int platformNo,
@@ -24,7 +26,8 @@ Bimlow_android::Bimlow_android(platform::Runtime& rt, int platformNo,
     base->makeStage();
     // 6-7. The review service and the Back key handler (phones).
     if (isPhone()) {
-        native.createReviewService();
+        ratingHandler = std::make_unique<services::RatingHandler>(*base);
+        ratingHandler->init();
         native.enterInteractiveFullScreen();
         action("back_button");
     }
@@ -38,9 +41,11 @@ void Bimlow_android::action(const std::string& name, const std::vector<std::stri
         // still reaches the controller once.
         ++backHandlers_;
     } else if (name == "review") {
-        native.requestReview();
+        if (ratingHandler) ratingHandler->requestReview();
     }
 }
+
+Bimlow_android::~Bimlow_android() = default;
 
 void Bimlow_android::backKey() {
     // Desktops have no registration step: Escape always serves as Back.

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace services {
+class RatingHandler;
+}
+
 namespace core {
 
 // The entry object: prepares the display and the Back key, creates the controller
@@ -19,11 +23,14 @@ public:
     Bimlow_android(platform::Runtime& runtime, int platformNumber, NativeServices& native,
                    SoundControl* sounds = nullptr, LanguageControl* language = nullptr,
                    BuildFlags flags = BuildFlags::fromBuild());
+    ~Bimlow_android();
 
     platform::Runtime& runtime;
     const int platformNumber;
     NativeServices& native;
     std::unique_ptr<BaseClass> base;
+    // The store review service (phones only; null on desktops).
+    std::unique_ptr<services::RatingHandler> ratingHandler;
 
     // Named platform actions: "back_button", "review"; other names are ignored.
     void action(const std::string& name, const std::vector<std::string>& parameters = {});

@@ -65,7 +65,59 @@ Answer<Clip*> GameApp::root(std::string_view name) {
     if (name == "screen")
         return Answer<Clip*>::of(main.runningScreen ? main.runningScreen->clip().get() : nullptr);
     if (name == "popup") return Answer<Clip*>::of(main.popup ? main.popup->clip().get() : nullptr);
+    if (platform::ScenarioHost* host = screenHost()) return host->root(name);
     return ScenarioHost::root(name);
+}
+
+platform::ScenarioHost* GameApp::screenHost() {
+    return base().runningScreen ? base().runningScreen->scenarioHost() : nullptr;
+}
+
+// The questions the room engine answers while it runs.
+namespace {
+std::string notInGame() {
+    return "the game screen is not running";
+}
+} // namespace
+
+Answer<int> GameApp::position() {
+    if (auto* host = screenHost()) return host->position();
+    return Answer<int>::none(notInGame());
+}
+
+platform::Done GameApp::moveTo(int position) {
+    if (auto* host = screenHost()) return host->moveTo(position);
+    return notInGame();
+}
+
+bool GameApp::settled() {
+    auto* host = screenHost();
+    return !host || host->settled();
+}
+
+Answer<std::string> GameApp::balloonKey() {
+    if (auto* host = screenHost()) return host->balloonKey();
+    return Answer<std::string>::none(notInGame());
+}
+
+Answer<bool> GameApp::inventoryHas(int item) {
+    if (auto* host = screenHost()) return host->inventoryHas(item);
+    return Answer<bool>::none(notInGame());
+}
+
+Answer<int> GameApp::slotItem(int slot) {
+    if (auto* host = screenHost()) return host->slotItem(slot);
+    return Answer<int>::none(notInGame());
+}
+
+Answer<Clip*> GameApp::slotClip(int slot) {
+    if (auto* host = screenHost()) return host->slotClip(slot);
+    return Answer<Clip*>::none(notInGame());
+}
+
+platform::Done GameApp::give(int item) {
+    if (auto* host = screenHost()) return host->give(item);
+    return notInGame();
 }
 
 ValueStore& GameApp::storeFor(platform::Store store) {

@@ -43,9 +43,20 @@ public:
     platform::Answer<int> ambient() override;
     platform::Answer<std::string> clipPlaying() override;
     platform::Answer<platform::Clip*> button(const std::string& label) override;
+    // Views, the inventory and balloons belong to the running screen: a screen that can
+    // answer the driver (the room engine) does; any other says what is missing.
+    platform::Answer<int> position() override;
+    platform::Done moveTo(int position) override;
+    bool settled() override;
+    platform::Answer<std::string> balloonKey() override;
+    platform::Answer<bool> inventoryHas(int item) override;
+    platform::Answer<int> slotItem(int slot) override;
+    platform::Answer<platform::Clip*> slotClip(int slot) override;
+    platform::Done give(int item) override;
 
 private:
     ValueStore& storeFor(platform::Store store);
+    platform::ScenarioHost* screenHost();
 
     platform::Runtime& runtime_;
     NativeServices native_;

@@ -101,6 +101,7 @@ bool PointerRouter::release(Point p) {
     if (pressed) {
         Entry* e = topmostAt(p);
         if (e && e->clip.lock() == pressed) run(pressed, &Handlers::onRelease);
+        run(pressed, &Handlers::onLift);
     }
     if (Settings::platform != 0) {
         // The finger has gone: nothing is under the pointer any more.

@@ -26,6 +26,7 @@ public:
         Action onOut;     // the pointer left it (or, on touch, was lifted)
         Action onPress;   // a press began on it
         Action onRelease; // a press that began on it ended over it
+        Action onLift;    // a press that began on it ended anywhere (after onRelease)
     };
 
     void add(const platform::ClipPtr& button, Action onRelease);
@@ -37,8 +38,8 @@ public:
     void move(platform::Point stagePoint);
     // True when a button took the press.
     bool press(platform::Point stagePoint);
-    // Runs the pressed button's release handler when the release is over it. True when
-    // a button had the press.
+    // Runs the pressed button's release handler when the release is over it, then its
+    // lift handler wherever the release is. True when a button had the press.
     bool release(platform::Point stagePoint);
 
     // The button the pointer is over, or null.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "platform/ScenarioHost.h"
 
 #include <functional>
 #include <memory>
@@ -18,12 +19,17 @@ public:
     virtual ~Screen() = default;
     // The screen's display node, added on top of the stage while it runs.
     virtual platform::ClipPtr clip() const = 0;
+    // Once, right after the screen's node has been put on the stage.
+    virtual void addedToStage() {}
     // Every frame while the screen runs.
     virtual void update() {}
     // Once, before the screen is discarded.
     virtual void remove() {}
     // Re-layout after a change of window or display.
     virtual void setScreen() {}
+    // What the screen answers the headless driver (views, the inventory, balloons); null
+    // for screens that have nothing to add.
+    virtual platform::ScenarioHost* scenarioHost() { return nullptr; }
     // Pointer routing from the controller (only some screens take it).
     virtual void mouseDownNow() {}
     virtual void mouseUpNow() {}

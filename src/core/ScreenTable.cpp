@@ -1,6 +1,11 @@
 #include "ScreenTable.h"
 
-#include "ui/PlaceholderScreen.h"
+#include "engine/managerScreen.h"
+#include "ui/PopupMC.h"
+#include "ui/endScreen.h"
+#include "ui/pauseScreen.h"
+#include "ui/startScreen.h"
+#include "ui/tolvaneScreen.h"
 
 #include <map>
 #include <string>
@@ -9,22 +14,31 @@ namespace core {
 
 namespace {
 
-// Screen name -> how to build it. Screens still to come are shown by a placeholder
-// that names them and leads on to the next screen, so the game can be walked through.
+// Screen name -> how to build it.
 const std::map<std::string, ScreenFactory, std::less<>>& screenRows() {
     static const std::map<std::string, ScreenFactory, std::less<>> rows = {
-        {"tolvane", [](BaseClass& m) { return ui::PlaceholderScreen::make(m, "tolvane"); }},
-        {"start", [](BaseClass& m) { return ui::PlaceholderScreen::make(m, "start"); }},
-        {"manager", [](BaseClass& m) { return ui::PlaceholderScreen::make(m, "manager"); }},
-        {"pause", [](BaseClass& m) { return ui::PlaceholderScreen::make(m, "pause"); }},
-        {"end", [](BaseClass& m) { return ui::PlaceholderScreen::make(m, "end"); }},
+        {"tolvane", &ui::tolvaneScreen::make},
+        {"start", &ui::startScreen::make},
+        {"manager", &engine::managerScreen::make},
+        {"pause", [](BaseClass& m) { return std::make_unique<ui::pauseScreen>(m); }},
+        {"end", &ui::endScreen::make},
     };
     return rows;
 }
 
-// Pop-up kind -> how to build it (the pop-ups come with the menus).
+// Pop-up kind -> how to build it. Every kind is a PopupMC, which builds its contents
+// from the kind's name.
 const std::map<std::string, PopupFactory, std::less<>>& popupRows() {
-    static const std::map<std::string, PopupFactory, std::less<>> rows = {};
+    static const std::map<std::string, PopupFactory, std::less<>> rows = [] {
+        std::map<std::string, PopupFactory, std::less<>> kinds;
+        for (const char* kind :
+             {"exit", "reset", "credits", "credits_ingame", "achievement_card", "gamescom"}) {
+            kinds[kind] = [kind = std::string(kind)](BaseClass& m) {
+                return std::make_unique<ui::PopupMC>(m, kind);
+            };
+        }
+        return kinds;
+    }();
     return rows;
 }
 

@@ -5,9 +5,14 @@
 namespace platform {
 
 RequestId RecordingHttp::get(const std::string& url, std::function<void(const HttpResult&)> done) {
+    return getLimited(url, HttpLimits{}, std::move(done));
+}
+
+RequestId RecordingHttp::getLimited(const std::string& url, const HttpLimits& limits,
+                                    std::function<void(const HttpResult&)> done) {
     RequestId id = nextId_++;
     requested_.push_back(url);
-    pending_.push_back({id, url, std::move(done)});
+    pending_.push_back({id, url, std::move(done), limits.maxBodyBytes});
     return id;
 }
 
@@ -33,7 +38,10 @@ void RecordingHttp::poll() {
         auto answer = std::find_if(answers_.rbegin(), answers_.rend(), [&](const auto& a) {
             return request.url.find(a.first) != std::string::npos;
         });
-        if (answer != answers_.rend()) {
+        if (answer != answers_.rend() && answer->second.size() > request.maxBodyBytes) {
+            result.error = "the answer is larger than " + std::to_string(request.maxBodyBytes) +
+                           " bytes: " + request.url;
+        } else if (answer != answers_.rend()) {
             result.ok = true;
             result.status = 200;
             result.body = answer->second;

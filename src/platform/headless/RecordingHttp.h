@@ -1,20 +1,24 @@
 #pragma once
 
+#include "../Http.h"
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "../Http.h"
 
 namespace platform {
 
 // The headless driver's network: nothing leaves the machine. Every request is logged;
 // it fails (as with no connection) unless an answer was registered for a substring of
 // its address, in which case it gets status 200 and that body. Answers are delivered
-// by `poll`, one frame after the request, never inside `get`.
+// by `poll`, one frame after the request, never inside `get`. A registered answer
+// larger than the request's size limit fails as it would on the network; nothing
+// here takes time, so time limits never apply.
 class RecordingHttp : public Http {
 public:
     RequestId get(const std::string& url, std::function<void(const HttpResult&)> done) override;
+    RequestId getLimited(const std::string& url, const HttpLimits& limits,
+                         std::function<void(const HttpResult&)> done) override;
     void cancel(RequestId id) override;
     void poll() override;
 
@@ -34,6 +38,7 @@ private:
         RequestId id;
         std::string url;
         std::function<void(const HttpResult&)> done;
+        std::size_t maxBodyBytes;
     };
     std::vector<Pending> pending_;
     std::vector<std::pair<std::string, std::string>> answers_;

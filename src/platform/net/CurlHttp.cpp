@@ -2,6 +2,8 @@
 
 #include "platform/Trace.h"
 
+#include <algorithm>
+#include <cmath>
 #include <curl/curl.h>
 #include <map>
 #include <mutex>
@@ -12,10 +14,7 @@ namespace platform {
 
 namespace {
 
-constexpr long kConnectTimeoutSeconds = 10;
-constexpr long kTotalTimeoutSeconds = 30;
 constexpr long kMaxRedirects = 5;
-constexpr std::size_t kMaxBody = 16 * 1024 * 1024;
 constexpr const char* kUserAgent = "bimlow/" BIMLOW_VERSION;
 
 // curl's global state is set up once for all instances and freed with the last.
@@ -37,6 +36,7 @@ void releaseCurl() {
 struct Request {
     RequestId id = 0;
     std::string url;
+    HttpLimits limits;
     CURL* easy = nullptr;
     std::string body;
     bool tooLarge = false;
@@ -48,7 +48,7 @@ struct Request {
 size_t collectBody(char* data, size_t size, size_t count, void* user) {
     auto* request = static_cast<Request*>(user);
     size_t bytes = size * count;
-    if (request->body.size() + bytes > kMaxBody) {
+    if (request->body.size() + bytes > request->limits.maxBodyBytes) {
         request->tooLarge = true;
         return 0; // aborts the transfer
     }
@@ -62,8 +62,29 @@ HttpResult failure(std::string error) {
     return result;
 }
 
+// A size for messages: "512 bytes", "64 KB", "16 MB".
+std::string sizeText(std::size_t bytes) {
+    constexpr std::size_t kKilo = 1024;
+    if (bytes >= kKilo * kKilo && bytes % (kKilo * kKilo) == 0)
+        return std::to_string(bytes / (kKilo * kKilo)) + " MB";
+    if (bytes >= kKilo && bytes % kKilo == 0) return std::to_string(bytes / kKilo) + " KB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// Seconds as curl's milliseconds: at least 1 ms (0 would mean no limit at all).
+long milliseconds(double seconds) {
+    if (!(seconds > 0)) return 1;
+    return static_cast<long>(std::clamp(std::ceil(seconds * 1000), 1.0, 1e9));
+}
+
 HttpResult resultOf(Request& request, CURLcode code) {
-    if (request.tooLarge) return failure("the answer is larger than 16 MB");
+    if (request.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        return failure("the answer is larger than " + sizeText(request.limits.maxBodyBytes));
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+        std::string error = "no answer within the time limit";
+        if (request.errorText[0] != '\0') error += std::string(": ") + request.errorText;
+        return failure(error);
+    }
     if (code != CURLE_OK) {
         std::string error = curl_easy_strerror(code);
         if (request.errorText[0] != '\0') error += std::string(": ") + request.errorText;
@@ -82,6 +103,7 @@ HttpResult resultOf(Request& request, CURLcode code) {
 } // namespace
 
 struct CurlHttp::Impl {
+    HttpLimits defaults;
     bool curlReady = false;
     CURLM* multi = nullptr;
     RequestId nextId = 1;
@@ -107,13 +129,14 @@ struct CurlHttp::Impl {
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(r.limits.connectSeconds));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, milliseconds(r.limits.totalSeconds));
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBody));
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(r.limits.maxBodyBytes));
         return ok;
     }
 
@@ -163,7 +186,8 @@ struct CurlHttp::Impl {
     }
 };
 
-CurlHttp::CurlHttp() : impl_(std::make_unique<Impl>()) {
+CurlHttp::CurlHttp(HttpLimits defaults) : impl_(std::make_unique<Impl>()) {
+    impl_->defaults = defaults;
     impl_->curlReady = acquireCurl();
     if (impl_->curlReady) impl_->multi = curl_multi_init();
     if (!impl_->multi) trace("http: cannot start libcurl; every web request will fail");
@@ -178,9 +202,15 @@ CurlHttp::~CurlHttp() {
 }
 
 RequestId CurlHttp::get(const std::string& url, std::function<void(const HttpResult&)> done) {
+    return getLimited(url, impl_->defaults, std::move(done));
+}
+
+RequestId CurlHttp::getLimited(const std::string& url, const HttpLimits& limits,
+                               std::function<void(const HttpResult&)> done) {
     auto request = std::make_unique<Request>();
     request->id = impl_->nextId++;
     request->url = url;
+    request->limits = limits;
     request->done = std::move(done);
     impl_->start(*request);
     RequestId id = request->id;

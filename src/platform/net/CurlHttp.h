@@ -8,17 +8,20 @@ namespace platform {
 
 // Web requests through libcurl's multi interface. `get` only queues the transfer;
 // `poll` moves every transfer on without waiting and calls back the finished ones.
-// Transfers give up after 10 s without a connection or 30 s in all, follow up to 5
-// redirects, speak only HTTP and HTTPS (certificates verified), and answers larger
-// than 16 MB are refused.
+// Transfers follow up to 5 redirects and speak only HTTP and HTTPS (certificates
+// verified). Each one keeps to its limits: by default it gives up after 10 s without
+// a connection or 30 s in all, and refuses answers larger than 16 MB.
 class CurlHttp : public Http {
 public:
-    CurlHttp();
+    // `defaults`: the limits of requests made with `get`.
+    explicit CurlHttp(HttpLimits defaults = {});
     ~CurlHttp() override;
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
 
     RequestId get(const std::string& url, std::function<void(const HttpResult&)> done) override;
+    RequestId getLimited(const std::string& url, const HttpLimits& limits,
+                         std::function<void(const HttpResult&)> done) override;
     void cancel(RequestId id) override;
     void poll() override;
 

@@ -265,11 +265,18 @@ bool TreeDrawer::drawPass(const Placed& item, const Matrix& world, const double 
         maxY > outputHeight_ + kReach)
         count = clipToRect(quad, count, -1, -1, outputWidth_ + 1, outputHeight_ + 1);
     if (count < 3) return false;
+    // The polygon starts at its top-left corner: SDL's software renderer copies a
+    // rectangle given as geometry directly, and reads its size from the first corner
+    // (another first corner gives a negative size and a crash).
+    int first = 0;
+    for (int i = 1; i < count; ++i)
+        if (quad[i].x + quad[i].y < quad[first].x + quad[first].y) first = i;
     SDL_Vertex vertices[8];
-    for (int i = 0; i < count; ++i)
-        vertices[i] =
-            SDL_Vertex{SDL_FPoint{static_cast<float>(quad[i].x), static_cast<float>(quad[i].y)}, c,
-                       SDL_FPoint{static_cast<float>(quad[i].u), static_cast<float>(quad[i].v)}};
+    for (int i = 0; i < count; ++i) {
+        const Corner& q = quad[(first + i) % count];
+        vertices[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(q.x), static_cast<float>(q.y)}, c,
+                                 SDL_FPoint{static_cast<float>(q.u), static_cast<float>(q.v)}};
+    }
     int indices[18];
     int used = 0;
     for (int i = 1; i + 1 < count; ++i) { // a fan: the polygon is convex

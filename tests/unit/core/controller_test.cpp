@@ -115,22 +115,27 @@ TEST(Controller, BackNavigation) {
 TEST(Controller, APopupTakesTheTapButTheRippleStillShows) {
     GameFixture game;
     BaseClass& main = game.start();
+    main.makeProgress("level", 1);
+    main.makeProgress("level_pos1", 2); // a wall, with its turn arrows
     main.openScreenNow("manager");
-    Clip* knop = main.runningScreen->clip()->child("knop");
-    ASSERT_NE(knop, nullptr);
-    platform::Point onKnop = knop->localToGlobal({0, 0});
+    game.wait(0.5);
+    Clip* arrow = main.runningScreen->clip()->child("pijlR");
+    ASSERT_NE(arrow, nullptr);
+    platform::Point onArrow = arrow->localToGlobal({0, 0});
+    auto position = [&] { return main.runningScreen->scenarioHost()->position().value; };
 
     core::ScopedPopupRow row("card", panel("card"));
     main.makePopup("card");
-    game.tap(onKnop);
-    EXPECT_EQ(knop->currentFrame(), 1) << "the view gets neither the press nor the release";
+    game.tap(onArrow);
     EXPECT_EQ(countChildren(*game.runtime.stage, "part"), 1) << "the tap ripple shows";
     game.wait(0.6);
     EXPECT_EQ(countChildren(*game.runtime.stage, "part"), 0) << "the ripple removes itself";
+    EXPECT_EQ(position(), 2) << "the view gets neither the press nor the release";
 
     main.clearPopup();
-    game.tap(onKnop);
-    EXPECT_EQ(knop->currentFrame(), 2);
+    game.tap(onArrow);
+    game.wait(0.6);
+    EXPECT_EQ(position(), 3);
 }
 
 TEST(Controller, PopupsOpenAndCloseWithTheirAnimations) {

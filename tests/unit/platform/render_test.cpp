@@ -3,6 +3,8 @@
 #include "platform/sdl/ShapeRasterizer.h"
 #include "render_fixture.h"
 
+#include <utility>
+
 using namespace platform;
 using namespace render_testing;
 
@@ -226,6 +228,18 @@ TEST_F(RenderOffscreen, ExtremeTransformsNeitherCrashNorDrawGarbage) {
     for (double enormous : {1e7, 1e12}) { // only must not break the renderer
         vast->scaleX = vast->scaleY = enormous;
         draw();
+    }
+}
+
+// A pop-up's backdrop: a translucent square far larger than the output, cut to it before
+// drawing; the cut polygon no longer starts at its top-left corner.
+TEST_F(RenderOffscreen, ATranslucentBackdropFarBeyondTheOutputIsDrawn) {
+    stage->addChild(rectClip(0, 0, 800, 480, kWhite));
+    stage->addChild(rectClip(-1000, -1000, 3000, 3000, 0x000000, 0.5));
+    draw();
+    for (auto [x, y] : {std::pair{0, 0}, {799, 0}, {400, 240}, {0, 479}, {799, 479}}) {
+        EXPECT_NEAR(red(at(x, y)), 128, 2) << x << "," << y;
+        EXPECT_NEAR(blue(at(x, y)), 128, 2) << x << "," << y;
     }
 }
 

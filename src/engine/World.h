@@ -1,0 +1,91 @@
+#pragma once
+
+#include "WorldItem.h"
+#include "platform/Clip.h"
+#include "platform/Tweens.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class managerScreen;
+class objectClass;
+
+// What the room engine requires of a world object: one per view, built on the level's
+// world clip, with one frame per position. The engine builds it, hands it the view's
+// objects, every delivered tap and every frame, and removes it when the view is left.
+//
+// Handlers never keep a view's state across a move (the world is rebuilt each time);
+// what must last goes through the engine into the stores. Delayed steps are written
+// with `later` and `tween`, which are dropped once the world has been removed, so a
+// step scheduled in a view the player has left never runs.
+class World {
+public:
+    World(int levelNum, managerScreen& engine, platform::ClipPtr clip);
+    virtual ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The level's world clip; its frame is the position shown.
+    const platform::ClipPtr& clip() const { return clip_; }
+
+    virtual void createWereld(int position, ItemArray& objects);
+    // Sets one object of the new view up from the stores.
+    virtual void makeItem(const WorldItem& object, int position) = 0;
+    // A delivered press (`release` false) or release on an object.
+    virtual void hitItem(int position, const WorldItem& object, bool release, int selectedNum) = 0;
+    // Every frame while the view is shown.
+    virtual void update() = 0;
+    // The view is left: every delayed step of the world is dropped from now on.
+    virtual void remove();
+
+    // True while the world is the engine's current view.
+    bool attached() const { return thisWorld != nullptr; }
+    // True when the pointer's stage position lies in the part's shape. A missing part
+    // answers false and writes "NO ITEM TO CLICK" to the trace.
+    bool clickedOn(const platform::Clip* part) const;
+
+    // A delayed step of this view: runs after `delay` seconds unless the view was left.
+    platform::TweenId later(double delay, std::function<void()> step);
+    // A tween of a part of this view; its completion runs only while the view is shown.
+    platform::TweenId tween(const platform::ClipPtr& part, double duration,
+                            std::initializer_list<platform::PropValue> to,
+                            platform::TweenOptions options = {});
+    platform::TweenId tweenFrom(const platform::ClipPtr& part, double duration,
+                                std::initializer_list<platform::PropValue> from,
+                                platform::TweenOptions options = {});
+
+    const int levelNum;
+    managerScreen* thisWorld; // the engine while attached; null once removed
+    int currentPos = 0;
+    std::unique_ptr<objectClass> objects; // the puzzle toolkit
+
+protected:
+    platform::TweenOptions bound(platform::TweenOptions options) const;
+
+private:
+    platform::ClipPtr clip_;
+    std::shared_ptr<int> attached_ = std::make_shared<int>(0);
+};
+
+// Builds the world of a level ("wereld" + number), or null when the level has none.
+std::unique_ptr<World> makeWorld(int levelNum, managerScreen& engine);
+
+using WorldFactory = std::function<std::unique_ptr<World>(int levelNum, managerScreen& engine)>;
+
+// For tests: the level's world is built by `factory` while the guard lives.
+class ScopedWorldRow {
+public:
+    ScopedWorldRow(int levelNum, WorldFactory factory);
+    ~ScopedWorldRow();
+    ScopedWorldRow(const ScopedWorldRow&) = delete;
+    ScopedWorldRow& operator=(const ScopedWorldRow&) = delete;
+
+private:
+    int levelNum_;
+};
+
+} // namespace engine

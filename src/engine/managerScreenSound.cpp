@@ -1,0 +1,70 @@
+// Music, clip volume and ambience of the view being built.
+#include "managerScreen.h"
+#include "services/Sounds.h"
+
+#include <climits>
+
+namespace engine {
+
+namespace {
+
+using services::Sounds;
+
+// The stage's theme by the act of the show: the first row whose last act is not
+// below the current act.
+struct StageTheme {
+    int lastAct;
+    int theme;
+};
+constexpr StageTheme kStageThemes[] = {
+    {7, 11}, {12, 12}, {15, 13}, {18, 12}, {INT_MAX, 11},
+};
+
+// The office ambience: the first row whose condition holds.
+struct Ambience {
+    bool (*holds)(const managerScreen& engine);
+    int number;
+    const char* cue;
+    double volume;
+};
+constexpr Ambience kAmbiences[] = {
+    {[](const managerScreen& e) { return e.getStatus("rook") == 1 && e.getStatus("fog") >= 4; }, 20,
+     "music20", 0.5},
+    {[](const managerScreen& e) { return e.getStatus("rook") == 1; }, 21, "music21", 1},
+    {[](const managerScreen&) { return true; }, 1, "music0", 0.4},
+};
+
+constexpr int kRecordPlayer = 67;
+
+} // namespace
+
+void managerScreen::chooseSound() {
+    const bool stage = currentPos >= 10 && currentPos <= 50;
+    if (stage) {
+        int act = getStatus("bimlow_level");
+        for (const StageTheme& row : kStageThemes)
+            if (act <= row.lastAct) {
+                Sounds::playMusic(row.theme);
+                break;
+            }
+    } else if (int playing = Sounds::musicNum(); playing >= 11 && playing <= 13) {
+        Sounds::stopMusic();
+    }
+
+    Sounds::changeClipVolume(currentPos == kRecordPlayer ? 1 : 0.4);
+
+    if (stage) {
+        Sounds::stopAmbient();
+        return;
+    }
+    for (const Ambience& row : kAmbiences)
+        if (row.holds(*this)) {
+            if (Sounds::ambientNum() != row.number) {
+                Sounds::playAmbient(row.cue, row.volume);
+                Sounds::setAmbientNum(row.number);
+            }
+            return;
+        }
+}
+
+} // namespace engine

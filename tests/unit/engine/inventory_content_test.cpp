@@ -1,0 +1,95 @@
+// The shipped art and texts of the inventory, the balloons and the hints.
+#include "engine/TutorialMC.h"
+#include "platform/Library.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/Trace.h"
+#include "platform/fs/DiskFiles.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingHttp.h"
+#include "platform/headless/RecordingSystem.h"
+#include "services/Language.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using services::Language;
+
+struct InventoryContent : ::testing::Test {
+    platform::Library library;
+    platform::RecordingAudio audio;
+    platform::RecordingHttp http;
+    platform::DiskFiles files;
+    platform::RecordingSystem system{"/save"};
+    platform::Random random{1};
+    platform::Runtime runtime{library, audio, http, files, system, random};
+
+    void SetUp() override {
+        std::vector<platform::ContentError> errors = library.loadAssets(BIMLOW_ASSET_DIR);
+        ASSERT_TRUE(errors.empty()) << errors.front().file << ": " << errors.front().message;
+        platform::setTraceEcho(false);
+        Language::bind(runtime);
+        Language::loadTranslation();
+        ASSERT_TRUE(Language::ready());
+    }
+    void TearDown() override {
+        Language::unbind();
+        platform::setTraceEcho(true);
+    }
+
+    static bool translated(const std::string& key) {
+        for (const auto& row : Language::wordArray())
+            if (row[services::kKeySlot] == key) return row[0].has_value();
+        return false;
+    }
+};
+
+// Every item a puzzle hands out, takes or uses.
+constexpr int kItems[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 18, 19, 22, 23, 24, 25, 26,
+                          28, 30, 34, 35, 37, 40, 41, 42, 43, 44, 46, 51, 62, 71, 72, 73, 74};
+
+TEST_F(InventoryContent, EveryItemHasAPictureAndANameWithAnEnglishText) {
+    const platform::Symbol* items = library.find("inventItem");
+    ASSERT_NE(items, nullptr);
+    EXPECT_GE(items->frameCount, 80);
+    for (int number : kItems) {
+        platform::ClipPtr item = library.create("inventItem");
+        item->gotoAndStop(number);
+        const std::string name = item->currentLabel();
+        EXPECT_FALSE(name.empty()) << "item " << number << " has no name";
+        EXPECT_TRUE(translated(name)) << name << " has no English text";
+        EXPECT_FALSE(item->bounds().width <= 0) << "item " << number << " draws nothing";
+    }
+    for (const auto& [label, frame] : items->labels)
+        EXPECT_TRUE(translated(label)) << label << " (frame " << frame << ") has no English text";
+}
+
+TEST_F(InventoryContent, ThePanelHasItsTabOverlayAndThreeSlotLooks) {
+    platform::ClipPtr panel = library.create("inventoryMC");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->child("pijltje"), nullptr);
+    EXPECT_NE(panel->child("overlay"), nullptr);
+    const platform::Symbol* slot = library.find("inventVakje");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->frameCount, 3);
+}
+
+TEST_F(InventoryContent, TheBalloonHintsAndBurstsHaveTheirArt) {
+    platform::ClipPtr wolk = library.create("WolkMC");
+    ASSERT_NE(wolk, nullptr);
+    for (const char* part : {"vlak", "txt", "pijl"})
+        EXPECT_NE(wolk->child(part), nullptr) << part;
+    ASSERT_NE(library.find("TutorialMC"), nullptr);
+    EXPECT_EQ(library.find("TutorialMC")->frameCount, 3);
+    ASSERT_NE(library.find("atmosphereMC"), nullptr);
+    EXPECT_GE(library.find("atmosphereMC")->frameCount, 2);
+    for (const char* name :
+         {"arrows", "inventory", "drag_flowers", "drag_wand", "drag_cooker", "phone"}) {
+        const engine::Hint* hint = engine::Hint::find(name);
+        ASSERT_NE(hint, nullptr) << name;
+        EXPECT_TRUE(translated(std::string(hint->balloon))) << hint->balloon;
+    }
+}
+
+} // namespace
