@@ -1,5 +1,6 @@
 #include "ButtonMC.h"
 
+#include "MenuColors.h"
 #include "core/BaseClass.h"
 #include "services/Language.h"
 #include "services/Sounds.h"
@@ -11,9 +12,6 @@ using platform::ClipPtr;
 using platform::Color;
 
 namespace {
-constexpr std::uint32_t kCream = 0xEAE1D4;
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr Color kClear{kBlack, 0};
 
 constexpr double kScaleSeconds = 0.3;

@@ -1,5 +1,6 @@
 #include "SoundSlider.h"
 
+#include "MenuColors.h"
 #include "core/BaseClass.h"
 #include "services/Sounds.h"
 
@@ -14,7 +15,6 @@ using platform::Color;
 using platform::Prop;
 
 namespace {
-constexpr std::uint32_t kCream = 0xEAE1D4;
 
 constexpr double kScaleSeconds = 0.3;
 constexpr double kGlideSeconds = 0.3;

@@ -2,6 +2,7 @@
 
 #include "AchievementsMC.h"
 #include "ButtonMC.h"
+#include "MenuColors.h"
 #include "SocialsMC.h"
 #include "SoundSlider.h"
 #include "TextMC.h"
@@ -18,7 +19,6 @@ using platform::Color;
 using platform::Prop;
 
 namespace {
-constexpr std::uint32_t kCream = 0xEAE1D4;
 
 constexpr double kSlideSeconds = 0.3; // the arrow, a page coming in, the version label
 constexpr double kPageRise = 100;     // a page comes in from this far below its place

@@ -2,6 +2,7 @@
 // the question buttons side by side, quitting and the reset with its tick box.
 #include "core/GameStores.h"
 #include "core/ScreenTable.h"
+#include "platform/Trace.h"
 #include "popups_fixture.h"
 #include "ui/ButtonMC.h"
 #include "ui/CreditsMC.h"

@@ -1,5 +1,6 @@
 // The social row: seven round buttons in a fixed order, the fourth chosen by the
 // language, each opening its channel through the link service.
+#include "platform/Trace.h"
 #include "popups_fixture.h"
 #include "services/LanguageTable.h"
 #include "services/urlClass.h"

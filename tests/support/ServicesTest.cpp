@@ -1,0 +1,65 @@
+#include "support/ServicesTest.h"
+
+#include "platform/Trace.h"
+#include "services/Language.h"
+#include "services/Sounds.h"
+#include "services/urlClass.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace testing_support {
+
+void ServicesTest::SetUp() {
+    platform::clearTrace();
+    platform::setTraceEcho(false);
+}
+
+void ServicesTest::TearDown() {
+    stop();
+    platform::setTraceEcho(true);
+}
+
+core::BaseClass& ServicesTest::start(int platformNumber, core::BuildFlags flags,
+                                     std::string_view links) {
+    stop();
+    fixture = std::make_unique<GameFixture>();
+    services::Sounds::bind(game().runtime);
+    EXPECT_TRUE(services::Sounds::loadLibrary(BIMLOW_ASSET_DIR));
+    services::Language::bind(game().runtime);
+    services::urlClass::bind(&game().system);
+    if (links.empty())
+        services::urlClass::loadText(shippedFile("links.json"), "links.json");
+    else
+        services::urlClass::loadText(std::string(links), "the test's links");
+    return game().start(platformNumber, flags);
+}
+
+void ServicesTest::stop() {
+    if (!fixture) return;
+    services::urlClass::reset();
+    services::Sounds::unbind();
+    services::Language::unbind();
+    services::Language::languageNum = 0;
+    fixture.reset();
+}
+
+std::string ServicesTest::shippedFile(const std::string& name) {
+    std::ifstream in(std::string(BIMLOW_ASSET_DIR) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void ServicesTest::loadShippedTexts() {
+    ASSERT_TRUE(
+        services::Language::processXML(shippedFile(std::string(services::Language::kFileName))));
+}
+
+int ServicesTest::played(const std::string& cue) {
+    const auto& cues = services::Sounds::cuesPlayed();
+    return static_cast<int>(std::count(cues.begin(), cues.end(), cue));
+}
+
+} // namespace testing_support
