@@ -24,8 +24,16 @@ struct Log {
     std::vector<std::string> lines;
 };
 
+// A view object: a square around its origin, with four frames to store.
 ClipPtr square(const std::string& name, double x, double y, double size = 60) {
-    ClipPtr c = Clip::make(name);
+    static const platform::Symbol fourFrames = [] {
+        platform::Symbol s;
+        s.name = "testObject";
+        s.frameCount = 4;
+        s.frameItems = {{}, {}, {}, {}};
+        return s;
+    }();
+    ClipPtr c = Clip::instantiate(fourFrames, name);
     c->graphics().rect(-size / 2, -size / 2, size, size, platform::Color{0x888888, 1});
     c->x = x;
     c->y = y;
@@ -219,6 +227,21 @@ TEST_F(Engine, AViewSeenTheFirstTimeStoresFrameOneAndSetFramesLast) {
     EXPECT_EQ(grid.get(2, 4, 1), 3) << "the wall's object for this close-up mirrors it";
     engine().setOtherFrame(5, -1, 60);
     EXPECT_EQ(grid.get(2, 60, 5), -1);
+}
+
+TEST_F(Engine, ASetFrameIsShownAgainAfterLeavingAndAfterARestart) {
+    open();
+    engine().setFrame(engine().item(3), 4);
+    engine().moveRoom(2);
+    settle();
+    engine().moveRoom(1);
+    settle();
+    EXPECT_EQ(engine().item(3)->currentFrame(), 4);
+    base().saveToDisk();
+    fixture.restart();
+    fixture.base().openScreenNow("manager");
+    auto& again = *static_cast<managerScreen*>(fixture.base().runningScreen.get());
+    EXPECT_EQ(again.item(3)->currentFrame(), 4);
 }
 
 TEST_F(Engine, ARemovedObjectLeavesTheViewAndTheNextOneIsStillCollected) {
