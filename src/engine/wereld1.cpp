@@ -6,6 +6,7 @@
 #include "platform/Trace.h"
 #include "wereld1Routes.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -133,6 +134,9 @@ void wereld1::updateSlider(const WorldItem& object) {
 }
 
 void wereld1::notBuilt(std::string_view handler) {
+    if (std::find(notBuiltSaid_.begin(), notBuiltSaid_.end(), handler) != notBuiltSaid_.end())
+        return;
+    notBuiltSaid_.push_back(handler);
     platform::trace("not built: " + std::string(handler));
 }
 

@@ -3,9 +3,15 @@
 #include "World.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+namespace stage {
+struct ShowVisit; // --- show: src/world/stage/ShowVisit.h
+}
 
 // The world of level 1: the magic show on the stage (positions 10 to 50) and the studio's
 // office (the four walls 1 to 4 and every other close-up), built on the art clip
@@ -232,11 +238,67 @@ public:
     void updatePlatenspeler(const WorldItem& object);
     void updateDorrin(const WorldItem& object);
 
-protected:
-    // The trace line of a handler whose puzzle is still to come: "not built: " + name.
-    static void notBuilt(std::string_view handler);
+    // --- office: staff voices, plaques and hidden cards (src/world/office) ---
+    // One staff line: the head's mouth moves with the voice line `txt` (when the head has
+    // a "mond") and a balloon with the same key opens on side `richting`, or where the
+    // speaker `prater` always speaks ("Selwyk_end", "Brannik_end", "Selwyk_support").
+    void talkNow(const platform::ClipPtr& hoofd, const std::string& txt,
+                 const std::string& richting = "mid", const std::string& prater = "none");
+    // The end of a toastie lunch: the head stops chewing and speaks the lunch line of
+    // toastie `num` (71 to 74) as `name` ("Brannik", "Selwyk", "Ilvana", "Pervin").
+    void stopKauwen(const platform::ClipPtr& hoofd, const std::string& name, int num);
+    // A staff desk given the selected item on a release: a toastie (71 to 74) is eaten
+    // when the person's lunch key ("brannik_lunch" ...) is clear, and the lunch line
+    // follows two seconds later. False when the item was not taken.
+    bool feedToastie(const platform::ClipPtr& hoofd, const std::string& name, int selectedNum);
+    // A plaque's caption: its "txt" shows "item_label" + number, fitted.
+    void makeBordje(platform::Clip* plaque, int number);
+    // The object's hidden "card" for achievement `number`: hidden once won, else showing
+    // its face on "binnen".
+    void makeAchievementCard(const WorldItem& object, int number);
 
 private:
+    // What a hidden card of this view carries while the view is shown.
+    struct HiddenCard {
+        platform::ClipRef card;
+        int nummer = 0;      // the achievement it wins; 0 when never set up
+        bool moving = false; // being lifted away
+    };
+    HiddenCard& hiddenCard(const platform::ClipPtr& card);
+    std::vector<HiddenCard> hiddenCards_;
+
+public:
+    // --- office: end ---
+
+    // --- show: the podium, the act counter and the common end of a trick (src/world/stage) ---
+    // A trick is won: back to the podium, which takes the win ("win" is set before the
+    // podium is built, since the move fades first).
+    void winNow();
+    // Clears every trick's statuses for a fresh performance from the act selection.
+    void resetAllLevels();
+    // The glitches of acts 4, 7, 9 and 11 on object 1 of the view; each does nothing
+    // while its part is already shown.
+    void showProp();
+    void showVlieg();
+    void showKoffie();
+    void showErrorScherm();
+    void showHand();
+    // What the podium and the tricks remember for this visit only.
+    stage::ShowVisit& showVisit();
+
+private:
+    std::shared_ptr<stage::ShowVisit> showVisit_;
+
+public:
+    // --- show: end ---
+
+protected:
+    // The trace line of a handler whose puzzle is still to come: "not built: " + name,
+    // once per view (per-frame handlers are called sixty times a second).
+    void notBuilt(std::string_view handler);
+
+private:
+    std::vector<std::string_view> notBuiltSaid_;
     std::string_view lastTap_;
     std::array<std::string_view, kObjectSlots> setUp_{};
     std::array<std::string_view, 2> lastUpdate_{};

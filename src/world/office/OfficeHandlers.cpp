@@ -23,9 +23,6 @@ void wereld1::clickVuilnis(const WorldItem&, int, bool) {
 void wereld1::clickStellage(const WorldItem&, int, bool) {
     notBuilt("clickStellage");
 }
-void wereld1::clickWhiteboard(const WorldItem&, int, bool) {
-    notBuilt("clickWhiteboard");
-}
 void wereld1::clickKoffie(const WorldItem&, int, bool) {
     notBuilt("clickKoffie");
 }
@@ -104,9 +101,6 @@ void wereld1::clickRook(const WorldItem&, int, bool) {
 void wereld1::clickCrowBrannik(const WorldItem&, int, bool) {
     notBuilt("clickCrowBrannik");
 }
-void wereld1::clickEindscherm(const WorldItem&, int, bool) {
-    notBuilt("clickEindscherm");
-}
 void wereld1::clickSmallCake(const WorldItem&, int, bool) {
     notBuilt("clickSmallCake");
 }
@@ -142,9 +136,6 @@ void wereld1::clickPlushies(const WorldItem&, int, bool) {
 }
 void wereld1::clickTlLamp(const WorldItem&, int, bool) {
     notBuilt("clickTlLamp");
-}
-void wereld1::clickAchievementCard(const WorldItem&) {
-    notBuilt("clickAchievementCard");
 }
 void wereld1::clickAutomata(const WorldItem&, int, bool) {
     notBuilt("clickAutomata");
@@ -201,9 +192,6 @@ void wereld1::makeWaterkoker(const WorldItem&) {
 }
 void wereld1::makeLaptop(const WorldItem&) {
     notBuilt("makeLaptop");
-}
-void wereld1::makeWhiteboard(const WorldItem&) {
-    notBuilt("makeWhiteboard");
 }
 void wereld1::makeIngang(const WorldItem&) {
     notBuilt("makeIngang");
@@ -354,9 +342,6 @@ void wereld1::makeBeeldje(const WorldItem&) {
 }
 void wereld1::makeKaartjes(const WorldItem&) {
     notBuilt("makeKaartjes");
-}
-void wereld1::makeEindscherm(const WorldItem&) {
-    notBuilt("makeEindscherm");
 }
 void wereld1::makePasswordPaper(const WorldItem&) {
     notBuilt("makePasswordPaper");

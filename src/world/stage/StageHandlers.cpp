@@ -6,12 +6,6 @@
 namespace engine {
 
 // Taps
-void wereld1::clickPodium(const WorldItem&, int, bool) {
-    notBuilt("clickPodium");
-}
-void wereld1::clickBalloon(const WorldItem&, int, bool) {
-    notBuilt("clickBalloon");
-}
 void wereld1::clickCardsSmall(const WorldItem&, int, bool) {
     notBuilt("clickCardsSmall");
 }
@@ -45,9 +39,6 @@ void wereld1::clickDeur(const WorldItem&, int, bool) {
 void wereld1::clickSpullen(const WorldItem&, int, bool) {
     notBuilt("clickSpullen");
 }
-void wereld1::clickCrash(const WorldItem&, int, bool) {
-    notBuilt("clickCrash");
-}
 void wereld1::clickGooier(const WorldItem&, int, bool) {
     notBuilt("clickGooier");
 }
@@ -72,20 +63,11 @@ void wereld1::clickWisselaar(const WorldItem&, int, bool) {
 void wereld1::clickPigeon(const WorldItem&, int, bool) {
     notBuilt("clickPigeon");
 }
-void wereld1::clickGat(const WorldItem&, int, bool) {
-    notBuilt("clickGat");
-}
 void wereld1::clickSpiegel(const WorldItem&, int, bool) {
     notBuilt("clickSpiegel");
 }
 
 // Set-up
-void wereld1::makePodium(const WorldItem&) {
-    notBuilt("makePodium");
-}
-void wereld1::makeBalloon(const WorldItem&) {
-    notBuilt("makeBalloon");
-}
 void wereld1::makeCardsSmall(const WorldItem&) {
     notBuilt("makeCardsSmall");
 }
@@ -109,9 +91,6 @@ void wereld1::makeSwords(const WorldItem&) {
 }
 void wereld1::makeDeur(const WorldItem&) {
     notBuilt("makeDeur");
-}
-void wereld1::makeCrash(const WorldItem&) {
-    notBuilt("makeCrash");
 }
 void wereld1::makeSpullen(const WorldItem&) {
     notBuilt("makeSpullen");
@@ -145,9 +124,6 @@ void wereld1::makeSpiegel(const WorldItem&) {
 }
 void wereld1::makeTellen(const WorldItem&) {
     notBuilt("makeTellen");
-}
-void wereld1::makeGat(const WorldItem&) {
-    notBuilt("makeGat");
 }
 
 // Every frame

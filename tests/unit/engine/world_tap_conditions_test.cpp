@@ -173,10 +173,10 @@ TEST(TapRouting, OnlyTheObjectUnderThePointerIsAsked) {
 
 TEST(TapRouting, AHandlerStillToComeNotesItselfInTheTrace) {
     Room room;
-    room.enter(10);
-    room.place(3);
+    room.enter(36);
+    room.place(1);
     room.press(kBody);
-    EXPECT_TRUE(Room::traced("not built: clickPodium"));
+    EXPECT_TRUE(Room::traced("not built: clickWatertank"));
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+// The fake ending (view 81): the show is over and the credits seem to roll, with the
+// employee's name in them when the name check approved it; "Continue" leads back to the
+// laptop, where the office day goes on.
+#include "EmployeeName.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
+#include "services/Language.h"
+#include "services/TxtHandler.h"
+
+namespace engine {
+
+namespace {
+
+using services::Language;
+
+constexpr int kLaptopView = 7;
+
+} // namespace
+
+void wereld1::makeEindscherm(const WorldItem& object) {
+    if (!object || !thisWorld) return;
+    if (platform::Clip* txt = object->child("txt")) {
+        std::string text;
+        if (thisWorld->getProgress("name_approved") != 0)
+            text = Language::checkWord("fake_ending1") + " " +
+                   office::escapedForMarkup(office::employeeName(*thisWorld)) + " " +
+                   Language::checkWord("fake_ending2");
+        else
+            text = Language::checkWord("fake_ending3");
+        services::TxtHandler::fitTxt(*txt, text);
+    }
+    if (platform::Clip* knop = object->child("knop")) {
+        if (platform::Clip* label = knop->child("txt"))
+            services::TxtHandler::fitTxt(*label, Language::checkWord("Continue"));
+    }
+}
+
+void wereld1::clickEindscherm(const WorldItem& object, int, bool release) {
+    if (!release || !object || !thisWorld) return;
+    platform::Clip* knop = object->child("knop");
+    if (knop && clickedOn(knop)) thisWorld->moveRoom(kLaptopView);
+}
+
+} // namespace engine

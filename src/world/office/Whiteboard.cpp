@@ -1,0 +1,99 @@
+// The task board (view 57, and object 57 on wall 3): the day's errands, crossed off as
+// they are done; gone while the party runs; the employee of the month once the game has
+// ended.
+#include "EmployeeName.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
+#include "services/Language.h"
+#include "services/TxtHandler.h"
+
+#include <string>
+
+namespace engine {
+
+namespace {
+
+using services::Language;
+
+constexpr int kRows = 9;
+constexpr int kRowsBeforeTheShowEnds = 4;
+// The strike line's art is 200 units long: this scale makes it as long as the text.
+constexpr double kStrikeScale = 0.005;
+constexpr int kEmployeeOfTheMonth = 2;
+constexpr int kBoardCard = 6;
+constexpr double kFarAway = 100000;
+constexpr int kLetterView = 110;
+
+// Fits a text to the board's field; an empty text empties the field.
+void fit(platform::Clip& board, const std::string& field, const std::string& text) {
+    platform::Clip* clip = board.child(field);
+    if (!clip) return;
+    if (text.empty()) {
+        if (clip->textField()) clip->textField()->setText({});
+        return;
+    }
+    services::TxtHandler::fitTxt(*clip, text);
+}
+
+} // namespace
+
+void wereld1::makeWhiteboard(const WorldItem& object) {
+    if (!object || !thisWorld) return;
+    platform::Clip& board = *object;
+    const managerScreen& engine = *thisWorld;
+    const auto set = [&engine](const char* key) { return engine.getStatus(key) != 0; };
+    const bool showEnded = set("end_bimlow");
+
+    // Whether row N's task is done.
+    const bool done[kRows + 1] = {
+        false,
+        true,
+        set("brannik_drink") && set("selwyk_drink"),
+        set("usb_in"),
+        showEnded,
+        set("brannik_lunch") && set("selwyk_lunch") && set("ilvana_lunch") && set("pervin_lunch"),
+        set("taart_ordered"),
+        set("all_vuilnis"),
+        set("vlaggen1") && set("vlaggen2"),
+        set("all_people"),
+    };
+
+    fit(board, "txt0", Language::checkWord("whiteboard0"));
+    for (int row = 1; row <= kRows; ++row) {
+        const std::string n = std::to_string(row);
+        platform::Clip* text = board.child("txt" + n);
+        platform::Clip* strike = board.child("streep" + n);
+        const bool shown = row <= kRowsBeforeTheShowEnds || showEnded;
+        if (text) {
+            services::TxtHandler::fitTxt(*text, "-" + Language::checkWord("whiteboard" + n));
+            text->visible = shown;
+        }
+        if (strike) {
+            if (text && text->textField())
+                strike->scaleX = text->textField()->textWidth() * kStrikeScale;
+            strike->visible = shown && done[row];
+        }
+    }
+
+    if (engine.getProgress("game_ended") != 0) {
+        board.gotoAndStop(kEmployeeOfTheMonth);
+        const bool approved = engine.getProgress("name_approved") != 0;
+        fit(board, "naam",
+            approved ? office::escapedForMarkup(office::employeeName(engine))
+                     : Language::checkWord("YOU"));
+        fit(board, "txt", Language::checkWord("sign_month"));
+        makeAchievementCard(object, kBoardCard);
+        return;
+    }
+    if (set("all_people")) board.x = kFarAway; // the guests stand in front of it
+}
+
+void wereld1::clickWhiteboard(const WorldItem& object, int, bool release) {
+    if (!release || !object || !thisWorld || currentPos != 57) return;
+    clickAchievementCard(object);
+    if (!thisWorld) return;
+    platform::Clip* envelop = object->child("envelop");
+    if (envelop && envelop->visible && clickedOn(envelop)) thisWorld->moveRoom(kLetterView);
+}
+
+} // namespace engine

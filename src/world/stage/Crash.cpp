@@ -1,0 +1,185 @@
+// The crash (view 33, act 13): the trick that breaks the show. At its first performance
+// error windows pile up over the stage and the last one hands the player back to the
+// office laptop; performed again after that, a mammoth drops onto the stage.
+#include "ShowVisit.h"
+#include "StageShow.h"
+#include "TrickOpening.h"
+#include "engine/managerScreen.h"
+#include "engine/objectClass.h"
+#include "engine/wereld1.h"
+#include "services/Language.h"
+#include "services/Sounds.h"
+#include "services/TxtHandler.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+using platform::Ease;
+using platform::Prop;
+using services::Sounds;
+using stage::timing;
+
+constexpr int kOfficeLaptop = 7;
+constexpr int kOfficeDesk = 3;
+constexpr int kPopped = 10;
+constexpr int kMammothFalling = 11;
+constexpr int kMammothLanded = 12;
+constexpr std::array<const char*, 3> kWindows = {"popup1", "popup2", "popup3"};
+
+// The highest error window shown, or null.
+platform::Clip* topWindow(const platform::Clip& trick, int* index = nullptr) {
+    for (int n = 2; n >= 0; --n)
+        if (platform::Clip* window = trick.child(kWindows[static_cast<std::size_t>(n)])) {
+            if (index) *index = n;
+            return window;
+        }
+    return nullptr;
+}
+
+// The OK button of the highest window whose button is under the pointer.
+platform::Clip* buttonUnder(const wereld1& world, const platform::Clip& trick) {
+    for (int n = 2; n >= 0; --n) {
+        platform::Clip* window = trick.child(kWindows[static_cast<std::size_t>(n)]);
+        platform::Clip* knop = window ? window->child("knop") : nullptr;
+        if (knop && world.clickedOn(knop)) return knop;
+    }
+    return nullptr;
+}
+
+void fit(platform::Clip& parent, const char* field, const std::string& text) {
+    if (platform::Clip* clip = parent.child(field)) services::TxtHandler::fitTxt(*clip, text);
+}
+
+void writeWindows(const platform::Clip& trick) {
+    using services::Language;
+    for (const char* name : kWindows) {
+        platform::Clip* window = trick.child(name);
+        if (!window) continue;
+        fit(*window, "label1", Language::checkWord("computer_error"));
+        fit(*window, "txt", Language::checkWord("laptop_error") + ": #09234345");
+        if (platform::Clip* knop = window->child("knop"))
+            fit(*knop, "txt", Language::checkWord("computer_OK"));
+    }
+}
+
+// The last window is confirmed: the show has crashed and the office takes over.
+void handOver(wereld1& world) {
+    managerScreen& engine = *world.thisWorld;
+    engine.makeStatus("bimlow_win");
+    engine.makePrevious(stage::kPodium, kOfficeLaptop, true);
+    engine.makePrevious(kOfficeLaptop, kOfficeDesk, true);
+    if (engine.pijlD.clip) engine.pijlD.clip->alpha = 1; // the laptop's view has it again
+    engine.moveRoom(kOfficeLaptop);
+    engine.makeProgress("walkthrough_office1");
+}
+
+// Once the show has crashed, the balloon's pop drops a mammoth instead.
+void dropMammoth(wereld1& world, const WorldItem& object) {
+    platform::Clip& trick = *object;
+    trick.gotoAndStop(kPopped);
+    if (platform::Clip* ballon = trick.child("ballon")) ballon->visible = false;
+    Sounds::playSound(stage::anyOf(world, "Balloon_Pop", 4), 1);
+    Sounds::playSound("Trick_Complete_Jingle4", 0.4);
+    world.objects->fields(trick).gestopt = false;
+    world.objects->trilDing(object.clip);
+    world.later(2, [&world, object] {
+        world.objects->fields(*object).gestopt = true;
+        object->gotoAndStop(kMammothFalling);
+        platform::ClipPtr mammoth = object->childPtr("mammoth");
+        Sounds::playSound("Woosh7", 0.5);
+        const auto landed = [&world, object] {
+            object->gotoAndStop(kMammothLanded);
+            if (platform::ClipPtr standing = object->childPtr("mammoth")) {
+                world.tweenFrom(standing, 0.7, {{Prop::ScaleY, 0.8}}, timing(0, Ease::ElasticOut));
+                if (platform::ClipPtr slurf = standing->childPtr("slurf"))
+                    world.tweenFrom(slurf, 2, {{Prop::Rotation, -10}}, timing(0, Ease::ElasticOut));
+            }
+            Sounds::playSound("Cake_Plate", 0.8);
+            Sounds::playSound("Crowd_Booo", 0.4, 1);
+        };
+        if (mammoth)
+            world.tweenFrom(mammoth, 0.2, {{Prop::Y, -800}}, stage::then(landed));
+        else
+            landed();
+    });
+}
+
+// The trick itself, after the windows had their say.
+void perform(wereld1& world, const WorldItem& object) {
+    managerScreen& engine = *world.thisWorld;
+    platform::Clip& trick = *object;
+    const int frame = trick.currentFrame();
+    const auto tapped = [&world, &trick](const char* name) {
+        const platform::Clip* part = trick.child(name);
+        return part && part->visible && world.clickedOn(part);
+    };
+    if (frame == 1 && stage::liftHat(world, object, nullptr)) return;
+    if (frame == 2 && tapped("arm1")) {
+        trick.gotoAndStop(3);
+        if (platform::ClipPtr ballon = trick.childPtr("ballon"))
+            world.tweenFrom(ballon, 0.7, {{Prop::Y, 430}}, timing(0, Ease::BackOut));
+        Sounds::playSound("Wand_Appears", 0.8);
+        if (platform::ClipPtr arm = trick.childPtr("arm1"))
+            world.tweenFrom(arm, 0.7, {{Prop::Rotation, -10}}, timing(0, Ease::ElasticOut));
+        Sounds::playSound("Woosh1", 0.8);
+        return;
+    }
+    if (frame == 3 && tapped("ballon")) {
+        if (engine.getStatus("bimlow_win") != 0) {
+            dropMammoth(world, object);
+            return;
+        }
+        trick.gotoAndStop(4);
+        Sounds::stopMusic();
+        if (engine.pijlD.clip) engine.pijlD.clip->alpha = 0;
+        Sounds::playSound("Windows_ErrorMsg2", 0.8);
+        return;
+    }
+    if (frame == kMammothLanded) {
+        world.winNow();
+        engine.makeStatus("mammoth_end");
+    }
+}
+
+} // namespace
+
+void wereld1::makeCrash(const WorldItem& object) {
+    if (!object || !thisWorld) return;
+    if (thisWorld->getStatus("mammoth_end") != 0) object->gotoAndStop(kMammothLanded);
+}
+
+void wereld1::clickCrash(const WorldItem& object, int, bool release) {
+    if (!object || !thisWorld) return;
+    platform::Clip& trick = *object;
+    if (!release) {
+        if (platform::Clip* knop = buttonUnder(*this, trick)) knop->gotoAndStop(2);
+        return;
+    }
+
+    int top = -1;
+    topWindow(trick, &top);
+    platform::Clip* knop = buttonUnder(*this, trick);
+    const auto buttonOf = [&trick](int n) {
+        platform::Clip* window = trick.child(kWindows[static_cast<std::size_t>(n)]);
+        return window ? window->child("knop") : nullptr;
+    };
+    if (knop && knop == buttonOf(2)) {
+        handOver(*this);
+        return;
+    }
+    // Confirming the top window opens the next one.
+    const bool advances = knop && top >= 0 && top < 2 && knop == buttonOf(top);
+    if (advances) {
+        trick.gotoAndStop(trick.currentFrame() + 1);
+        Sounds::playSound("Windows_ErrorMsg2", 0.8);
+    }
+    if (platform::Clip* window = topWindow(trick))
+        if (platform::Clip* own = window->child("knop")) own->gotoAndStop(1);
+    if (!advances) perform(*this, object);
+    if (thisWorld) writeWindows(*object);
+}
+
+} // namespace engine

@@ -1,0 +1,177 @@
+// The finale (view 29, act 20): after the common opening a blob drops and becomes a hole
+// that sweeps across the stage. Stopped under Mr Bimlow, it swallows him, a balloon
+// rises out of it and the show reaches "THE END".
+#include "ShowVisit.h"
+#include "StageShow.h"
+#include "TrickOpening.h"
+#include "core/BaseClass.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
+#include "services/Language.h"
+#include "services/Sounds.h"
+#include "services/TxtHandler.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+using platform::Ease;
+using platform::Prop;
+using services::Sounds;
+using stage::then;
+using stage::timing;
+
+constexpr const char* kFrameKey = "bimlow_gat";
+constexpr int kBlob = 5;
+constexpr int kHole = 6;
+constexpr int kFalling = 7;
+constexpr int kBalloon = 8;
+constexpr int kTheEnd = 9;
+constexpr double kSweepEnd = 400;
+constexpr double kCatch = 30; // how near the middle the hole must stop
+
+void writeTheEnd(const platform::Clip& trick) {
+    platform::Clip* end = trick.child("end_txt");
+    platform::Clip* txt = end ? end->child("txt") : nullptr;
+    if (txt) services::TxtHandler::fitTxt(*txt, services::Language::checkWord("THE END"));
+}
+
+// The hole sweeps from one side of the stage to the other, and back, while it moves.
+void sweep(wereld1& world, const platform::ClipPtr& gat) {
+    stage::ShowVisit& visit = world.showVisit();
+    if (!visit.gatMoving || gat->x == 0) return;
+    const double to = gat->x > 0 ? -kSweepEnd : kSweepEnd;
+    visit.sweep = world.tween(gat, 3, {{Prop::X, to}}, then([&world, gat] { sweep(world, gat); }));
+}
+
+void dropBimlow(wereld1& world, const WorldItem& object) {
+    object->gotoAndStop(kFalling);
+    Sounds::playSound("MrBimlow_FallsInVoidBlob", 0.9);
+    platform::ClipPtr bimlow = object->childPtr("bimlow");
+    const auto down = [&world, object] {
+        stage::showFrame(world, object, kBalloon, kFrameKey);
+        Sounds::playSound("Balloon_Appear", 1);
+        platform::Clip* ballon = object->child("ballon");
+        if (platform::ClipPtr inner = ballon ? ballon->childPtr("binnen") : nullptr) {
+            const double home = inner->y;
+            inner->y = 300;
+            world.tween(inner, 2, {{Prop::Y, home}}, timing(0.7, Ease::BackOut));
+        }
+    };
+    if (!bimlow) {
+        down();
+        return;
+    }
+    world.tween(bimlow, 0.5, {{Prop::Y, 750}}, then(down));
+    if (platform::ClipPtr arm = bimlow->childPtr("arm2"))
+        world.tweenFrom(arm, 0.2, {{Prop::Rotation, arm->rotation + 30}});
+}
+
+// A release on the grown hole starts it moving, or stops it.
+void tapHole(wereld1& world, const WorldItem& object, const platform::ClipPtr& gat) {
+    platform::Tweens& tweens = world.thisWorld->main.runtime.tweens;
+    if (platform::ClipPtr arm = object->childPtr("arm1")) {
+        for (const platform::ClipPtr& part : {arm, arm->childPtr("binnen")}) {
+            if (!part) continue;
+            tweens.killTweensOf(part.get());
+            part->rotation = 0;
+            world.tweenFrom(part, 0.7, {{Prop::Rotation, -20}}, timing(0, Ease::BackOut));
+        }
+    }
+    stage::ShowVisit& visit = world.showVisit();
+    if (!visit.gatMoving) {
+        visit.gatMoving = true;
+        Sounds::playRadio("VoidBlob_Moves");
+        sweep(world, gat);
+        return;
+    }
+    visit.gatMoving = false;
+    Sounds::stopRadio();
+    tweens.kill(visit.sweep);
+    if (std::abs(gat->x) < kCatch)
+        world.tween(gat, 0.5, {{Prop::X, 0}},
+                    then([&world, object] { dropBimlow(world, object); }));
+}
+
+void popBalloon(wereld1& world, const WorldItem& object, platform::Clip& ballon) {
+    ballon.gotoAndPlay(2);
+    const double popSeconds = (ballon.totalFrames() - 1) / 60.0;
+    platform::ClipRef popped = ballon.weak_from_this();
+    world.later(popSeconds, [popped] {
+        if (platform::ClipPtr b = popped.lock()) b->gotoAndStop(b->totalFrames());
+    });
+    Sounds::playSound(stage::anyOf(world, "Balloon_Pop", 4), 0.5);
+    Sounds::playSound("Balloon_FlyOff", 1);
+    world.later(2, [&world, object] {
+        managerScreen& engine = *world.thisWorld;
+        stage::showFrame(world, object, kTheEnd, kFrameKey);
+        engine.makeStatus("last_level");
+        engine.makeProgress("walkthrough_office2");
+        if (platform::ClipPtr end = object->childPtr("end_txt")) {
+            world.tweenFrom(end, 0.5, {{Prop::Alpha, 0}}, timing(0.8));
+            writeTheEnd(*object);
+            Sounds::playSound("Crowd_Hurray", 1, 0.8);
+        }
+    });
+}
+
+} // namespace
+
+void wereld1::makeGat(const WorldItem& object) {
+    if (!object || !thisWorld) return;
+    const int stored = thisWorld->getStatus(kFrameKey);
+    object->gotoAndStop(stored > 0 ? stored : 1);
+    writeTheEnd(*object);
+    if (platform::Clip* gat = object->child("gat"); gat && object->currentFrame() >= kFalling)
+        gat->x = 0;
+}
+
+void wereld1::clickGat(const WorldItem& object, int, bool release) {
+    if (!object || !thisWorld) return;
+    switch (stage::runOpening(*this, object, release, stage::OpeningRules{kFrameKey, false})) {
+    case stage::Opened::armsUp:
+        Sounds::playSound("VoidBlob_Appears", 0.9);
+        if (platform::ClipPtr blob = object->childPtr("blob"))
+            tweenFrom(blob, 0.7, {{Prop::Y, blob->y + 60}}, timing(0, Ease::BackOut));
+        return;
+    case stage::Opened::done:
+        return;
+    case stage::Opened::nothing:
+        break;
+    }
+    if (!release) return;
+    platform::Clip& trick = *object;
+    stage::ShowVisit& visit = showVisit();
+    switch (trick.currentFrame()) {
+    case kBlob: {
+        platform::ClipPtr blob = trick.childPtr("blob");
+        if (!blob || visit.blobFalling || !clickedOn(blob.get())) return;
+        visit.blobFalling = true;
+        Sounds::playSound("VoidBlob_Drops", 0.9);
+        tween(blob, 0.7, {{Prop::X, 220}, {Prop::Y, 750}}, timing(0, Ease::BackIn, [this, object] {
+                  stage::showFrame(*this, object, kHole, kFrameKey);
+                  if (platform::ClipPtr gat = object->childPtr("gat"))
+                      tweenFrom(gat, 1, {{Prop::ScaleX, 0.3}, {Prop::ScaleY, 0.3}});
+              }));
+        return;
+    }
+    case kHole:
+        if (platform::ClipPtr gat = trick.childPtr("gat"); gat && gat->scaleX >= 1)
+            tapHole(*this, object, gat);
+        return;
+    case kBalloon:
+        if (platform::Clip* ballon = trick.child("ballon");
+            ballon && ballon->currentFrame() == 1 && clickedOn(ballon))
+            popBalloon(*this, object, *ballon);
+        return;
+    case kTheEnd:
+        winNow();
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace engine

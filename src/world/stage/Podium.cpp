@@ -1,0 +1,300 @@
+// The podium (view 10): the curtain, the act card, Mr Bimlow with the act's trick, and
+// the way the show moves on from act to act.
+#include "ShowVisit.h"
+#include "StageShow.h"
+#include "core/BaseClass.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
+#include "platform/Random.h"
+#include "services/Sounds.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+using platform::Ease;
+using platform::Prop;
+using services::Sounds;
+using stage::kCurtainOpen;
+using stage::kPodium;
+using stage::timing;
+
+constexpr int kWaterTank = 36;
+constexpr int kOfficeLaptop = 7;
+constexpr int kOfficeDesk = 3;
+constexpr int kFakeEnding = 81;
+constexpr double kTankTop = -700;    // Mr Bimlow hangs above the tank until lowered
+constexpr double kTankLowered = 105; // and is in the water here
+constexpr int kLastEarlyAct = 14;    // the act the stick in the laptop moves the show on to
+
+platform::ClipPtr part(const platform::Clip& parent, const char* name) {
+    return parent.childPtr(name);
+}
+
+bool shown(const platform::Clip* clip) {
+    return clip && clip->visible;
+}
+
+int act(const managerScreen& engine) {
+    return engine.getStatus("bimlow_level");
+}
+
+// The glitch that interrupts the first curtain tap of a visit, by act.
+void (wereld1::*glitchOf(int act))() {
+    switch (act) {
+    case 4:
+        return &wereld1::showProp;
+    case 7:
+        return &wereld1::showVlieg;
+    case 9:
+        return &wereld1::showKoffie;
+    case 11:
+        return &wereld1::showErrorScherm;
+    default:
+        return nullptr;
+    }
+}
+
+// The curtain closes on the act just played, the crowd applauds and the next act is
+// announced, or the last act ends the show.
+void takeWin(wereld1& world, platform::Clip& podium) {
+    managerScreen& engine = *world.thisWorld;
+    engine.setFrame(podium, 1);
+    stage::closeCurtain(world, podium, 2);
+    Sounds::playSound("CurtainCartoon_Closes", 0.7);
+    Sounds::playSound(stage::anyOf(world, "Crowd_Applause", 3), 0.9);
+
+    engine.makeStatus("win", 0);
+    const int next = act(engine) + 1;
+    engine.makeStatus("bimlow_level", next);
+    engine.makeProgress("walkthrough_level" + std::to_string(next));
+
+    platform::ClipPtr txt = part(podium, "txt");
+    if (engine.getStatus("last_level") != 0 && engine.getProgress("game_ended") == 0) {
+        if (txt) txt->alpha = 0;
+        engine.makeStatus("end_bimlow");
+        world.later(2.3, [&world] { world.thisWorld->moveRoom(kFakeEnding); });
+        return;
+    }
+    if (!txt) return;
+    txt->alpha = 0;
+    world.tween(txt, 0.5, {{Prop::Alpha, 1}}, timing(2));
+    if (platform::ClipPtr label = part(*txt, "act_txt")) {
+        stage::writeActLabel(*label, next);
+        world.tween(label, 0.5, {{Prop::Alpha, 1}}, timing(2.5));
+    }
+}
+
+// The water tank takes two taps: the first lowers Mr Bimlow into the water, the second
+// (once he is in) enters the trick.
+void tapWaterTank(wereld1& world, const platform::Clip& tank) {
+    platform::ClipPtr inside = part(tank, "bimlow");
+    if (!inside) return;
+    if (inside->y <= kTankTop) {
+        world.tween(inside, 3, {{Prop::Y, kTankLowered}});
+        Sounds::playSound("MrBimlow_Submerge", 0.8, 0.6);
+    } else if (inside->y > -100) {
+        world.thisWorld->makeStatus("bimlow_in_water");
+        world.thisWorld->moveRoom(kWaterTank);
+    }
+}
+
+void testingShortcut(wereld1& world, int which) {
+    managerScreen& engine = *world.thisWorld;
+    switch (which) {
+    case 1:
+        engine.makeStatus("bimlow_win");
+        engine.makePrevious(kPodium, kOfficeLaptop, true);
+        engine.makePrevious(kOfficeLaptop, kOfficeDesk, true);
+        engine.moveRoom(kOfficeLaptop);
+        break;
+    case 2:
+        engine.makeStatus("bimlow_win");
+        engine.makeStatus("end_bimlow");
+        engine.makePrevious(kFakeEnding, kOfficeLaptop, true);
+        engine.makePrevious(kOfficeLaptop, kOfficeDesk, true);
+        engine.moveRoom(kFakeEnding);
+        break;
+    default:
+        engine.makeProgress("game_ended");
+        engine.moveRoom(kPodium);
+        break;
+    }
+}
+
+} // namespace
+
+namespace stage {
+
+std::string anyOf(wereld1& world, const std::string& cue, int variants) {
+    return cue + std::to_string(world.thisWorld->main.runtime.random.between(1, variants));
+}
+
+void closeCurtain(wereld1& world, const platform::Clip& podium, double seconds) {
+    if (platform::ClipPtr left = part(podium, "gordijn1"))
+        world.tweenFrom(left, seconds, {{Prop::X, -kCurtainOpen}});
+    if (platform::ClipPtr right = part(podium, "gordijn2"))
+        world.tweenFrom(right, seconds, {{Prop::X, kCurtainOpen}});
+}
+
+void openCurtain(wereld1& world, const WorldItem& podium) {
+    managerScreen& engine = *world.thisWorld;
+    engine.makeStatus("first_level");
+    if (platform::Clip* bimlow = podium->child("bimlow")) bimlow->gotoAndStop(act(engine));
+    world.makePodium(podium);
+    if (!world.thisWorld) return;
+    partCurtain(world, podium);
+}
+
+void partCurtain(wereld1& world, const WorldItem& podium) {
+    world.thisWorld->setFrame(podium, 2);
+    if (platform::ClipPtr txt = part(*podium, "txt")) world.tween(txt, 0.5, {{Prop::Alpha, 0}});
+    if (platform::ClipPtr left = part(*podium, "gordijn1"))
+        world.tween(left, 3, {{Prop::X, -kCurtainOpen}}, timing(0.5));
+    if (platform::ClipPtr right = part(*podium, "gordijn2"))
+        world.tween(right, 3, {{Prop::X, kCurtainOpen}}, timing(0.5));
+    Sounds::playSound("CurtainCartoon_Opens", 0.7, 0.5);
+}
+
+} // namespace stage
+
+void wereld1::makePodium(const WorldItem& object) {
+    if (!object || !thisWorld) return;
+    managerScreen& engine = *thisWorld;
+    platform::Clip& podium = *object;
+    Sounds::stopClip();
+
+    if (act(engine) <= 0) {
+        engine.makeStatus("bimlow_level", 1);
+        engine.makeProgress("walkthrough_level1");
+    }
+    if (act(engine) < kLastEarlyAct && engine.getStatus("usb_in") != 0 &&
+        engine.getProgress("game_ended") == 0)
+        engine.makeStatus("bimlow_level", kLastEarlyAct);
+    if (engine.getStatus("first_level") == 0 && engine.getSetting("testingMode") != 0)
+        engine.makeStatus("first_level");
+    if (engine.getStatus("first_level") == 0) stage::runAnnouncement(*this, object);
+
+    platform::ClipPtr txt = part(podium, "txt");
+    if (engine.getProgress("game_ended") != 0 && showVisit().levelselect.expired()) {
+        if (txt) txt->visible = false;
+        stage::buildActSelection(*this, object);
+        if (podium.currentFrame() == 2) {
+            engine.setFrame(podium, 1);
+            if (platform::Clip* left = podium.child("gordijn1")) left->x = 0;
+            if (platform::Clip* right = podium.child("gordijn2")) right->x = 0;
+            stage::closeCurtain(*this, podium, 2);
+            Sounds::playSound("CurtainCartoon_Closes", 0.7);
+            if (platform::ClipPtr selection = showVisit().levelselect.lock()) {
+                selection->alpha = 0;
+                tween(selection, 1, {{Prop::Alpha, 1}}, timing(2));
+            }
+        }
+    }
+
+    if (platform::Clip* bimlow = podium.child("bimlow")) {
+        bimlow->gotoAndStop(act(engine));
+        stage::setUpMiniature(*this, *bimlow);
+        if (!thisWorld) return;
+    }
+    platform::ClipPtr label = txt ? part(*txt, "act_txt") : nullptr;
+    if (label) stage::writeActLabel(*label, act(engine));
+
+    if (podium.currentFrame() == 2 && engine.getStatus("win") != 0) {
+        takeWin(*this, podium);
+    } else if (podium.currentFrame() == 2) {
+        if (platform::Clip* left = podium.child("gordijn1")) left->x = -kCurtainOpen;
+        if (platform::Clip* right = podium.child("gordijn2")) right->x = kCurtainOpen;
+        if (txt) txt->alpha = 0;
+    } else if (label) {
+        tween(label, 0.5, {{Prop::Alpha, 1}}, timing(1));
+    }
+
+    if (engine.getSetting("testingMode") == 0) {
+        for (const char* name : {"endKnop", "endKnop2", "endKnop3"})
+            if (platform::Clip* button = podium.child(name)) {
+                button->visible = false;
+                button->y -= 1000;
+            }
+    }
+}
+
+void wereld1::clickPodium(const WorldItem& object, int, bool release) {
+    if (!object || !thisWorld || !release) return;
+    managerScreen& engine = *thisWorld;
+    platform::Clip& podium = *object;
+    stage::ShowVisit& visit = showVisit();
+
+    const char* shortcuts[] = {"endKnop", "endKnop2", "endKnop3"};
+    for (int n = 0; n < 3; ++n)
+        if (platform::Clip* button = podium.child(shortcuts[n]);
+            shown(button) && clickedOn(button)) {
+            testingShortcut(*this, n + 1);
+            return;
+        }
+    if (visit.geblokt) return;
+
+    if (platform::ClipPtr koffie = part(podium, "koffie");
+        shown(koffie.get()) && clickedOn(koffie.get())) {
+        tween(koffie, 1, {{Prop::X, visit.koffieStartX.value_or(koffie->x)}});
+        Sounds::playSound("Mug_PushAway", 0.9);
+        return;
+    }
+    if (platform::ClipPtr prop = part(podium, "prop"); shown(prop.get()) && clickedOn(prop.get())) {
+        tween(prop, 0.3, {{Prop::X, prop->x + 110}, {Prop::Rotation, prop->rotation + 90}});
+        Sounds::playSound(stage::anyOf(*this, "Paper_Prop_Roll", 5), 0.7);
+        return;
+    }
+    if (platform::Clip* screen = podium.child("error_scherm"); shown(screen) && clickedOn(screen)) {
+        if (visit.errorTapped)
+            showHand();
+        else
+            visit.errorTapped = true;
+        return;
+    }
+    if (platform::ClipPtr vlieg = part(podium, "vlieg"); shown(vlieg.get()) && !visit.vliegWeg) {
+        if (clickedOn(vlieg.get()) && vlieg->currentFrame() == 1) {
+            tween(vlieg, 2, {{Prop::X, vlieg->x - 300}, {Prop::Y, vlieg->y - 150}});
+            if (platform::ClipPtr schaduw = part(*vlieg, "schaduw"))
+                tween(schaduw, 1, {{Prop::Alpha, 0}});
+            vlieg->gotoAndStop(2);
+            visit.vliegWeg = true;
+            Sounds::playSound("Fly_OffScreen", 0.9);
+        }
+        return;
+    }
+    if (platform::ClipPtr selection = visit.levelselect.lock();
+        selection && !visit.gekozen && selection->alpha >= 1) {
+        stage::tapActSelection(*this, object);
+        return;
+    }
+
+    platform::Clip* left = podium.child("gordijn1");
+    platform::Clip* txt = podium.child("txt");
+    platform::Clip* label = txt ? txt->child("act_txt") : nullptr;
+    const bool cardShown = txt && txt->alpha >= 1 && label && label->alpha >= 1;
+    if (podium.currentFrame() == 1 && left && left->x == 0 && visit.levelselect.expired() &&
+        (cardShown || engine.getStatus("first_level") == 0)) {
+        if (auto glitch = glitchOf(act(engine)); glitch && !visit.gek) {
+            (this->*glitch)();
+            visit.gek = true;
+            return;
+        }
+        stage::openCurtain(*this, object);
+        return;
+    }
+
+    platform::Clip* bimlow = podium.child("bimlow");
+    if (podium.currentFrame() == 2 && bimlow && clickedOn(bimlow) && left && left->x < -100) {
+        const stage::Miniature miniature = stage::tappedMiniature(*bimlow);
+        if (!miniature.clip) return;
+        if (miniature.position == kWaterTank)
+            tapWaterTank(*this, *miniature.clip);
+        else if (miniature.position > 0)
+            engine.moveRoom(miniature.position);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,114 @@
+// Mr Bimlow's clip on the podium shows one frame per act, and each frame holds the
+// miniature of that act's trick. The miniature is set up by the trick's own set-up
+// (which knows it is on the podium by the position) and a tap on Mr Bimlow leads to the
+// trick's view.
+#include "ShowVisit.h"
+#include "StageShow.h"
+#include "core/BaseClass.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
+#include "platform/Random.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine::stage {
+
+namespace {
+
+constexpr int kFlowerView = 18;
+
+// The miniatures in the order a tap looks for them, with the view each leads to.
+struct Lead {
+    std::string_view child;
+    int position;
+};
+constexpr Lead kLeads[] = {
+    {"balloons", 11},  {"cards", 12},     {"hats", 16},   {"flowers", 18}, {"tellen", 22},
+    {"tijger", 24},    {"boxes", 26},     {"swords", 28}, {"deur", 30},    {"spullen", 35},
+    {"crash", 33},     {"gooier", 40},    {"lampen", 42}, {"dieren", 44},  {"pheasant", 47},
+    {"duif", 31},      {"wisselaar", 34}, {"pigeon", 37}, {"gat", 29},     {"spiegel", 48},
+    {"watertank", 36}, {"letters", 0},
+};
+
+using SetUp = void (wereld1::*)(const WorldItem&);
+
+void flowersAsStored(wereld1& world, const WorldItem& miniature) {
+    const int stored = world.thisWorld->storedFrame(kFlowerView, 1);
+    miniature->gotoAndStop(stored > 0 ? stored : 1);
+}
+
+void spullenShown(wereld1& world, const WorldItem& miniature) {
+    miniature->gotoAndStop(2);
+    world.makeSpullen(miniature);
+}
+
+// The letters fly about the stage; each remembers where it belongs.
+void scatterLetters(wereld1& world, const WorldItem& miniature) {
+    platform::Random& random = world.thisWorld->main.runtime.random;
+    for (int n = 0; n < 20; ++n) {
+        platform::Clip* letter = miniature->child("l" + std::to_string(n));
+        if (!letter) continue;
+        world.showVisit().letterPlaces.push_back(
+            {letter->weak_from_this(), {letter->x, letter->y}});
+        letter->x = random.range(-50, 550);
+        letter->y = random.range(-400, -100);
+    }
+}
+
+// The miniatures in the order the set-up looks for them.
+struct Preparation {
+    std::string_view child;
+    SetUp setUp = nullptr;
+    void (*special)(wereld1&, const WorldItem&) = nullptr;
+};
+const Preparation kPreparations[] = {
+    {"balloons", &wereld1::makeBalloon},
+    {"hats", &wereld1::makeHats},
+    {"flowers", nullptr, flowersAsStored},
+    {"tellen", &wereld1::makeTellen},
+    {"spullen", nullptr, spullenShown},
+    {"letters", nullptr, scatterLetters},
+    {"gooier", &wereld1::makeGooier},
+    {"dieren", &wereld1::makeDieren},
+    {"crash", &wereld1::makeCrash},
+    {"swords", &wereld1::makeSwords},
+    {"watertank", &wereld1::makeWatertank},
+    {"duif", &wereld1::makeDuif},
+    {"wisselaar", &wereld1::makeWisselaar},
+    {"pigeon", &wereld1::makePigeon},
+    {"gat", &wereld1::makeGat},
+    {"boxes", &wereld1::makeBoxes},
+    {"spiegel", &wereld1::makeSpiegel},
+    {"cards", &wereld1::makeCardsSmall},
+    {"tijger", &wereld1::makeTijger},
+    {"pheasant", &wereld1::makePheasant},
+    {"lampen", &wereld1::makeLampen},
+};
+
+} // namespace
+
+Miniature tappedMiniature(const platform::Clip& bimlow) {
+    for (const Lead& lead : kLeads)
+        if (platform::ClipPtr clip = bimlow.childPtr(lead.child)) return {clip, lead.position};
+    return {};
+}
+
+void setUpMiniature(wereld1& world, const platform::Clip& bimlow) {
+    for (const Preparation& step : kPreparations) {
+        platform::ClipPtr clip = bimlow.childPtr(step.child);
+        if (!clip) continue;
+        WorldItem miniature;
+        miniature.clip = clip;
+        miniature.startX = clip->x;
+        miniature.startY = clip->y;
+        miniature.startScale = clip->scaleX;
+        if (step.setUp)
+            (world.*step.setUp)(miniature);
+        else
+            step.special(world, miniature);
+        return;
+    }
+}
+
+} // namespace engine::stage

@@ -1,0 +1,69 @@
+// The fake ending (view 81): the closing text with or without the employee's name, and
+// "Continue" back to the laptop. Also the show's door, view 8.
+#include "office_fixture.h"
+#include "world/office/EmployeeName.h"
+
+using namespace office_test;
+
+namespace {
+
+constexpr int kFakeEnding = 81;
+
+using FakeEnding = Office;
+
+TEST_F(FakeEnding, NamesTheEmployeeWhenTheNameWasApproved) {
+    engine->makeProgress("name_approved");
+    office::storeEmployeeName(*engine, "Mira");
+    show(kFakeEnding);
+    EXPECT_EQ(text(1, "txt"),
+              Language::checkWord("fake_ending1") + " Mira " + Language::checkWord("fake_ending2"));
+}
+
+TEST_F(FakeEnding, ShowsTheTextWithoutANameWhenTheNameWasNotApproved) {
+    office::storeEmployeeName(*engine, "Mira");
+    show(kFakeEnding);
+    EXPECT_EQ(text(1, "txt"), Language::checkWord("fake_ending3"));
+    EXPECT_EQ(text(1, "txt").find("Mira"), std::string::npos);
+    EXPECT_NE(Language::checkWord("fake_ending3"), "fake_ending3") << "the text is translated";
+}
+
+TEST_F(FakeEnding, ATypedNameIsShownAsTypedNotAsMarkup) {
+    engine->makeProgress("name_approved");
+    office::storeEmployeeName(*engine, "<b>Jo</b> & Ann");
+    show(kFakeEnding);
+    EXPECT_NE(text(1, "txt").find(" <b>Jo</b> & Ann "), std::string::npos) << text(1, "txt");
+}
+
+TEST_F(FakeEnding, ContinueLeadsBackToTheLaptop) {
+    show(kFakeEnding);
+    EXPECT_EQ(text(1, "knop.txt"), Language::checkWord("Continue"));
+    tapOn(part(1, "txt"));
+    game.wait(0.5);
+    EXPECT_EQ(engine->currentPos, kFakeEnding) << "only the button leads on";
+    tapOn(part(1, "knop"));
+    game.wait(0.5);
+    EXPECT_EQ(engine->currentPos, 7);
+}
+
+TEST_F(FakeEnding, TheShowsDoorLeadsToTheStage) {
+    show(8);
+    tapOn(*item(1));
+    game.wait(0.5);
+    EXPECT_EQ(engine->currentPos, 10);
+}
+
+TEST(EmployeeName, RoundTripsThroughTheLevelStatus) {
+    testing_support::GameFixture game;
+    game.start();
+    game.base().openScreen("manager");
+    game.wait(1);
+    auto* engine = dynamic_cast<managerScreen*>(game.base().runningScreen.get());
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(office::employeeName(*engine), "") << "none typed yet";
+    office::storeEmployeeName(*engine, "Zoë O'Neil");
+    EXPECT_EQ(office::employeeName(*engine), "Zoë O'Neil");
+    engine->makeStatus(std::string(office::kEmployeeNameKey), 5);
+    EXPECT_EQ(office::employeeName(*engine), "") << "a number is no name";
+}
+
+} // namespace
