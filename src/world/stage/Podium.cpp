@@ -41,20 +41,22 @@ int act(const managerScreen& engine) {
     return engine.getStatus("bimlow_level");
 }
 
-// The glitch that interrupts the first curtain tap of a visit, by act.
+// The glitches that interrupt the first curtain tap of a visit, by act.
+struct Glitch {
+    int act;
+    void (wereld1::*show)();
+};
+constexpr Glitch kGlitches[] = {
+    {4, &wereld1::showProp},
+    {7, &wereld1::showVlieg},
+    {9, &wereld1::showKoffie},
+    {11, &wereld1::showErrorScherm},
+};
+
 void (wereld1::*glitchOf(int act))() {
-    switch (act) {
-    case 4:
-        return &wereld1::showProp;
-    case 7:
-        return &wereld1::showVlieg;
-    case 9:
-        return &wereld1::showKoffie;
-    case 11:
-        return &wereld1::showErrorScherm;
-    default:
-        return nullptr;
-    }
+    for (const Glitch& glitch : kGlitches)
+        if (glitch.act == act) return glitch.show;
+    return nullptr;
 }
 
 // The curtain closes on the act just played, the crowd applauds and the next act is
