@@ -42,9 +42,7 @@ Inventory::Inventory(managerScreen& engine) : engine_(engine) {
 Inventory::~Inventory() = default;
 
 TweenOptions Inventory::owned() const {
-    TweenOptions options;
-    options.owner = alive_;
-    return options;
+    return platform::after(0, platform::Ease::QuadOut, {}, alive_);
 }
 
 Point Inventory::slotPosition(int slot) {

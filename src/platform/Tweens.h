@@ -1,13 +1,14 @@
 #pragma once
 
+#include "Clip.h"
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
-
-#include "Clip.h"
 
 namespace platform {
 
@@ -48,6 +49,18 @@ struct TweenOptions {
     std::function<void()> onComplete;
     std::weak_ptr<const void> owner;
 };
+
+// Tween options in one expression: a delay, an ease, what follows, and the owner that
+// must still be alive for the tween to run.
+inline TweenOptions after(double delay, Ease ease = Ease::QuadOut, std::function<void()> then = {},
+                          std::weak_ptr<const void> owner = {}) {
+    TweenOptions options;
+    options.delay = delay;
+    options.ease = ease;
+    options.onComplete = std::move(then);
+    options.owner = std::move(owner);
+    return options;
+}
 
 using TweenId = std::uint64_t;
 

@@ -68,11 +68,7 @@ startScreen::~startScreen() {
 }
 
 platform::TweenOptions startScreen::owned(double delay, Ease ease) {
-    platform::TweenOptions options;
-    options.delay = delay;
-    options.ease = ease;
-    options.owner = alive_;
-    return options;
+    return platform::after(delay, ease, {}, alive_);
 }
 
 void startScreen::addWidgets() {

@@ -65,11 +65,7 @@ tolvaneScreen::~tolvaneScreen() {
 }
 
 platform::TweenOptions tolvaneScreen::timed(double delay, Ease ease) {
-    platform::TweenOptions options;
-    options.delay = delay;
-    options.ease = ease;
-    options.owner = alive_;
-    return options;
+    return platform::after(delay, ease, {}, alive_);
 }
 
 void tolvaneScreen::startFilm() {

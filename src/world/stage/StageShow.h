@@ -18,11 +18,7 @@ namespace stage {
 // Tween options in one line: a delay, an ease and what follows.
 inline platform::TweenOptions timing(double delay, platform::Ease ease = platform::Ease::QuadOut,
                                      std::function<void()> then = {}) {
-    platform::TweenOptions options;
-    options.delay = delay;
-    options.ease = ease;
-    options.onComplete = std::move(then);
-    return options;
+    return platform::after(delay, ease, std::move(then));
 }
 inline platform::TweenOptions then(std::function<void()> step,
                                    platform::Ease ease = platform::Ease::QuadOut) {
