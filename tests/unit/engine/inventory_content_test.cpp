@@ -1,48 +1,13 @@
 // The shipped art and texts of the inventory, the balloons and the hints.
 #include "engine/TutorialMC.h"
-#include "platform/Library.h"
-#include "platform/Random.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
-#include "platform/fs/DiskFiles.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/headless/RecordingHttp.h"
-#include "platform/headless/RecordingSystem.h"
-#include "services/Language.h"
+#include "support/ShippedContentTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using services::Language;
-
-struct InventoryContent : ::testing::Test {
-    platform::Library library;
-    platform::RecordingAudio audio;
-    platform::RecordingHttp http;
-    platform::DiskFiles files;
-    platform::RecordingSystem system{"/save"};
-    platform::Random random{1};
-    platform::Runtime runtime{library, audio, http, files, system, random};
-
-    void SetUp() override {
-        std::vector<platform::ContentError> errors = library.loadAssets(BIMLOW_ASSET_DIR);
-        ASSERT_TRUE(errors.empty()) << errors.front().file << ": " << errors.front().message;
-        platform::setTraceEcho(false);
-        Language::bind(runtime);
-        Language::loadTranslation();
-        ASSERT_TRUE(Language::ready());
-    }
-    void TearDown() override {
-        Language::unbind();
-        platform::setTraceEcho(true);
-    }
-
-    static bool translated(const std::string& key) {
-        for (const auto& row : Language::wordArray())
-            if (row[services::kKeySlot] == key) return row[0].has_value();
-        return false;
-    }
+struct InventoryContent : testing_support::ShippedContentTest {
+    static bool translated(const std::string& key) { return master(key).has_value(); }
 };
 
 // Every item a puzzle hands out, takes or uses.

@@ -11,6 +11,7 @@
 #include "platform/Trace.h"
 #include "services/Sounds.h"
 #include "support/GameFixture.h"
+#include "support/TestObjects.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -25,33 +26,7 @@ using platform::ClipPtr;
 using platform::Point;
 using services::Sounds;
 
-inline ClipPtr square(const std::string& name, double x, double y, double size = 80) {
-    ClipPtr c = Clip::make(name);
-    c->graphics().rect(-size / 2, -size / 2, size, size, platform::Color{0x888888, 1});
-    c->x = x;
-    c->y = y;
-    return c;
-}
-
-// A view object: an 80 by 80 square around its origin, on each of four frames.
-inline ClipPtr object(const std::string& name, double x, double y) {
-    static const platform::Symbol symbol = [] {
-        platform::Symbol s;
-        s.name = "itemWorldObject";
-        s.frameCount = 4;
-        platform::ItemDef square;
-        auto shape = std::make_shared<platform::Graphics>();
-        shape->rect(-40, -40, 80, 80, platform::Color{0x888888, 1});
-        square.graphics = std::move(shape);
-        s.items.push_back(std::move(square));
-        s.frameItems = {{0}, {0}, {0}, {0}};
-        return s;
-    }();
-    ClipPtr c = Clip::instantiate(symbol, name);
-    c->x = x;
-    c->y = y;
-    return c;
-}
+using testing_support::testObject;
 
 // Every view shows two objects: d1 takes the item `accepts` on a release, d2 takes
 // nothing. Each delivered tap is written down as "press dN item" or "release dN item".
@@ -62,8 +37,8 @@ public:
 
     static ClipPtr makeClip() {
         ClipPtr world = Clip::make("wereld");
-        world->addChild(object("d1", -200, 0));
-        world->addChild(object("d2", 0, 0));
+        world->addChild(testObject("d1", -200, 0, 80));
+        world->addChild(testObject("d2", 0, 0, 80));
         return world;
     }
 

@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/managerScreen.h"
 #include "support/GameFixture.h"
+#include "support/TestObjects.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -24,21 +25,7 @@ struct Log {
     std::vector<std::string> lines;
 };
 
-// A view object: a square around its origin, with four frames to store.
-ClipPtr square(const std::string& name, double x, double y, double size = 60) {
-    static const platform::Symbol fourFrames = [] {
-        platform::Symbol s;
-        s.name = "testObject";
-        s.frameCount = 4;
-        s.frameItems = {{}, {}, {}, {}};
-        return s;
-    }();
-    ClipPtr c = Clip::instantiate(fourFrames, name);
-    c->graphics().rect(-size / 2, -size / 2, size, size, platform::Color{0x888888, 1});
-    c->x = x;
-    c->y = y;
-    return c;
-}
+using testing_support::testObject;
 
 class TestWorld : public World {
 public:
@@ -47,11 +34,11 @@ public:
 
     static ClipPtr makeClip() {
         ClipPtr world = Clip::make("wereld");
-        world->addChild(square("d1", -200, 0));
-        world->addChild(square("rand", 0, 0, 10)); // a border, not an object
-        world->addChild(square("d2", 0, 0));
-        world->addChild(square("d3", 200, 0));
-        world->addChild(square("d40", 430, 0)); // under the inventory panel
+        world->addChild(testObject("d1", -200, 0));
+        world->addChild(testObject("rand", 0, 0, 10)); // a border, not an object
+        world->addChild(testObject("d2", 0, 0));
+        world->addChild(testObject("d3", 200, 0));
+        world->addChild(testObject("d40", 430, 0)); // under the inventory panel
         return world;
     }
 

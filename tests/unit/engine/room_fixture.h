@@ -7,6 +7,7 @@
 #include "engine/wereld1.h"
 #include "platform/Trace.h"
 #include "support/GameFixture.h"
+#include "support/TestObjects.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,23 +15,6 @@
 #include <string>
 
 namespace testing_support {
-
-// A tappable test object: a 60 by 60 square around its origin, on each of four frames.
-inline const platform::Symbol& squareSymbol() {
-    static const platform::Symbol symbol = [] {
-        platform::Symbol s;
-        s.name = "testSquare";
-        s.frameCount = 4;
-        platform::ItemDef square;
-        auto shape = std::make_shared<platform::Graphics>();
-        shape->rect(-30, -30, 60, 60, platform::Color{0x808080, 1});
-        square.graphics = std::move(shape);
-        s.items.push_back(std::move(square));
-        s.frameItems = {{0}, {0}, {0}, {0}};
-        return s;
-    }();
-    return symbol;
-}
 
 class Room {
 public:
@@ -66,8 +50,7 @@ public:
     // Puts object `number` of the view with its origin at the stage point `at`, as the
     // engine enters the objects it finds in the art.
     engine::WorldItem& place(int number, platform::Point at = kSpot) {
-        platform::ClipPtr clip =
-            platform::Clip::instantiate(squareSymbol(), "d" + std::to_string(number));
+        platform::ClipPtr clip = testObject("d" + std::to_string(number));
         platform::Clip& wereld = *world().clip();
         wereld.addChild(clip);
         platform::Point local = wereld.globalToLocal(at);

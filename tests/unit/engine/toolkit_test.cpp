@@ -16,7 +16,7 @@ constexpr int kTape = 25;
 
 // A view object with a named part (a 20 by 20 square `dx` units right of its origin).
 ClipPtr addPart(Clip& object, const std::string& name, double dx = 0, double dy = 0) {
-    ClipPtr part = square(name, dx, dy, 20);
+    ClipPtr part = testObject(name, dx, dy, 20);
     object.addChild(part);
     return part;
 }

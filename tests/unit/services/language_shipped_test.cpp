@@ -1,12 +1,6 @@
-#include "platform/Library.h"
-#include "platform/Random.h"
-#include "platform/Runtime.h"
 #include "platform/Trace.h"
-#include "platform/fs/DiskFiles.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/headless/RecordingHttp.h"
-#include "platform/headless/RecordingSystem.h"
 #include "services/Language.h"
+#include "support/ShippedContentTest.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,37 +14,7 @@ using services::Language;
 
 namespace {
 
-// The game's own translation file and fonts, from the build's asset folder, read the
-// way the installed game reads them.
-struct LanguageShippedFileTest : ::testing::Test {
-    platform::Library library;
-    platform::RecordingAudio audio;
-    platform::RecordingHttp http;
-    platform::DiskFiles files;
-    platform::RecordingSystem system{"/save"};
-    platform::Random random{1};
-    platform::Runtime runtime{library, audio, http, files, system, random};
-
-    void SetUp() override {
-        std::vector<platform::ContentError> errors = library.loadAssets(BIMLOW_ASSET_DIR);
-        ASSERT_TRUE(errors.empty()) << errors.front().file << ": " << errors.front().message;
-        platform::setTraceEcho(false);
-        Language::bind(runtime);
-        Language::loadTranslation(); // the shipped config names no online address
-        ASSERT_TRUE(Language::ready());
-    }
-    void TearDown() override {
-        Language::unbind();
-        platform::setTraceEcho(true);
-    }
-
-    // The English text of the first entry with this key, or nothing.
-    static std::optional<std::string> master(const std::string& key) {
-        for (const auto& row : Language::wordArray())
-            if (row[services::kKeySlot] == key) return row[0];
-        return std::nullopt;
-    }
-};
+using LanguageShippedFileTest = testing_support::ShippedContentTest;
 
 // The keys that a source text looks up by a whole literal: checkWord("..."). Keys put
 // together at run time ("item_label" + n) are not counted.
