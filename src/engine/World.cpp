@@ -30,14 +30,24 @@ bool World::clickedOn(const platform::Clip* part) const {
     return part->hitTest(thisWorld->mouse());
 }
 
+std::function<void()> World::asWorldCall(std::function<void()> step) const {
+    if (!step || !thisWorld) return step;
+    return [&engine = *thisWorld, step = std::move(step)] {
+        const managerScreen::WorldCall call(engine);
+        step();
+    };
+}
+
 platform::TweenOptions World::bound(platform::TweenOptions options) const {
     options.owner = attached_;
+    options.onComplete = asWorldCall(std::move(options.onComplete));
     return options;
 }
 
 platform::TweenId World::later(double delay, std::function<void()> step) {
     if (!thisWorld) return 0;
-    return thisWorld->main.runtime.tweens.delayedCall(delay, std::move(step), attached_);
+    return thisWorld->main.runtime.tweens.delayedCall(delay, asWorldCall(std::move(step)),
+                                                      attached_);
 }
 
 platform::TweenId World::tween(const platform::ClipPtr& part, double duration,

@@ -64,7 +64,10 @@ public:
     std::unique_ptr<objectClass> objects; // the puzzle toolkit
 
 protected:
+    // The options bound to this world: dropped once it is removed, and the completion
+    // run as a call into the world (a move it asks for waits until it returns).
     platform::TweenOptions bound(platform::TweenOptions options) const;
+    std::function<void()> asWorldCall(std::function<void()> step) const;
 
 private:
     platform::ClipPtr clip_;

@@ -103,6 +103,7 @@ void managerScreen::placePijlen() {
 // --- building a view ---
 
 void managerScreen::makePos(int position, int direction) {
+    const WorldCall building(*this);
     nowMoving = false;
     if (wereld) {
         wereld->remove();
@@ -219,6 +220,10 @@ void managerScreen::moveRoom(int position, int direction) {
     if (nowMoving) return;
     if (!blackLayer) {
         // Not on the display yet: there is no fade to wait for.
+        if (worldCalls_ > 0) {
+            if (!pendingMove_) pendingMove_ = Move{position, direction};
+            return;
+        }
         makePos(position, direction);
         return;
     }
@@ -227,6 +232,13 @@ void managerScreen::moveRoom(int position, int direction) {
     then.owner = alive_;
     then.onComplete = [this, position, direction] { makePos(position, direction); };
     main.runtime.tweens.to(blackLayer, basicTime * fadeTime, {{Prop::Alpha, 1}}, std::move(then));
+}
+
+managerScreen::WorldCall::~WorldCall() {
+    if (--engine_.worldCalls_ > 0 || !engine_.pendingMove_) return;
+    const Move move = *engine_.pendingMove_;
+    engine_.pendingMove_.reset();
+    engine_.makePos(move.position, move.direction);
 }
 
 void managerScreen::makePrevious(int position, int from, bool overRule) {

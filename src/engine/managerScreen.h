@@ -7,6 +7,7 @@
 #include "core/Screen.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,21 @@ public:
 
     // --- views and movement ---
     void makePos(int position, int direction = -1);
+    // A move asked for while a handler of the world runs takes effect once it returns, so
+    // a world is never destroyed under its own handler.
     void moveRoom(int position, int direction = -1);
+    // Marks a call into the world (a set-up, a tap, a frame, a delayed step) for as long
+    // as it lives; the last one to end carries out a move asked for meanwhile.
+    class WorldCall {
+    public:
+        explicit WorldCall(managerScreen& engine) : engine_(engine) { ++engine_.worldCalls_; }
+        ~WorldCall();
+        WorldCall(const WorldCall&) = delete;
+        WorldCall& operator=(const WorldCall&) = delete;
+
+    private:
+        managerScreen& engine_;
+    };
     void makePrevious(int position, int from, bool overRule = false);
     int getPrevious(int position) const;
     // Shows and stores an object's frame; with a wall position the wall's object that
@@ -146,6 +161,13 @@ private:
     bool fadeShowing() const;
     core::ValueStore& status() const;
     int& frameCell(int position, int objectNumber);
+
+    struct Move {
+        int position;
+        int direction;
+    };
+    int worldCalls_ = 0;
+    std::optional<Move> pendingMove_;
 
     class Driver;
     std::unique_ptr<platform::ScenarioHost> driver_;

@@ -103,7 +103,10 @@ void managerScreen::deliver(const WorldItem& object, bool release) {
     // The darker half of a fade: the view is on its way out or not in yet.
     if (blackLayer && blackLayer->alpha > 0.5) return;
     if (!release) clickedItem = object.clip;
-    wereld->hitItem(currentPos, object, release, selectedNum);
+    {
+        const WorldCall tap(*this);
+        wereld->hitItem(currentPos, object, release, selectedNum);
+    }
     if (!release) downItem = object.clip;
 }
 
@@ -139,6 +142,7 @@ void managerScreen::update() {
             blackFrame->scaleX = world.scaleX;
             blackFrame->scaleY = world.scaleY;
         }
+        const WorldCall frame(*this);
         wereld->update();
     }
     ++saveIval;

@@ -57,6 +57,12 @@ bool holds(const wereld1& world, When when, const WorldItem& object) {
 wereld1::wereld1(int level, managerScreen& engine)
     : World(level, engine, engine.main.runtime.library.create("wereld1MC", "wereld")) {}
 
+wereld1::~wereld1() = default;
+
+managerScreen& Puzzle::engine() const {
+    return *world.thisWorld;
+}
+
 void wereld1::createWereld(int position, ItemArray& viewObjects) {
     World::createWereld(position, viewObjects);
     lastTap_ = {};
@@ -78,9 +84,25 @@ void wereld1::makeItem(const WorldItem& object, int position) {
             !routes::matchesObject(row.object, object.num))
             continue;
         record = row.name;
-        (this->*row.handler)(object);
+        if (row.handler)
+            row.handler(*this, object);
+        else
+            notBuilt(row.name);
         return;
     }
+}
+
+bool wereld1::setUpAs(int position, const WorldItem& object) {
+    if (!object) return false;
+    for (const auto& row : routes::setUpRows()) {
+        if (row.position != position || !routes::matchesObject(row.object, 1)) continue;
+        if (row.handler)
+            row.handler(*this, object);
+        else
+            notBuilt(row.name);
+        return true;
+    }
+    return false;
 }
 
 void wereld1::hitItem(int position, const WorldItem& object, bool release, int selectedNum) {
@@ -95,15 +117,18 @@ void wereld1::hitItem(int position, const WorldItem& object, bool release, int s
         lastTap_ = action.name;
         switch (action.kind) {
         case TapAction::Kind::handler:
-            (this->*action.handler)(object, selectedNum, release);
+            action.handler(*this, object, selectedNum, release);
             break;
         case TapAction::Kind::objectOnly:
-            (this->*action.objectOnly)(object);
+            action.objectOnly(*this, object);
             break;
         case TapAction::Kind::move:
             thisWorld->moveRoom(action.target);
             break;
         case TapAction::Kind::stop:
+            break;
+        case TapAction::Kind::notBuilt:
+            notBuilt(action.name);
             break;
         }
         return;
@@ -119,7 +144,10 @@ void wereld1::update() {
             const WorldItem& object = thisWorld->itemArray[static_cast<std::size_t>(row.object)];
             if (!object) continue;
             lastUpdate_[static_cast<std::size_t>(group - 1)] = row.name;
-            (this->*row.handler)(object);
+            if (row.handler)
+                row.handler(*this, object);
+            else
+                notBuilt(row.name);
             break;
         }
     }

@@ -20,8 +20,9 @@ inline constexpr int kAnyPosition = -1;
 // A row's object: one object number or every object of the view.
 inline constexpr int kAnyObject = -1;
 
-using TapHandler = void (wereld1::*)(const WorldItem& object, int selectedNum, bool release);
-using ObjectHandler = void (wereld1::*)(const WorldItem& object);
+// A handler as a row holds it: a call into the view's unit (see the rows' macros).
+using TapHandler = void (*)(wereld1& world, const WorldItem& object, int selectedNum, bool release);
+using ObjectHandler = void (*)(wereld1& world, const WorldItem& object);
 
 // Which taps a row takes: releases only, or both the press and the release.
 enum class Taps : std::uint8_t { release, pressAndRelease };
@@ -41,7 +42,8 @@ enum class When : std::uint8_t {
 
 // What a tap row does, and the name the world records for it.
 struct TapAction {
-    enum class Kind : std::uint8_t { handler, objectOnly, move, stop };
+    // notBuilt: the handler of a puzzle still to come; it only writes its name to the trace.
+    enum class Kind : std::uint8_t { handler, objectOnly, move, stop, notBuilt };
     Kind kind = Kind::stop;
     TapHandler handler = nullptr;
     ObjectHandler objectOnly = nullptr;
@@ -57,7 +59,8 @@ struct TapRow {
     TapAction action;
 };
 
-// A set-up row (run once per object when a view is built) or a per-frame row.
+// A set-up row (run once per object when a view is built) or a per-frame row. A row
+// without a handler is one still to come.
 struct ObjectRow {
     int position;
     int object;

@@ -1,7 +1,10 @@
 // The task board (view 57, and object 57 on wall 3): the day's errands, crossed off as
 // they are done; gone while the party runs; the employee of the month once the game has
 // ended.
+#include "Whiteboard.h"
+
 #include "EmployeeName.h"
+#include "HiddenCards.h"
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
@@ -9,7 +12,7 @@
 
 #include <string>
 
-namespace engine {
+namespace engine::office {
 
 namespace {
 
@@ -37,10 +40,10 @@ void fit(platform::Clip& board, const std::string& field, const std::string& tex
 
 } // namespace
 
-void wereld1::makeWhiteboard(const WorldItem& object) {
-    if (!object || !thisWorld) return;
+void Whiteboard::makeWhiteboard(const WorldItem& object) {
+    if (!object || !world.thisWorld) return;
     platform::Clip& board = *object;
-    const managerScreen& engine = *thisWorld;
+    const managerScreen& engine = *world.thisWorld;
     const auto set = [&engine](const char* key) { return engine.getStatus(key) != 0; };
     const bool showEnded = set("end_bimlow");
 
@@ -79,21 +82,22 @@ void wereld1::makeWhiteboard(const WorldItem& object) {
         board.gotoAndStop(kEmployeeOfTheMonth);
         const bool approved = engine.getProgress("name_approved") != 0;
         fit(board, "naam",
-            approved ? office::escapedForMarkup(office::employeeName(engine))
+            approved ? ::office::escapedForMarkup(::office::employeeName(engine))
                      : Language::checkWord("YOU"));
         fit(board, "txt", Language::checkWord("sign_month"));
-        makeAchievementCard(object, kBoardCard);
+        world.unit<HiddenCards>().makeAchievementCard(object, kBoardCard);
         return;
     }
     if (set("all_people")) board.x = kFarAway; // the guests stand in front of it
 }
 
-void wereld1::clickWhiteboard(const WorldItem& object, int, bool release) {
-    if (!release || !object || !thisWorld || currentPos != 57) return;
-    clickAchievementCard(object);
-    if (!thisWorld) return;
+void Whiteboard::clickWhiteboard(const WorldItem& object, int, bool release) {
+    if (!release || !object || !world.thisWorld || world.currentPos != 57) return;
+    world.unit<HiddenCards>().clickAchievementCard(object);
+    if (!world.thisWorld) return;
     platform::Clip* envelop = object->child("envelop");
-    if (envelop && envelop->visible && clickedOn(envelop)) thisWorld->moveRoom(kLetterView);
+    if (envelop && envelop->visible && world.clickedOn(envelop))
+        world.thisWorld->moveRoom(kLetterView);
 }
 
-} // namespace engine
+} // namespace engine::office

@@ -1,6 +1,7 @@
 // The podium (view 10): the curtain, the act card, Mr Bimlow with the act's trick, and
 // the way the show moves on from act to act.
-#include "ShowVisit.h"
+#include "Podium.h"
+
 #include "StageShow.h"
 #include "core/BaseClass.h"
 #include "engine/managerScreen.h"
@@ -10,16 +11,13 @@
 
 #include <cmath>
 
-namespace engine {
+namespace engine::stage {
 
 namespace {
 
 using platform::Ease;
 using platform::Prop;
 using services::Sounds;
-using stage::kCurtainOpen;
-using stage::kPodium;
-using stage::timing;
 
 constexpr int kWaterTank = 36;
 constexpr int kOfficeLaptop = 7;
@@ -41,32 +39,14 @@ int act(const managerScreen& engine) {
     return engine.getStatus("bimlow_level");
 }
 
-// The glitches that interrupt the first curtain tap of a visit, by act.
-struct Glitch {
-    int act;
-    void (wereld1::*show)();
-};
-constexpr Glitch kGlitches[] = {
-    {4, &wereld1::showProp},
-    {7, &wereld1::showVlieg},
-    {9, &wereld1::showKoffie},
-    {11, &wereld1::showErrorScherm},
-};
-
-void (wereld1::*glitchOf(int act))() {
-    for (const Glitch& glitch : kGlitches)
-        if (glitch.act == act) return glitch.show;
-    return nullptr;
-}
-
 // The curtain closes on the act just played, the crowd applauds and the next act is
 // announced, or the last act ends the show.
 void takeWin(wereld1& world, platform::Clip& podium) {
     managerScreen& engine = *world.thisWorld;
     engine.setFrame(podium, 1);
-    stage::closeCurtain(world, podium, 2);
+    closeCurtain(world, podium, 2);
     Sounds::playSound("CurtainCartoon_Closes", 0.7);
-    Sounds::playSound(stage::anyOf(world, "Crowd_Applause", 3), 0.9);
+    Sounds::playSound(anyOf(world, "Crowd_Applause", 3), 0.9);
 
     engine.makeStatus("win", 0);
     const int next = act(engine) + 1;
@@ -84,7 +64,7 @@ void takeWin(wereld1& world, platform::Clip& podium) {
     txt->alpha = 0;
     world.tween(txt, 0.5, {{Prop::Alpha, 1}}, timing(2));
     if (platform::ClipPtr label = part(*txt, "act_txt")) {
-        stage::writeActLabel(*label, next);
+        writeActLabel(*label, next);
         world.tween(label, 0.5, {{Prop::Alpha, 1}}, timing(2.5));
     }
 }
@@ -128,8 +108,6 @@ void testingShortcut(wereld1& world, int which) {
 
 } // namespace
 
-namespace stage {
-
 std::string anyOf(wereld1& world, const std::string& cue, int variants) {
     return cue + std::to_string(world.thisWorld->main.runtime.random.between(1, variants));
 }
@@ -145,8 +123,8 @@ void openCurtain(wereld1& world, const WorldItem& podium) {
     managerScreen& engine = *world.thisWorld;
     engine.makeStatus("first_level");
     if (platform::Clip* bimlow = podium->child("bimlow")) bimlow->gotoAndStop(act(engine));
-    world.makePodium(podium);
-    if (!world.thisWorld) return;
+    world.unit<Podium>().makePodium(podium);
+    if (!world.attached()) return;
     partCurtain(world, podium);
 }
 
@@ -160,11 +138,26 @@ void partCurtain(wereld1& world, const WorldItem& podium) {
     Sounds::playSound("CurtainCartoon_Opens", 0.7, 0.5);
 }
 
-} // namespace stage
+// The glitches that interrupt the first curtain tap of a visit, by act.
+Podium::Glitch Podium::glitchOf(int act) {
+    struct Row {
+        int act;
+        Glitch show;
+    };
+    static constexpr Row kGlitches[] = {
+        {4, &Podium::showProp},
+        {7, &Podium::showVlieg},
+        {9, &Podium::showKoffie},
+        {11, &Podium::showErrorScherm},
+    };
+    for (const Row& row : kGlitches)
+        if (row.act == act) return row.show;
+    return nullptr;
+}
 
-void wereld1::makePodium(const WorldItem& object) {
-    if (!object || !thisWorld) return;
-    managerScreen& engine = *thisWorld;
+void Podium::makePodium(const WorldItem& object) {
+    if (!object) return;
+    managerScreen& engine = this->engine();
     platform::Clip& podium = *object;
     Sounds::stopClip();
 
@@ -177,41 +170,41 @@ void wereld1::makePodium(const WorldItem& object) {
         engine.makeStatus("bimlow_level", kLastEarlyAct);
     if (engine.getStatus("first_level") == 0 && engine.getSetting("testingMode") != 0)
         engine.makeStatus("first_level");
-    if (engine.getStatus("first_level") == 0) stage::runAnnouncement(*this, object);
+    if (engine.getStatus("first_level") == 0) runAnnouncement(world, object);
 
     platform::ClipPtr txt = part(podium, "txt");
-    if (engine.getProgress("game_ended") != 0 && showVisit().levelselect.expired()) {
+    if (engine.getProgress("game_ended") != 0 && visit.levelselect.expired()) {
         if (txt) txt->visible = false;
-        stage::buildActSelection(*this, object);
+        buildActSelection(world, object);
         if (podium.currentFrame() == 2) {
             engine.setFrame(podium, 1);
             if (platform::Clip* left = podium.child("gordijn1")) left->x = 0;
             if (platform::Clip* right = podium.child("gordijn2")) right->x = 0;
-            stage::closeCurtain(*this, podium, 2);
+            closeCurtain(world, podium, 2);
             Sounds::playSound("CurtainCartoon_Closes", 0.7);
-            if (platform::ClipPtr selection = showVisit().levelselect.lock()) {
+            if (platform::ClipPtr selection = visit.levelselect.lock()) {
                 selection->alpha = 0;
-                tween(selection, 1, {{Prop::Alpha, 1}}, timing(2));
+                world.tween(selection, 1, {{Prop::Alpha, 1}}, timing(2));
             }
         }
     }
 
     if (platform::Clip* bimlow = podium.child("bimlow")) {
         bimlow->gotoAndStop(act(engine));
-        stage::setUpMiniature(*this, *bimlow);
-        if (!thisWorld) return;
+        setUpMiniature(world, *bimlow);
+        if (!world.attached()) return;
     }
     platform::ClipPtr label = txt ? part(*txt, "act_txt") : nullptr;
-    if (label) stage::writeActLabel(*label, act(engine));
+    if (label) writeActLabel(*label, act(engine));
 
     if (podium.currentFrame() == 2 && engine.getStatus("win") != 0) {
-        takeWin(*this, podium);
+        takeWin(world, podium);
     } else if (podium.currentFrame() == 2) {
         if (platform::Clip* left = podium.child("gordijn1")) left->x = -kCurtainOpen;
         if (platform::Clip* right = podium.child("gordijn2")) right->x = kCurtainOpen;
         if (txt) txt->alpha = 0;
     } else if (label) {
-        tween(label, 0.5, {{Prop::Alpha, 1}}, timing(1));
+        world.tween(label, 0.5, {{Prop::Alpha, 1}}, timing(1));
     }
 
     if (engine.getSetting("testingMode") == 0) {
@@ -223,53 +216,22 @@ void wereld1::makePodium(const WorldItem& object) {
     }
 }
 
-void wereld1::clickPodium(const WorldItem& object, int, bool release) {
-    if (!object || !thisWorld || !release) return;
-    managerScreen& engine = *thisWorld;
+void Podium::clickPodium(const WorldItem& object, int, bool release) {
+    if (!object || !release) return;
+    managerScreen& engine = this->engine();
     platform::Clip& podium = *object;
-    stage::ShowVisit& visit = showVisit();
 
     const char* shortcuts[] = {"endKnop", "endKnop2", "endKnop3"};
     for (int n = 0; n < 3; ++n)
         if (platform::Clip* button = podium.child(shortcuts[n]);
-            shown(button) && clickedOn(button)) {
-            testingShortcut(*this, n + 1);
+            shown(button) && world.clickedOn(button)) {
+            testingShortcut(world, n + 1);
             return;
         }
-    if (visit.geblokt) return;
-
-    if (platform::ClipPtr koffie = part(podium, "koffie");
-        shown(koffie.get()) && clickedOn(koffie.get())) {
-        tween(koffie, 1, {{Prop::X, visit.koffieStartX.value_or(koffie->x)}});
-        Sounds::playSound("Mug_PushAway", 0.9);
-        return;
-    }
-    if (platform::ClipPtr prop = part(podium, "prop"); shown(prop.get()) && clickedOn(prop.get())) {
-        tween(prop, 0.3, {{Prop::X, prop->x + 110}, {Prop::Rotation, prop->rotation + 90}});
-        Sounds::playSound(stage::anyOf(*this, "Paper_Prop_Roll", 5), 0.7);
-        return;
-    }
-    if (platform::Clip* screen = podium.child("error_scherm"); shown(screen) && clickedOn(screen)) {
-        if (visit.errorTapped)
-            showHand();
-        else
-            visit.errorTapped = true;
-        return;
-    }
-    if (platform::ClipPtr vlieg = part(podium, "vlieg"); shown(vlieg.get()) && !visit.vliegWeg) {
-        if (clickedOn(vlieg.get()) && vlieg->currentFrame() == 1) {
-            tween(vlieg, 2, {{Prop::X, vlieg->x - 300}, {Prop::Y, vlieg->y - 150}});
-            if (platform::ClipPtr schaduw = part(*vlieg, "schaduw"))
-                tween(schaduw, 1, {{Prop::Alpha, 0}});
-            vlieg->gotoAndStop(2);
-            visit.vliegWeg = true;
-            Sounds::playSound("Fly_OffScreen", 0.9);
-        }
-        return;
-    }
+    if (visit.geblokt || tapGlitch(podium)) return;
     if (platform::ClipPtr selection = visit.levelselect.lock();
         selection && !visit.gekozen && selection->alpha >= 1) {
-        stage::tapActSelection(*this, object);
+        tapActSelection(world, object);
         return;
     }
 
@@ -279,24 +241,59 @@ void wereld1::clickPodium(const WorldItem& object, int, bool release) {
     const bool cardShown = txt && txt->alpha >= 1 && label && label->alpha >= 1;
     if (podium.currentFrame() == 1 && left && left->x == 0 && visit.levelselect.expired() &&
         (cardShown || engine.getStatus("first_level") == 0)) {
-        if (auto glitch = glitchOf(act(engine)); glitch && !visit.gek) {
+        if (const Glitch glitch = glitchOf(act(engine)); glitch && !visit.gek) {
             (this->*glitch)();
             visit.gek = true;
             return;
         }
-        stage::openCurtain(*this, object);
+        openCurtain(world, object);
         return;
     }
 
     platform::Clip* bimlow = podium.child("bimlow");
-    if (podium.currentFrame() == 2 && bimlow && clickedOn(bimlow) && left && left->x < -100) {
-        const stage::Miniature miniature = stage::tappedMiniature(*bimlow);
+    if (podium.currentFrame() == 2 && bimlow && world.clickedOn(bimlow) && left && left->x < -100) {
+        const Miniature miniature = tappedMiniature(*bimlow);
         if (!miniature.clip) return;
         if (miniature.position == kWaterTank)
-            tapWaterTank(*this, *miniature.clip);
+            tapWaterTank(world, *miniature.clip);
         else if (miniature.position > 0)
             engine.moveRoom(miniature.position);
     }
 }
 
-} // namespace engine
+bool Podium::tapGlitch(platform::Clip& podium) {
+    const auto tapped = [this](const platform::Clip* part) {
+        return shown(part) && world.clickedOn(part);
+    };
+    if (platform::ClipPtr koffie = part(podium, "koffie"); tapped(koffie.get())) {
+        world.tween(koffie, 1, {{Prop::X, visit.koffieStartX.value_or(koffie->x)}});
+        Sounds::playSound("Mug_PushAway", 0.9);
+        return true;
+    }
+    if (platform::ClipPtr prop = part(podium, "prop"); tapped(prop.get())) {
+        world.tween(prop, 0.3, {{Prop::X, prop->x + 110}, {Prop::Rotation, prop->rotation + 90}});
+        Sounds::playSound(anyOf(world, "Paper_Prop_Roll", 5), 0.7);
+        return true;
+    }
+    if (platform::Clip* screen = podium.child("error_scherm"); tapped(screen)) {
+        if (visit.errorTapped)
+            showHand();
+        else
+            visit.errorTapped = true;
+        return true;
+    }
+    if (platform::ClipPtr vlieg = part(podium, "vlieg"); shown(vlieg.get()) && !visit.vliegWeg) {
+        if (world.clickedOn(vlieg.get()) && vlieg->currentFrame() == 1) {
+            world.tween(vlieg, 2, {{Prop::X, vlieg->x - 300}, {Prop::Y, vlieg->y - 150}});
+            if (platform::ClipPtr schaduw = part(*vlieg, "schaduw"))
+                world.tween(schaduw, 1, {{Prop::Alpha, 0}});
+            vlieg->gotoAndStop(2);
+            visit.vliegWeg = true;
+            Sounds::playSound("Fly_OffScreen", 0.9);
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace engine::stage

@@ -1,7 +1,8 @@
 // The podium's two special moments: the narrator's announcement on the first visit of
 // a new game, and the act selection that replaces the act card once the whole game has
 // ended.
-#include "ShowVisit.h"
+#include "Podium.h"
+#include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
 #include "engine/managerScreen.h"
@@ -37,7 +38,7 @@ void narrate(wereld1& world, const std::string& key, double voiceDelay = 0) {
 // The spotlight wanders about the dark stage while the announcement runs. Starting it
 // again ends the wander that ran before.
 void wanderSpot(wereld1& world, const platform::ClipPtr& spot, int round) {
-    ShowVisit& visit = world.showVisit();
+    Podium::Visit& visit = world.unit<Podium>().visit;
     if (!visit.geblokt || round != visit.spotRound) return;
     platform::Random& random = world.thisWorld->main.runtime.random;
     const double scale = random.range(0.4, 0.5);
@@ -53,7 +54,7 @@ void wanderSpot(wereld1& world, const platform::ClipPtr& spot, int round) {
 void startSpot(wereld1& world, const platform::Clip& card) {
     platform::ClipPtr spot = card.childPtr("spot");
     if (!spot) return;
-    wanderSpot(world, spot, ++world.showVisit().spotRound);
+    wanderSpot(world, spot, ++world.unit<Podium>().visit.spotRound);
 }
 
 } // namespace
@@ -64,7 +65,7 @@ void runAnnouncement(wereld1& world, const WorldItem& podium) {
     card->gotoAndStop(2);
     platform::ClipPtr zwart = card->childPtr("zwart");
     if (zwart) zwart->alpha = 0;
-    world.showVisit().geblokt = true;
+    world.unit<Podium>().visit.geblokt = true;
     startSpot(world, *card);
 
     world.later(0.3, [&world] { narrate(world, "Mr_Pellam0", 0.3); });
@@ -83,9 +84,9 @@ void runAnnouncement(wereld1& world, const WorldItem& podium) {
             world.later(4, [&world] {
                 narrate(world, "Mr_Pellam3");
                 world.later(2, [&world] {
-                    world.showVisit().geblokt = false;
+                    world.unit<Podium>().visit.geblokt = false;
                     Sounds::playSound("Crowd_Applause1", 0.7);
-                    world.clickPodium(world.thisWorld->item(1), -1, true);
+                    world.unit<Podium>().clickPodium(world.thisWorld->item(1), -1, true);
                 });
             });
         };
@@ -97,7 +98,7 @@ void runAnnouncement(wereld1& world, const WorldItem& podium) {
 }
 
 void buildActSelection(wereld1& world, const WorldItem& podium) {
-    ShowVisit& visit = world.showVisit();
+    Podium::Visit& visit = world.unit<Podium>().visit;
     const platform::Library& library = world.thisWorld->main.runtime.library;
     platform::ClipPtr selection = platform::Clip::make("levelselect");
     selection->x = kSelectionX;
@@ -121,20 +122,20 @@ void buildActSelection(wereld1& world, const WorldItem& podium) {
 }
 
 bool tapActSelection(wereld1& world, const WorldItem& podium) {
-    ShowVisit& visit = world.showVisit();
+    Podium::Visit& visit = world.unit<Podium>().visit;
     platform::ClipPtr selection = visit.levelselect.lock();
     if (!selection) return false;
     for (std::size_t z = 0; z < visit.levelselectKnoppen.size(); ++z) {
         platform::ClipPtr button = visit.levelselectKnoppen[z].lock();
         if (!button || !world.clickedOn(button.get())) continue;
         managerScreen& engine = *world.thisWorld;
-        world.resetAllLevels();
+        resetAllLevels(world);
         visit.gekozen = true;
         if (platform::Clip* bimlow = podium->child("bimlow")) bimlow->gotoAndStop(1);
         world.tween(selection, 0.3, {{Prop::Alpha, 0}}, timing(0.2));
         world.tween(button, 0.3, {{Prop::Alpha, 0}});
         engine.makeStatus("bimlow_level", static_cast<double>(z + 1));
-        world.makePodium(podium);
+        world.unit<Podium>().makePodium(podium);
         if (!world.thisWorld) return true;
         partCurtain(world, podium);
         return true;

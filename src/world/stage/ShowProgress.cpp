@@ -1,6 +1,7 @@
 // The show's counter of acts: how a trick is won and how the act selection clears the
 // tricks for a fresh performance.
-#include "ShowVisit.h"
+#include "ShowProgress.h"
+
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
 
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace engine::stage {
 
 namespace {
 
@@ -33,21 +34,16 @@ constexpr const char* kTrickStatuses[] = {
 
 } // namespace
 
-stage::ShowVisit& wereld1::showVisit() {
-    if (!showVisit_) showVisit_ = std::make_shared<stage::ShowVisit>();
-    return *showVisit_;
-}
-
-void wereld1::winNow() {
-    if (!thisWorld) return;
-    managerScreen& engine = *thisWorld;
+void winNow(wereld1& world) {
+    if (!world.thisWorld) return;
+    managerScreen& engine = *world.thisWorld;
     engine.moveRoom(kPodium);
     engine.makeStatus("win", 1);
 }
 
-void wereld1::resetAllLevels() {
-    if (!thisWorld) return;
-    managerScreen& engine = *thisWorld;
+void resetAllLevels(wereld1& world) {
+    if (!world.thisWorld) return;
+    managerScreen& engine = *world.thisWorld;
     for (const char* key : kTrickStatuses)
         engine.makeStatus(key, 0);
     engine.makeStatusArray("pigeon_notes", std::make_shared<std::vector<int>>());
@@ -62,4 +58,4 @@ void wereld1::resetAllLevels() {
         engine.makeStatus("lamp_on" + std::to_string(lamp), 0);
 }
 
-} // namespace engine
+} // namespace engine::stage

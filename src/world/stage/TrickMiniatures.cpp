@@ -2,7 +2,7 @@
 // miniature of that act's trick. The miniature is set up by the trick's own set-up
 // (which knows it is on the podium by the position) and a tap on Mr Bimlow leads to the
 // trick's view.
-#include "ShowVisit.h"
+#include "Podium.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
 #include "engine/managerScreen.h"
@@ -17,6 +17,7 @@ namespace engine::stage {
 namespace {
 
 constexpr int kFlowerView = 18;
+constexpr int kSpullenView = 35;
 
 // The miniatures in the order a tap looks for them, with the view each leads to.
 struct Lead {
@@ -31,8 +32,6 @@ constexpr Lead kLeads[] = {
     {"watertank", 36}, {"letters", 0},
 };
 
-using SetUp = void (wereld1::*)(const WorldItem&);
-
 void flowersAsStored(wereld1& world, const WorldItem& miniature) {
     const int stored = world.thisWorld->storedFrame(kFlowerView, 1);
     miniature->gotoAndStop(stored > 0 ? stored : 1);
@@ -40,7 +39,7 @@ void flowersAsStored(wereld1& world, const WorldItem& miniature) {
 
 void spullenShown(wereld1& world, const WorldItem& miniature) {
     miniature->gotoAndStop(2);
-    world.makeSpullen(miniature);
+    world.setUpAs(kSpullenView, miniature);
 }
 
 // The letters fly about the stage; each remembers where it belongs.
@@ -49,41 +48,42 @@ void scatterLetters(wereld1& world, const WorldItem& miniature) {
     for (int n = 0; n < 20; ++n) {
         platform::Clip* letter = miniature->child("l" + std::to_string(n));
         if (!letter) continue;
-        world.showVisit().letterPlaces.push_back(
+        world.unit<Podium>().visit.letterPlaces.push_back(
             {letter->weak_from_this(), {letter->x, letter->y}});
         letter->x = random.range(-50, 550);
         letter->y = random.range(-400, -100);
     }
 }
 
-// The miniatures in the order the set-up looks for them.
+// The miniatures in the order the set-up looks for them. Most are set up by their trick's
+// own set-up row (object 1 of the trick's view); the others have a step of their own.
 struct Preparation {
     std::string_view child;
-    SetUp setUp = nullptr;
+    int trickView = 0;
     void (*special)(wereld1&, const WorldItem&) = nullptr;
 };
 const Preparation kPreparations[] = {
-    {"balloons", &wereld1::makeBalloon},
-    {"hats", &wereld1::makeHats},
-    {"flowers", nullptr, flowersAsStored},
-    {"tellen", &wereld1::makeTellen},
-    {"spullen", nullptr, spullenShown},
-    {"letters", nullptr, scatterLetters},
-    {"gooier", &wereld1::makeGooier},
-    {"dieren", &wereld1::makeDieren},
-    {"crash", &wereld1::makeCrash},
-    {"swords", &wereld1::makeSwords},
-    {"watertank", &wereld1::makeWatertank},
-    {"duif", &wereld1::makeDuif},
-    {"wisselaar", &wereld1::makeWisselaar},
-    {"pigeon", &wereld1::makePigeon},
-    {"gat", &wereld1::makeGat},
-    {"boxes", &wereld1::makeBoxes},
-    {"spiegel", &wereld1::makeSpiegel},
-    {"cards", &wereld1::makeCardsSmall},
-    {"tijger", &wereld1::makeTijger},
-    {"pheasant", &wereld1::makePheasant},
-    {"lampen", &wereld1::makeLampen},
+    {"balloons", 11},
+    {"hats", 16},
+    {"flowers", 0, flowersAsStored},
+    {"tellen", 22},
+    {"spullen", 0, spullenShown},
+    {"letters", 0, scatterLetters},
+    {"gooier", 40},
+    {"dieren", 44},
+    {"crash", 33},
+    {"swords", 28},
+    {"watertank", 36},
+    {"duif", 31},
+    {"wisselaar", 34},
+    {"pigeon", 37},
+    {"gat", 29},
+    {"boxes", 26},
+    {"spiegel", 48},
+    {"cards", 12},
+    {"tijger", 24},
+    {"pheasant", 47},
+    {"lampen", 42},
 };
 
 } // namespace
@@ -103,10 +103,10 @@ void setUpMiniature(wereld1& world, const platform::Clip& bimlow) {
         miniature.startX = clip->x;
         miniature.startY = clip->y;
         miniature.startScale = clip->scaleX;
-        if (step.setUp)
-            (world.*step.setUp)(miniature);
-        else
+        if (step.special)
             step.special(world, miniature);
+        else
+            world.setUpAs(step.trickView, miniature);
         return;
     }
 }

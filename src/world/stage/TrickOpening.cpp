@@ -1,6 +1,5 @@
 #include "TrickOpening.h"
 
-#include "ShowVisit.h"
 #include "StageShow.h"
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
@@ -46,23 +45,40 @@ bool liftHat(wereld1& world, const WorldItem& object, const char* frameKey) {
     return true;
 }
 
-Opened runOpening(wereld1& world, const WorldItem& object, bool release,
-                  const OpeningRules& rules) {
+Opened TrickOpening::pickUpWand(const WorldItem& object, const platform::ClipPtr& wand) {
+    if (object->currentFrame() != 3 || !wand || !wand->visible || !world_.clickedOn(wand.get()))
+        return Opened::nothing;
+    if (!wandStart_) wandStart_ = platform::Point{wand->x, wand->y};
+    world_.thisWorld->makeDragThing(wand, -1000, 1000, -1000, 1000);
+    object->bringToFront(wand.get());
+    if (rules_.wandHint) world_.thisWorld->removeTutorial();
+    return Opened::done;
+}
+
+// The wand let go: in Mr Bimlow's hand he holds it, anywhere else it goes back.
+void TrickOpening::dropWand(const WorldItem& object, const platform::ClipPtr& wand) {
+    platform::Clip& trick = *object;
+    if (world_.clickedOn(trick.child("hand"))) {
+        wand->visible = false;
+        showFrame(world_, object, 4, rules_.frameKey);
+        swing(world_, trick.childPtr("arm1"), "binnen", 10);
+        Sounds::playSound("Woosh2", 0.8);
+        return;
+    }
+    const platform::Point home = wandStart_.value_or(platform::Point{wand->x, wand->y});
+    world_.tween(wand, 0.3, {{Prop::X, home.x}, {Prop::Y, home.y}});
+    trick.setChildIndex(wand.get(), 0);
+}
+
+Opened TrickOpening::run(const WorldItem& object, bool release) {
+    wereld1& world = world_;
+    const OpeningRules& rules = rules_;
     managerScreen& engine = *world.thisWorld;
     platform::Clip& trick = *object;
     const int frame = trick.currentFrame();
     platform::ClipPtr wand = trick.childPtr("stokje");
 
-    if (!release) {
-        if (frame != 3 || !wand || !wand->visible || !world.clickedOn(wand.get()))
-            return Opened::nothing;
-        ShowVisit& visit = world.showVisit();
-        if (!visit.wandStart) visit.wandStart = platform::Point{wand->x, wand->y};
-        engine.makeDragThing(wand, -1000, 1000, -1000, 1000);
-        trick.bringToFront(wand.get());
-        if (rules.wandHint) engine.removeTutorial();
-        return Opened::done;
-    }
+    if (!release) return pickUpWand(object, wand);
 
     if (frame == 1 && liftHat(world, object, rules.frameKey)) return Opened::done;
     if (frame == 2 && tappedOn(world, trick.child("arm2"))) {
@@ -74,17 +90,7 @@ Opened runOpening(wereld1& world, const WorldItem& object, bool release,
         return Opened::done;
     }
     if (frame == 3 && wand && draggingWand(world, *wand)) {
-        if (world.clickedOn(trick.child("hand"))) {
-            wand->visible = false;
-            showFrame(world, object, 4, rules.frameKey);
-            swing(world, trick.childPtr("arm1"), "binnen", 10);
-            Sounds::playSound("Woosh2", 0.8);
-        } else {
-            const platform::Point home =
-                world.showVisit().wandStart.value_or(platform::Point{wand->x, wand->y});
-            world.tween(wand, 0.3, {{Prop::X, home.x}, {Prop::Y, home.y}});
-            trick.setChildIndex(wand.get(), 0);
-        }
+        dropWand(object, wand);
         return Opened::done;
     }
     if (frame == 4 &&

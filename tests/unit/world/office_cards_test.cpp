@@ -1,5 +1,6 @@
 // Plaques and hidden achievement cards, on objects that a test lays out in a real view.
 #include "office_fixture.h"
+#include "world/office/HiddenCards.h"
 
 #include <string>
 
@@ -34,16 +35,17 @@ protected:
         return entry;
     }
     Clip& card() const { return *item(1)->child("card"); }
+    engine::office::HiddenCards& cards() { return world().unit<engine::office::HiddenCards>(); }
     void tapCard() {
         game.send(platform::InputEvent::Type::PointerDown, kCardSpot);
         game.send(platform::InputEvent::Type::PointerUp, kCardSpot);
-        world().clickAchievementCard(item(1));
+        cards().clickAchievementCard(item(1));
     }
 };
 
 TEST_F(Cards, ACardShowsItsAchievementsFace) {
     const WorldItem& object = viewWithCard(54);
-    world().makeAchievementCard(object, 2);
+    cards().makeAchievementCard(object, 2);
     EXPECT_TRUE(card().visible);
     EXPECT_EQ(card().child("binnen")->currentFrame(), 2);
     EXPECT_FALSE(card().child("binnen")->isPlaying());
@@ -52,7 +54,7 @@ TEST_F(Cards, ACardShowsItsAchievementsFace) {
 TEST_F(Cards, ACardOfAWonAchievementNeverShows) {
     engine->makeProgress("achievement_unlocked7");
     const WorldItem& object = viewWithCard(88);
-    world().makeAchievementCard(object, 7);
+    cards().makeAchievementCard(object, 7);
     EXPECT_FALSE(card().visible);
     tapCard();
     game.wait(1);
@@ -62,7 +64,7 @@ TEST_F(Cards, ACardOfAWonAchievementNeverShows) {
 TEST_F(Cards, TakingOneOfAchievementTwosCardsHidesTheOther) {
     world(); // the grill's card first
     const WorldItem& grill = viewWithCard(54);
-    world().makeAchievementCard(grill, 2);
+    cards().makeAchievementCard(grill, 2);
     tapCard();
     game.wait(0.8);
     EXPECT_FALSE(card().visible);
@@ -70,13 +72,13 @@ TEST_F(Cards, TakingOneOfAchievementTwosCardsHidesTheOther) {
     EXPECT_EQ(game.base().getAchievement("achievement_2"), 1);
 
     const WorldItem& bin = viewWithCard(53);
-    world().makeAchievementCard(bin, 2);
+    cards().makeAchievementCard(bin, 2);
     EXPECT_FALSE(card().visible) << "the bin's card is gone too";
 }
 
 TEST_F(Cards, TheCardRisesEightyWithABackEaseOver0_7Seconds) {
     const WorldItem& object = viewWithCard(80);
-    world().makeAchievementCard(object, 1);
+    cards().makeAchievementCard(object, 1);
     const double restY = card().y;
     tapCard();
     game.wait(0.35);
@@ -92,7 +94,7 @@ TEST_F(Cards, TheCardRisesEightyWithABackEaseOver0_7Seconds) {
 
 TEST_F(Cards, ASecondTapOnARisingCardDoesNothing) {
     const WorldItem& object = viewWithCard(80);
-    world().makeAchievementCard(object, 1);
+    cards().makeAchievementCard(object, 1);
     const double restY = card().y;
     tapCard();
     game.wait(0.3);
@@ -107,7 +109,7 @@ TEST_F(Cards, ASecondTapOnARisingCardDoesNothing) {
 
 TEST_F(Cards, LeavingWhileACardRisesDropsTheUnlock) {
     const WorldItem& object = viewWithCard(80);
-    world().makeAchievementCard(object, 1);
+    cards().makeAchievementCard(object, 1);
     tapCard();
     game.wait(0.2);
     show(4);
@@ -116,16 +118,16 @@ TEST_F(Cards, LeavingWhileACardRisesDropsTheUnlock) {
     EXPECT_EQ(game.base().getAchievement("achievement_1"), 0);
 
     const WorldItem& again = viewWithCard(80);
-    world().makeAchievementCard(again, 1);
+    cards().makeAchievementCard(again, 1);
     EXPECT_TRUE(card().visible) << "the card is still there on the next visit";
 }
 
 TEST_F(Cards, ATapBesideTheCardLeavesIt) {
     const WorldItem& object = viewWithCard(80);
-    world().makeAchievementCard(object, 1);
+    cards().makeAchievementCard(object, 1);
     const double restY = card().y;
     game.send(platform::InputEvent::Type::PointerUp, {kCardSpot.x + 80, kCardSpot.y + 80});
-    world().clickAchievementCard(object);
+    cards().clickAchievementCard(object);
     game.wait(1);
     EXPECT_DOUBLE_EQ(card().y, restY);
     EXPECT_EQ(engine->getProgress("achievement_unlocked1"), 0);
@@ -133,7 +135,7 @@ TEST_F(Cards, ATapBesideTheCardLeavesIt) {
 
 TEST_F(Cards, ACardWithoutAFaceStillWins) {
     const WorldItem& object = viewWithCard(84, false);
-    world().makeAchievementCard(object, 18);
+    cards().makeAchievementCard(object, 18);
     tapCard();
     game.wait(0.8);
     EXPECT_EQ(engine->getProgress("achievement_unlocked18"), 1);
@@ -144,8 +146,8 @@ TEST_F(Cards, AnObjectWithoutACardIsLeftAlone) {
     const WorldItem& panel = item(1);
     ASSERT_TRUE(panel);
     ASSERT_FALSE(panel->child("card"));
-    world().makeAchievementCard(panel, 1);
-    world().clickAchievementCard(panel);
+    cards().makeAchievementCard(panel, 1);
+    cards().clickAchievementCard(panel);
     game.wait(1);
     EXPECT_EQ(engine->getProgress("achievement_unlocked1"), 0);
 }
@@ -156,7 +158,7 @@ TEST_F(Cards, APlaqueShowsItsCaption) {
     show(69);
     ClipPtr plaque = game.runtime.library.create("bordjeMC", "bordje");
     ASSERT_TRUE(plaque);
-    world().makeBordje(plaque.get(), 1);
+    engine::office::makeBordje(plaque.get(), 1);
     EXPECT_EQ(plaque->child("txt")->textField()->plainText(), Language::checkWord("item_label1"));
     EXPECT_NE(Language::checkWord("item_label1"), "item_label1");
 }
@@ -165,15 +167,15 @@ TEST_F(Cards, APlaqueWithoutATranslationShowsItsKey) {
     show(75);
     ClipPtr plaque = game.runtime.library.create("bordjeMC", "bordje");
     ASSERT_TRUE(plaque);
-    world().makeBordje(plaque.get(), 15);
+    engine::office::makeBordje(plaque.get(), 15);
     EXPECT_EQ(plaque->child("txt")->textField()->plainText(), "item_label15");
 }
 
 TEST_F(Cards, APlaqueWithoutATextFieldOrNoPlaqueAtAllIsSkipped) {
     show(75);
     ClipPtr bare = Clip::make("bordje");
-    world().makeBordje(bare.get(), 7);
-    world().makeBordje(nullptr, 7);
+    engine::office::makeBordje(bare.get(), 7);
+    engine::office::makeBordje(nullptr, 7);
     EXPECT_EQ(bare->numChildren(), 0);
 }
 

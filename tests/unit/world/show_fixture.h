@@ -5,7 +5,9 @@
 #include "../engine/room_fixture.h"
 #include "engine/Balloons.h"
 #include "services/Language.h"
-#include "world/stage/ShowVisit.h"
+#include "world/stage/BalloonTrick.h"
+#include "world/stage/Finale.h"
+#include "world/stage/Podium.h"
 #include "world/stage/StageShow.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,9 @@ protected:
     platform::Clip& object() { return *engine().item(1).clip; }
     // A part of object 1 by its dotted path ("txt.act_txt"), or null.
     platform::Clip* part(const std::string& path) { return object().find(path); }
-    engine::stage::ShowVisit& visit() { return room.world().showVisit(); }
+    // What the podium and the tricks remember while their view is shown.
+    engine::stage::Podium::Visit& visit() { return unit<engine::stage::Podium>().visit; }
+    template <class Unit> Unit& unit() { return room.world().unit<Unit>(); }
     int status(const std::string& key) { return engine().getStatus(key); }
 
     // A stage point inside the part's shape that hits object 1.

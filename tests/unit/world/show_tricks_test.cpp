@@ -20,6 +20,7 @@ protected:
         room.game.wait(0.8);
     }
     void pop(int n) { tap("b" + std::to_string(n)); }
+    engine::stage::BalloonTrick& balloons() { return unit<engine::stage::BalloonTrick>(); }
     bool shown(int n) { return part("b" + std::to_string(n))->visible; }
 };
 
@@ -45,18 +46,18 @@ TEST_F(Tricks, BalloonsPoppedOutOfOrderComeBack) {
     balloonsReady();
     pop(0);
     pop(1);
-    EXPECT_EQ(visit().step, 2);
+    EXPECT_EQ(balloons().popped(), 2);
     pop(3);
-    EXPECT_EQ(visit().step, 0);
-    EXPECT_TRUE(visit().moving);
+    EXPECT_EQ(balloons().popped(), 0);
+    EXPECT_TRUE(balloons().returning());
     for (int n : {0, 1, 3})
         EXPECT_TRUE(shown(n)) << "b" << n;
     pop(2); // ignored while they come back
     EXPECT_TRUE(shown(2));
     room.game.wait(0.8);
-    EXPECT_FALSE(visit().moving);
+    EXPECT_FALSE(balloons().returning());
     pop(0);
-    EXPECT_EQ(visit().step, 1) << "the order starts again at b0";
+    EXPECT_EQ(balloons().popped(), 1) << "the order starts again at b0";
     EXPECT_EQ(status("win"), 0);
 }
 
@@ -141,13 +142,13 @@ protected:
         platform::Clip& gat = *part("gat");
         EXPECT_DOUBLE_EQ(gat.scaleX, 1);
         tapElsewhere();
-        EXPECT_TRUE(visit().gatMoving);
+        EXPECT_TRUE(unit<engine::stage::Finale>().holeMoving());
         room.game.wait(0.5);
         EXPECT_NE(gat.x, 220) << "it sweeps";
         gat.x = fromMiddle;
         room.press({80, 400});
         room.release({80, 400});
-        EXPECT_FALSE(visit().gatMoving);
+        EXPECT_FALSE(unit<engine::stage::Finale>().holeMoving());
         return gat;
     }
 };
@@ -178,7 +179,7 @@ TEST_F(Finale, TheHoleStoppedFurtherAwayOnlyStops) {
     EXPECT_DOUBLE_EQ(gat.x, -30);
     EXPECT_EQ(object().currentFrame(), 6);
     tapElsewhere();
-    EXPECT_TRUE(visit().gatMoving) << "the next tap starts it again";
+    EXPECT_TRUE(unit<engine::stage::Finale>().holeMoving()) << "the next tap starts it again";
 }
 
 TEST_F(Finale, TheGrowingHoleIgnoresTaps) {
@@ -189,7 +190,7 @@ TEST_F(Finale, TheGrowingHoleIgnoresTaps) {
     ASSERT_EQ(object().currentFrame(), 6);
     EXPECT_LT(part("gat")->scaleX, 1);
     tapElsewhere();
-    EXPECT_FALSE(visit().gatMoving);
+    EXPECT_FALSE(unit<engine::stage::Finale>().holeMoving());
 }
 
 } // namespace

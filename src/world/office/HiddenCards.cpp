@@ -1,5 +1,7 @@
 // Plaques under the exhibits, and the hidden playing cards: a card tucked into a view
 // rises away when tapped and wins its achievement.
+#include "HiddenCards.h"
+
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
 #include "platform/Trace.h"
@@ -9,7 +11,7 @@
 #include <algorithm>
 #include <string>
 
-namespace engine {
+namespace engine::office {
 
 namespace {
 
@@ -22,7 +24,7 @@ std::string unlockedKey(int number) {
 
 } // namespace
 
-void wereld1::makeBordje(platform::Clip* plaque, int number) {
+void makeBordje(platform::Clip* plaque, int number) {
     if (!plaque) return;
     platform::Clip* txt = plaque->child("txt");
     if (!txt) return;
@@ -30,34 +32,34 @@ void wereld1::makeBordje(platform::Clip* plaque, int number) {
         *txt, services::Language::checkWord("item_label" + std::to_string(number)));
 }
 
-wereld1::HiddenCard& wereld1::hiddenCard(const platform::ClipPtr& card) {
+HiddenCards::Card& HiddenCards::cardOf(const platform::ClipPtr& card) {
     // Cards of views left behind are gone: their entries go too.
-    std::erase_if(hiddenCards_, [](const HiddenCard& c) { return c.card.expired(); });
-    for (HiddenCard& c : hiddenCards_)
+    std::erase_if(cards_, [](const Card& c) { return c.card.expired(); });
+    for (Card& c : cards_)
         if (c.card.lock() == card) return c;
-    hiddenCards_.push_back({card});
-    return hiddenCards_.back();
+    cards_.push_back({card});
+    return cards_.back();
 }
 
-void wereld1::makeAchievementCard(const WorldItem& object, int number) {
-    if (!object || !thisWorld) return;
+void HiddenCards::makeAchievementCard(const WorldItem& object, int number) {
+    if (!object || !world.thisWorld) return;
     const platform::ClipPtr card = object->childPtr("card");
     if (!card) return;
     platform::Clip* binnen = card->child("binnen");
-    if (thisWorld->getProgress(unlockedKey(number)) != 0) {
+    if (world.thisWorld->getProgress(unlockedKey(number)) != 0) {
         if (binnen) binnen->stop();
         card->visible = false;
         return;
     }
     if (binnen) binnen->gotoAndStop(number);
-    hiddenCard(card).nummer = number;
+    cardOf(card).nummer = number;
 }
 
-void wereld1::clickAchievementCard(const WorldItem& object) {
-    if (!object || !thisWorld) return;
+void HiddenCards::clickAchievementCard(const WorldItem& object) {
+    if (!object || !world.thisWorld) return;
     const platform::ClipPtr card = object->childPtr("card");
-    if (!card || !card->visible || !clickedOn(card.get())) return;
-    HiddenCard& state = hiddenCard(card);
+    if (!card || !card->visible || !world.clickedOn(card.get())) return;
+    Card& state = cardOf(card);
     if (state.moving) return;
     if (state.nummer == 0) {
         platform::trace("clickAchievementCard: the card of d" + std::to_string(object.num) +
@@ -69,12 +71,12 @@ void wereld1::clickAchievementCard(const WorldItem& object) {
     platform::TweenOptions rise;
     rise.ease = platform::Ease::BackOut;
     rise.onComplete = [this, lifted = platform::ClipRef(card), number = state.nummer] {
-        if (!attached()) return;
+        if (!world.attached()) return;
         if (const platform::ClipPtr c = lifted.lock()) c->visible = false;
-        thisWorld->makeProgress(unlockedKey(number));
-        thisWorld->openAchievement(std::to_string(number));
+        world.thisWorld->makeProgress(unlockedKey(number));
+        world.thisWorld->openAchievement(std::to_string(number));
     };
-    tween(card, kRiseSeconds, {{platform::Prop::Y, card->y - kRise}}, std::move(rise));
+    world.tween(card, kRiseSeconds, {{platform::Prop::Y, card->y - kRise}}, std::move(rise));
 }
 
-} // namespace engine
+} // namespace engine::office

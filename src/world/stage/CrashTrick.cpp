@@ -1,7 +1,9 @@
 // The crash (view 33, act 13): the trick that breaks the show. At its first performance
 // error windows pile up over the stage and the last one hands the player back to the
 // office laptop; performed again after that, a mammoth drops onto the stage.
-#include "ShowVisit.h"
+#include "CrashTrick.h"
+
+#include "ShowProgress.h"
 #include "StageShow.h"
 #include "TrickOpening.h"
 #include "engine/managerScreen.h"
@@ -13,14 +15,13 @@
 
 #include <array>
 
-namespace engine {
+namespace engine::stage {
 
 namespace {
 
 using platform::Ease;
 using platform::Prop;
 using services::Sounds;
-using stage::timing;
 
 constexpr int kOfficeLaptop = 7;
 constexpr int kOfficeDesk = 3;
@@ -69,7 +70,7 @@ void writeWindows(const platform::Clip& trick) {
 void handOver(wereld1& world) {
     managerScreen& engine = *world.thisWorld;
     engine.makeStatus("bimlow_win");
-    engine.makePrevious(stage::kPodium, kOfficeLaptop, true);
+    engine.makePrevious(kPodium, kOfficeLaptop, true);
     engine.makePrevious(kOfficeLaptop, kOfficeDesk, true);
     if (engine.pijlD.clip) engine.pijlD.clip->alpha = 1; // the laptop's view has it again
     engine.moveRoom(kOfficeLaptop);
@@ -81,7 +82,7 @@ void dropMammoth(wereld1& world, const WorldItem& object) {
     platform::Clip& trick = *object;
     trick.gotoAndStop(kPopped);
     if (platform::Clip* ballon = trick.child("ballon")) ballon->visible = false;
-    Sounds::playSound(stage::anyOf(world, "Balloon_Pop", 4), 1);
+    Sounds::playSound(anyOf(world, "Balloon_Pop", 4), 1);
     Sounds::playSound("Trick_Complete_Jingle4", 0.4);
     world.objects->fields(trick).gestopt = false;
     world.objects->trilDing(object.clip);
@@ -101,7 +102,7 @@ void dropMammoth(wereld1& world, const WorldItem& object) {
             Sounds::playSound("Crowd_Booo", 0.4, 1);
         };
         if (mammoth)
-            world.tweenFrom(mammoth, 0.2, {{Prop::Y, -800}}, stage::then(landed));
+            world.tweenFrom(mammoth, 0.2, {{Prop::Y, -800}}, then(landed));
         else
             landed();
     });
@@ -116,7 +117,7 @@ void perform(wereld1& world, const WorldItem& object) {
         const platform::Clip* part = trick.child(name);
         return part && part->visible && world.clickedOn(part);
     };
-    if (frame == 1 && stage::liftHat(world, object, nullptr)) return;
+    if (frame == 1 && liftHat(world, object, nullptr)) return;
     if (frame == 2 && tapped("arm1")) {
         trick.gotoAndStop(3);
         if (platform::ClipPtr ballon = trick.childPtr("ballon"))
@@ -139,35 +140,35 @@ void perform(wereld1& world, const WorldItem& object) {
         return;
     }
     if (frame == kMammothLanded) {
-        world.winNow();
+        winNow(world);
         engine.makeStatus("mammoth_end");
     }
 }
 
 } // namespace
 
-void wereld1::makeCrash(const WorldItem& object) {
-    if (!object || !thisWorld) return;
-    if (thisWorld->getStatus("mammoth_end") != 0) object->gotoAndStop(kMammothLanded);
+void CrashTrick::makeCrash(const WorldItem& object) {
+    if (!object) return;
+    if (engine().getStatus("mammoth_end") != 0) object->gotoAndStop(kMammothLanded);
 }
 
-void wereld1::clickCrash(const WorldItem& object, int, bool release) {
-    if (!object || !thisWorld) return;
+void CrashTrick::clickCrash(const WorldItem& object, int, bool release) {
+    if (!object) return;
     platform::Clip& trick = *object;
     if (!release) {
-        if (platform::Clip* knop = buttonUnder(*this, trick)) knop->gotoAndStop(2);
+        if (platform::Clip* knop = buttonUnder(world, trick)) knop->gotoAndStop(2);
         return;
     }
 
     int top = -1;
     topWindow(trick, &top);
-    platform::Clip* knop = buttonUnder(*this, trick);
+    platform::Clip* knop = buttonUnder(world, trick);
     const auto buttonOf = [&trick](int n) {
         platform::Clip* window = trick.child(kWindows[static_cast<std::size_t>(n)]);
         return window ? window->child("knop") : nullptr;
     };
     if (knop && knop == buttonOf(2)) {
-        handOver(*this);
+        handOver(world);
         return;
     }
     // Confirming the top window opens the next one.
@@ -178,8 +179,8 @@ void wereld1::clickCrash(const WorldItem& object, int, bool release) {
     }
     if (platform::Clip* window = topWindow(trick))
         if (platform::Clip* own = window->child("knop")) own->gotoAndStop(1);
-    if (!advances) perform(*this, object);
-    if (thisWorld) writeWindows(*object);
+    if (!advances) perform(world, object);
+    if (world.attached()) writeWindows(*object);
 }
 
-} // namespace engine
+} // namespace engine::stage

@@ -1,13 +1,15 @@
 // The fake ending (view 81): the show is over and the credits seem to roll, with the
 // employee's name in them when the name check approved it; "Continue" leads back to the
 // laptop, where the office day goes on.
+#include "FakeEnding.h"
+
 #include "EmployeeName.h"
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/TxtHandler.h"
 
-namespace engine {
+namespace engine::office {
 
 namespace {
 
@@ -17,13 +19,13 @@ constexpr int kLaptopView = 7;
 
 } // namespace
 
-void wereld1::makeEindscherm(const WorldItem& object) {
-    if (!object || !thisWorld) return;
+void FakeEnding::makeEindscherm(const WorldItem& object) {
+    if (!object || !world.thisWorld) return;
     if (platform::Clip* txt = object->child("txt")) {
         std::string text;
-        if (thisWorld->getProgress("name_approved") != 0)
+        if (world.thisWorld->getProgress("name_approved") != 0)
             text = Language::checkWord("fake_ending1") + " " +
-                   office::escapedForMarkup(office::employeeName(*thisWorld)) + " " +
+                   ::office::escapedForMarkup(::office::employeeName(*world.thisWorld)) + " " +
                    Language::checkWord("fake_ending2");
         else
             text = Language::checkWord("fake_ending3");
@@ -35,10 +37,10 @@ void wereld1::makeEindscherm(const WorldItem& object) {
     }
 }
 
-void wereld1::clickEindscherm(const WorldItem& object, int, bool release) {
-    if (!release || !object || !thisWorld) return;
+void FakeEnding::clickEindscherm(const WorldItem& object, int, bool release) {
+    if (!release || !object || !world.thisWorld) return;
     platform::Clip* knop = object->child("knop");
-    if (knop && clickedOn(knop)) thisWorld->moveRoom(kLaptopView);
+    if (knop && world.clickedOn(knop)) world.thisWorld->moveRoom(kLaptopView);
 }
 
-} // namespace engine
+} // namespace engine::office

@@ -1,9 +1,10 @@
 // The finale (view 29, act 20): after the common opening a blob drops and becomes a hole
 // that sweeps across the stage. Stopped under Mr Bimlow, it swallows him, a balloon
 // rises out of it and the show reaches "THE END".
-#include "ShowVisit.h"
+#include "Finale.h"
+
+#include "ShowProgress.h"
 #include "StageShow.h"
-#include "TrickOpening.h"
 #include "core/BaseClass.h"
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
@@ -13,15 +14,13 @@
 
 #include <cmath>
 
-namespace engine {
+namespace engine::stage {
 
 namespace {
 
 using platform::Ease;
 using platform::Prop;
 using services::Sounds;
-using stage::then;
-using stage::timing;
 
 constexpr const char* kFrameKey = "bimlow_gat";
 constexpr int kBlob = 5;
@@ -38,20 +37,12 @@ void writeTheEnd(const platform::Clip& trick) {
     if (txt) services::TxtHandler::fitTxt(*txt, services::Language::checkWord("THE END"));
 }
 
-// The hole sweeps from one side of the stage to the other, and back, while it moves.
-void sweep(wereld1& world, const platform::ClipPtr& gat) {
-    stage::ShowVisit& visit = world.showVisit();
-    if (!visit.gatMoving || gat->x == 0) return;
-    const double to = gat->x > 0 ? -kSweepEnd : kSweepEnd;
-    visit.sweep = world.tween(gat, 3, {{Prop::X, to}}, then([&world, gat] { sweep(world, gat); }));
-}
-
 void dropBimlow(wereld1& world, const WorldItem& object) {
     object->gotoAndStop(kFalling);
     Sounds::playSound("MrBimlow_FallsInVoidBlob", 0.9);
     platform::ClipPtr bimlow = object->childPtr("bimlow");
     const auto down = [&world, object] {
-        stage::showFrame(world, object, kBalloon, kFrameKey);
+        showFrame(world, object, kBalloon, kFrameKey);
         Sounds::playSound("Balloon_Appear", 1);
         platform::Clip* ballon = object->child("ballon");
         if (platform::ClipPtr inner = ballon ? ballon->childPtr("binnen") : nullptr) {
@@ -69,32 +60,6 @@ void dropBimlow(wereld1& world, const WorldItem& object) {
         world.tweenFrom(arm, 0.2, {{Prop::Rotation, arm->rotation + 30}});
 }
 
-// A release on the grown hole starts it moving, or stops it.
-void tapHole(wereld1& world, const WorldItem& object, const platform::ClipPtr& gat) {
-    platform::Tweens& tweens = world.thisWorld->main.runtime.tweens;
-    if (platform::ClipPtr arm = object->childPtr("arm1")) {
-        for (const platform::ClipPtr& part : {arm, arm->childPtr("binnen")}) {
-            if (!part) continue;
-            tweens.killTweensOf(part.get());
-            part->rotation = 0;
-            world.tweenFrom(part, 0.7, {{Prop::Rotation, -20}}, timing(0, Ease::BackOut));
-        }
-    }
-    stage::ShowVisit& visit = world.showVisit();
-    if (!visit.gatMoving) {
-        visit.gatMoving = true;
-        Sounds::playRadio("VoidBlob_Moves");
-        sweep(world, gat);
-        return;
-    }
-    visit.gatMoving = false;
-    Sounds::stopRadio();
-    tweens.kill(visit.sweep);
-    if (std::abs(gat->x) < kCatch)
-        world.tween(gat, 0.5, {{Prop::X, 0}},
-                    then([&world, object] { dropBimlow(world, object); }));
-}
-
 void popBalloon(wereld1& world, const WorldItem& object, platform::Clip& ballon) {
     ballon.gotoAndPlay(2);
     const double popSeconds = (ballon.totalFrames() - 1) / 60.0;
@@ -102,11 +67,11 @@ void popBalloon(wereld1& world, const WorldItem& object, platform::Clip& ballon)
     world.later(popSeconds, [popped] {
         if (platform::ClipPtr b = popped.lock()) b->gotoAndStop(b->totalFrames());
     });
-    Sounds::playSound(stage::anyOf(world, "Balloon_Pop", 4), 0.5);
+    Sounds::playSound(anyOf(world, "Balloon_Pop", 4), 0.5);
     Sounds::playSound("Balloon_FlyOff", 1);
     world.later(2, [&world, object] {
         managerScreen& engine = *world.thisWorld;
-        stage::showFrame(world, object, kTheEnd, kFrameKey);
+        showFrame(world, object, kTheEnd, kFrameKey);
         engine.makeStatus("last_level");
         engine.makeProgress("walkthrough_office2");
         if (platform::ClipPtr end = object->childPtr("end_txt")) {
@@ -119,59 +84,96 @@ void popBalloon(wereld1& world, const WorldItem& object, platform::Clip& ballon)
 
 } // namespace
 
-void wereld1::makeGat(const WorldItem& object) {
-    if (!object || !thisWorld) return;
-    const int stored = thisWorld->getStatus(kFrameKey);
+Finale::Finale(wereld1& owner) : Puzzle(owner), opening_(owner, {kFrameKey, false}) {}
+
+void Finale::makeGat(const WorldItem& object) {
+    if (!object) return;
+    const int stored = engine().getStatus(kFrameKey);
     object->gotoAndStop(stored > 0 ? stored : 1);
     writeTheEnd(*object);
     if (platform::Clip* gat = object->child("gat"); gat && object->currentFrame() >= kFalling)
         gat->x = 0;
 }
 
-void wereld1::clickGat(const WorldItem& object, int, bool release) {
-    if (!object || !thisWorld) return;
-    switch (stage::runOpening(*this, object, release, stage::OpeningRules{kFrameKey, false})) {
-    case stage::Opened::armsUp:
+void Finale::clickGat(const WorldItem& object, int, bool release) {
+    if (!object) return;
+    switch (opening_.run(object, release)) {
+    case Opened::armsUp:
         Sounds::playSound("VoidBlob_Appears", 0.9);
         if (platform::ClipPtr blob = object->childPtr("blob"))
-            tweenFrom(blob, 0.7, {{Prop::Y, blob->y + 60}}, timing(0, Ease::BackOut));
+            world.tweenFrom(blob, 0.7, {{Prop::Y, blob->y + 60}}, timing(0, Ease::BackOut));
         return;
-    case stage::Opened::done:
+    case Opened::done:
         return;
-    case stage::Opened::nothing:
+    case Opened::nothing:
         break;
     }
     if (!release) return;
     platform::Clip& trick = *object;
-    stage::ShowVisit& visit = showVisit();
     switch (trick.currentFrame()) {
-    case kBlob: {
-        platform::ClipPtr blob = trick.childPtr("blob");
-        if (!blob || visit.blobFalling || !clickedOn(blob.get())) return;
-        visit.blobFalling = true;
-        Sounds::playSound("VoidBlob_Drops", 0.9);
-        tween(blob, 0.7, {{Prop::X, 220}, {Prop::Y, 750}}, timing(0, Ease::BackIn, [this, object] {
-                  stage::showFrame(*this, object, kHole, kFrameKey);
-                  if (platform::ClipPtr gat = object->childPtr("gat"))
-                      tweenFrom(gat, 1, {{Prop::ScaleX, 0.3}, {Prop::ScaleY, 0.3}});
-              }));
+    case kBlob:
+        if (platform::ClipPtr blob = trick.childPtr("blob");
+            blob && !blobFalling_ && world.clickedOn(blob.get()))
+            dropBlob(object, blob);
         return;
-    }
     case kHole:
         if (platform::ClipPtr gat = trick.childPtr("gat"); gat && gat->scaleX >= 1)
-            tapHole(*this, object, gat);
+            tapHole(object, gat);
         return;
     case kBalloon:
         if (platform::Clip* ballon = trick.child("ballon");
-            ballon && ballon->currentFrame() == 1 && clickedOn(ballon))
-            popBalloon(*this, object, *ballon);
+            ballon && ballon->currentFrame() == 1 && world.clickedOn(ballon))
+            popBalloon(world, object, *ballon);
         return;
     case kTheEnd:
-        winNow();
+        winNow(world);
         return;
     default:
         return;
     }
 }
 
-} // namespace engine
+// The blob drops off the stage and a hole grows where it fell.
+void Finale::dropBlob(const WorldItem& object, const platform::ClipPtr& blob) {
+    blobFalling_ = true;
+    Sounds::playSound("VoidBlob_Drops", 0.9);
+    world.tween(blob, 0.7, {{Prop::X, 220}, {Prop::Y, 750}},
+                timing(0, Ease::BackIn, [this, object] {
+                    showFrame(world, object, kHole, kFrameKey);
+                    if (platform::ClipPtr gat = object->childPtr("gat"))
+                        world.tweenFrom(gat, 1, {{Prop::ScaleX, 0.3}, {Prop::ScaleY, 0.3}});
+                }));
+}
+
+// A release on the grown hole starts it moving, or stops it.
+void Finale::tapHole(const WorldItem& object, const platform::ClipPtr& gat) {
+    platform::Tweens& tweens = engine().main.runtime.tweens;
+    if (platform::ClipPtr arm = object->childPtr("arm1")) {
+        for (const platform::ClipPtr& part : {arm, arm->childPtr("binnen")}) {
+            if (!part) continue;
+            tweens.killTweensOf(part.get());
+            part->rotation = 0;
+            world.tweenFrom(part, 0.7, {{Prop::Rotation, -20}}, timing(0, Ease::BackOut));
+        }
+    }
+    if (!holeMoving_) {
+        holeMoving_ = true;
+        Sounds::playRadio("VoidBlob_Moves");
+        sweep(gat);
+        return;
+    }
+    holeMoving_ = false;
+    Sounds::stopRadio();
+    tweens.kill(sweep_);
+    if (std::abs(gat->x) < kCatch)
+        world.tween(gat, 0.5, {{Prop::X, 0}}, then([this, object] { dropBimlow(world, object); }));
+}
+
+// The hole sweeps from one side of the stage to the other, and back, while it moves.
+void Finale::sweep(const platform::ClipPtr& gat) {
+    if (!holeMoving_ || gat->x == 0) return;
+    const double to = gat->x > 0 ? -kSweepEnd : kSweepEnd;
+    sweep_ = world.tween(gat, 3, {{Prop::X, to}}, then([this, gat] { sweep(gat); }));
+}
+
+} // namespace engine::stage

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Puzzle.h"
+#include "platform/Clip.h"
+
+#include <vector>
+
+namespace engine::office {
+
+// The hidden playing cards: a card tucked into a view rises away when tapped and wins
+// its achievement. Any view's object may carry one as its child "card".
+class HiddenCards : public Puzzle {
+public:
+    using Puzzle::Puzzle;
+
+    // The object's hidden card for achievement `number`: hidden once won, else showing
+    // its face on "binnen".
+    void makeAchievementCard(const WorldItem& object, int number);
+    // A release on the object: a shown card under the pointer rises and wins.
+    void clickAchievementCard(const WorldItem& object);
+
+private:
+    struct Card {
+        platform::ClipRef card;
+        int nummer = 0;      // the achievement it wins; 0 when never set up
+        bool moving = false; // being lifted away
+    };
+    Card& cardOf(const platform::ClipPtr& card);
+
+    std::vector<Card> cards_;
+};
+
+// A plaque's caption: its "txt" shows "item_label" + number, fitted.
+void makeBordje(platform::Clip* plaque, int number);
+
+} // namespace engine::office
