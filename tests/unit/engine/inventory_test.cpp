@@ -2,6 +2,8 @@
 // with a tap, moving items between slots, and dragging them onto objects of the view.
 #include "inventory_fixture.h"
 
+#include <algorithm>
+
 using namespace inventory_test;
 using engine::Inventory;
 using Type = platform::InputEvent::Type;
@@ -60,6 +62,36 @@ TEST_F(InventoryTest, StoredSlotsWithGapsLoadInOrderFromTheFirstSlot) {
     EXPECT_EQ(inventory().itemClip(3)->currentFrame(), kKey);
     EXPECT_EQ(played("Pickup"), 0) << "loading is quiet";
     EXPECT_EQ(engine().balloons->shownKey(), "");
+}
+
+TEST_F(InventoryTest, AStoredLastSlotWithGapsBeforeItIsCompactedToo) {
+    // Each stored slot holds an item of its own: items 41 to 68 for slots 2 to 29.
+    const auto itemFor = [](int slot) { return 39 + slot; };
+    struct Case {
+        const char* record;
+        std::vector<int> filled; // the stored slots, in order
+    };
+    std::vector<int> allButTheFirst;
+    for (int r = 2; r <= Inventory::kSlots; ++r)
+        allButTheFirst.push_back(r);
+    for (const Case& c : {Case{"slots 2, 5 and 29", {2, 5, Inventory::kSlots}},
+                          Case{"every slot but the first", allButTheFirst}}) {
+        std::vector<std::int32_t>& stored = base().stores.inventNumArray;
+        std::fill(stored.begin(), stored.end(), 0);
+        std::vector<int> expected(Inventory::kSlots, 0);
+        for (std::size_t i = 0; i < c.filled.size(); ++i) {
+            stored[static_cast<std::size_t>(c.filled[i])] = itemFor(c.filled[i]);
+            expected[i] = itemFor(c.filled[i]);
+        }
+        reopen();
+        EXPECT_EQ(slots(Inventory::kSlots), expected) << c.record;
+        EXPECT_EQ(stored[Inventory::kSlots], 0) << c.record << ": the last slot is emptied";
+        const int last = static_cast<int>(c.filled.size());
+        ASSERT_NE(inventory().itemClip(last), nullptr) << c.record;
+        EXPECT_EQ(inventory().itemClip(last)->currentFrame(), itemFor(Inventory::kSlots))
+            << c.record;
+        EXPECT_EQ(inventory().itemClip(Inventory::kSlots), nullptr) << c.record;
+    }
 }
 
 TEST_F(InventoryTest, TheSeventhItemNudgesTheClosedPanelAndTheTabOpensOneColumn) {
