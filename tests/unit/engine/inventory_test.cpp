@@ -64,18 +64,22 @@ TEST_F(InventoryTest, StoredSlotsWithGapsLoadInOrderFromTheFirstSlot) {
     EXPECT_EQ(engine().balloons->shownKey(), "");
 }
 
-TEST_F(InventoryTest, AStoredLastSlotWithGapsBeforeItIsCompactedToo) {
-    // Each stored slot holds an item of its own: items 41 to 68 for slots 2 to 29.
+TEST_F(InventoryTest, StoredRecordsUpToTheLastSlotLoadCompactedAndShown) {
+    // Each stored slot holds an item of its own: items 40 to 68 for slots 1 to 29.
     const auto itemFor = [](int slot) { return 39 + slot; };
+    const auto slotsFrom = [](int first) {
+        std::vector<int> list;
+        for (int r = first; r <= Inventory::kSlots; ++r)
+            list.push_back(r);
+        return list;
+    };
     struct Case {
         const char* record;
         std::vector<int> filled; // the stored slots, in order
     };
-    std::vector<int> allButTheFirst;
-    for (int r = 2; r <= Inventory::kSlots; ++r)
-        allButTheFirst.push_back(r);
-    for (const Case& c : {Case{"slots 2, 5 and 29", {2, 5, Inventory::kSlots}},
-                          Case{"every slot but the first", allButTheFirst}}) {
+    for (const Case& c :
+         {Case{"slots 2, 5 and 29", {2, 5, Inventory::kSlots}},
+          Case{"every slot but the first", slotsFrom(2)}, Case{"every slot", slotsFrom(1)}}) {
         std::vector<std::int32_t>& stored = base().stores.inventNumArray;
         std::fill(stored.begin(), stored.end(), 0);
         std::vector<int> expected(Inventory::kSlots, 0);
@@ -85,12 +89,12 @@ TEST_F(InventoryTest, AStoredLastSlotWithGapsBeforeItIsCompactedToo) {
         }
         reopen();
         EXPECT_EQ(slots(Inventory::kSlots), expected) << c.record;
-        EXPECT_EQ(stored[Inventory::kSlots], 0) << c.record << ": the last slot is emptied";
-        const int last = static_cast<int>(c.filled.size());
-        ASSERT_NE(inventory().itemClip(last), nullptr) << c.record;
-        EXPECT_EQ(inventory().itemClip(last)->currentFrame(), itemFor(Inventory::kSlots))
-            << c.record;
-        EXPECT_EQ(inventory().itemClip(Inventory::kSlots), nullptr) << c.record;
+        for (int r = 1; r <= Inventory::kSlots; ++r) {
+            const int item = expected[static_cast<std::size_t>(r - 1)];
+            EXPECT_EQ(stored[static_cast<std::size_t>(r)], item) << c.record << ", slot " << r;
+            const Clip* picture = inventory().itemClip(r);
+            EXPECT_EQ(picture ? picture->currentFrame() : 0, item) << c.record << ", slot " << r;
+        }
     }
 }
 
