@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 using services::FilterWords;
 using testing_support::LoopbackServer;
@@ -38,7 +39,7 @@ public:
                                    std::function<void(const platform::HttpResult&)> done) override {
         return CurlHttp::getLimited(url, limits, counted(url, std::move(done)));
     }
-    std::size_t verdictsDelivered() const { return delivered_; }
+    std::size_t validatorAnswers() const { return delivered_; }
 
 private:
     std::function<void(const platform::HttpResult&)>
@@ -73,10 +74,10 @@ struct LoopbackGame {
     // most for the bound; fails the test when they do not all come.
     void runUntilAnswered(std::size_t count) {
         const auto start = std::chrono::steady_clock::now();
-        while (rig.http.verdictsDelivered() < count &&
+        while (rig.http.validatorAnswers() < count &&
                std::chrono::steady_clock::now() - start < kAnswerBound)
             frame();
-        EXPECT_EQ(rig.http.verdictsDelivered(), count) << "validator answers handed to the game";
+        EXPECT_EQ(rig.http.validatorAnswers(), count) << "validator answers handed to the game";
     }
     void frame() {
         rig.runtime.step([this] { app->step(); });
