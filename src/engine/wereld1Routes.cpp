@@ -7,6 +7,7 @@
 #include "world/stage/BalloonTrick.h"
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
+#include "world/stage/PheasantTrick.h"
 #include "world/stage/Podium.h"
 
 namespace engine::routes {
@@ -108,7 +109,7 @@ constexpr TapRow kTapRows[] = {
     {59, 1, PR, always, UNBUILT(clickDelivery)},
     {W, 67, R, always, MOVE(67)},
     {67, 1, R, always, UNBUILT(clickPlatenspeler)},
-    {47, 1, PR, always, UNBUILT(clickPheasant)},
+    {47, 1, PR, always, CLICK(stage::PheasantTrick, clickPheasant)},
     {36, 1, PR, always, UNBUILT(clickWatertank)},
     {31, 1, PR, always, UNBUILT(clickDuif)},
     {34, 1, R, always, UNBUILT(clickWisselaar)},
@@ -216,7 +217,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {3, 1, UNBUILT_ROW(makeTafel)},
     {59, 1, UNBUILT_ROW(makeDelivery)},
     {67, 1, UNBUILT_ROW(makePlatenspeler)},
-    {47, 1, UNBUILT_ROW(makePheasant)},
+    {47, 1, MAKE(stage::PheasantTrick, makePheasant)},
     {36, 1, UNBUILT_ROW(makeWatertank)},
     {31, 1, UNBUILT_ROW(makeDuif)},
     {34, 1, UNBUILT_ROW(makeWisselaar)},
