@@ -9,6 +9,7 @@
 #include "world/stage/Finale.h"
 #include "world/stage/PheasantTrick.h"
 #include "world/stage/Podium.h"
+#include "world/stage/WatertankTrick.h"
 
 namespace engine::routes {
 
@@ -110,7 +111,7 @@ constexpr TapRow kTapRows[] = {
     {W, 67, R, always, MOVE(67)},
     {67, 1, R, always, UNBUILT(clickPlatenspeler)},
     {47, 1, PR, always, CLICK(stage::PheasantTrick, clickPheasant)},
-    {36, 1, PR, always, UNBUILT(clickWatertank)},
+    {36, 1, PR, always, CLICK(stage::WatertankTrick, clickWatertank)},
     {31, 1, PR, always, UNBUILT(clickDuif)},
     {34, 1, R, always, UNBUILT(clickWisselaar)},
     {37, 1, R, always, UNBUILT(clickPigeon)},
@@ -218,7 +219,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {59, 1, UNBUILT_ROW(makeDelivery)},
     {67, 1, UNBUILT_ROW(makePlatenspeler)},
     {47, 1, MAKE(stage::PheasantTrick, makePheasant)},
-    {36, 1, UNBUILT_ROW(makeWatertank)},
+    {36, 1, MAKE(stage::WatertankTrick, makeWatertank)},
     {31, 1, UNBUILT_ROW(makeDuif)},
     {34, 1, UNBUILT_ROW(makeWisselaar)},
     {37, 1, UNBUILT_ROW(makePigeon)},
