@@ -9,6 +9,7 @@
 #include "world/stage/Finale.h"
 #include "world/stage/PheasantTrick.h"
 #include "world/stage/Podium.h"
+#include "world/stage/SpiegelTrick.h"
 #include "world/stage/WatertankTrick.h"
 
 namespace engine::routes {
@@ -169,7 +170,7 @@ constexpr TapRow kTapRows[] = {
     {102, 1, R, always, CARD(office::HiddenCards, clickAchievementCard)},
     {104, 1, PR, always, UNBUILT(clickAutomata)},
     {105, 1, R, always, UNBUILT(clickTv)},
-    {48, 1, PR, always, UNBUILT(clickSpiegel)},
+    {48, 1, PR, always, CLICK(stage::SpiegelTrick, clickSpiegel)},
     {W, 58, R, peopleWaiting, STOP},
     {W, 58, R, always, MOVE(58)},
     {58, 1, R, always, UNBUILT(clickLegeTafel)},
@@ -284,7 +285,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {104, 1, UNBUILT_ROW(makeAutomata)},
     {105, 1, UNBUILT_ROW(makeTv)},
     {103, 1, UNBUILT_ROW(makeUlvard)},
-    {48, 1, UNBUILT_ROW(makeSpiegel)},
+    {48, 1, MAKE(stage::SpiegelTrick, makeSpiegel)},
     {106, 1, UNBUILT_ROW(makeBeeldje)},
     {100, 1, UNBUILT_ROW(makeKaartjes)},
     {81, 1, MAKE(office::FakeEnding, makeEindscherm)},
