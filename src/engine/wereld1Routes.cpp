@@ -7,6 +7,7 @@
 #include "world/stage/BalloonTrick.h"
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
+#include "world/stage/HatsTrick.h"
 #include "world/stage/Podium.h"
 
 namespace engine::routes {
@@ -71,7 +72,7 @@ constexpr TapRow kTapRows[] = {
     {11, ANY, PR, always, CLICK(stage::BalloonTrick, clickBalloon)},
     {12, ANY, R, always, UNBUILT(clickCardsSmall)},
     {13, ANY, R, always, UNBUILT(clickCards)},
-    {16, ANY, PR, always, UNBUILT(clickHats)},
+    {16, ANY, PR, always, CLICK(stage::HatsTrick, clickHats)},
     {18, ANY, PR, always, UNBUILT(clickFlowerBimlow)},
     {19, ANY, PR, always, UNBUILT(clickFlowers)},
     {22, ANY, R, always, UNBUILT(clickTellen)},
@@ -191,7 +192,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {11, 1, MAKE(stage::BalloonTrick, makeBalloon)},
     {12, 1, UNBUILT_ROW(makeCardsSmall)},
     {13, 1, UNBUILT_ROW(makeCards)},
-    {16, 1, UNBUILT_ROW(makeHats)},
+    {16, 1, MAKE(stage::HatsTrick, makeHats)},
     {19, 1, UNBUILT_ROW(makeFlowers)},
     {24, 1, UNBUILT_ROW(makeTijger)},
     {26, 1, UNBUILT_ROW(makeBoxes)},
