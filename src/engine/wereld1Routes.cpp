@@ -5,6 +5,7 @@
 #include "world/office/HiddenCards.h"
 #include "world/office/Whiteboard.h"
 #include "world/stage/BalloonTrick.h"
+#include "world/stage/CardTrick.h"
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
 #include "world/stage/HatsTrick.h"
@@ -70,8 +71,8 @@ constexpr TapRow kTapRows[] = {
     {7, 1, PR, always, UNBUILT(clickLaptop)},
     {10, ANY, PR, always, CLICK(stage::Podium, clickPodium)},
     {11, ANY, PR, always, CLICK(stage::BalloonTrick, clickBalloon)},
-    {12, ANY, R, always, UNBUILT(clickCardsSmall)},
-    {13, ANY, R, always, UNBUILT(clickCards)},
+    {12, ANY, R, always, CLICK(stage::CardTrick, clickCardsSmall)},
+    {13, ANY, R, always, CLICK(stage::CardTrick, clickCards)},
     {16, ANY, PR, always, CLICK(stage::HatsTrick, clickHats)},
     {18, ANY, PR, always, UNBUILT(clickFlowerBimlow)},
     {19, ANY, PR, always, UNBUILT(clickFlowers)},
@@ -190,8 +191,8 @@ constexpr TapRow kTapRows[] = {
 constexpr ObjectRow kSetUpRows[] = {
     {10, ANY, MAKE(stage::Podium, makePodium)},
     {11, 1, MAKE(stage::BalloonTrick, makeBalloon)},
-    {12, 1, UNBUILT_ROW(makeCardsSmall)},
-    {13, 1, UNBUILT_ROW(makeCards)},
+    {12, 1, MAKE(stage::CardTrick, makeCardsSmall)},
+    {13, 1, MAKE(stage::CardTrick, makeCards)},
     {16, 1, MAKE(stage::HatsTrick, makeHats)},
     {19, 1, UNBUILT_ROW(makeFlowers)},
     {24, 1, UNBUILT_ROW(makeTijger)},
