@@ -8,6 +8,7 @@
 #include "world/stage/CardTrick.h"
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
+#include "world/stage/FlowerTrick.h"
 #include "world/stage/HatsTrick.h"
 #include "world/stage/Podium.h"
 
@@ -74,8 +75,8 @@ constexpr TapRow kTapRows[] = {
     {12, ANY, R, always, CLICK(stage::CardTrick, clickCardsSmall)},
     {13, ANY, R, always, CLICK(stage::CardTrick, clickCards)},
     {16, ANY, PR, always, CLICK(stage::HatsTrick, clickHats)},
-    {18, ANY, PR, always, UNBUILT(clickFlowerBimlow)},
-    {19, ANY, PR, always, UNBUILT(clickFlowers)},
+    {18, ANY, PR, always, CLICK(stage::FlowerTrick, clickFlowerBimlow)},
+    {19, ANY, PR, always, CLICK(stage::FlowerTrick, clickFlowers)},
     {22, ANY, R, always, UNBUILT(clickTellen)},
     {24, ANY, PR, always, UNBUILT(clickTijger)},
     {26, ANY, PR, always, UNBUILT(clickBoxes)},
@@ -194,7 +195,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {12, 1, MAKE(stage::CardTrick, makeCardsSmall)},
     {13, 1, MAKE(stage::CardTrick, makeCards)},
     {16, 1, MAKE(stage::HatsTrick, makeHats)},
-    {19, 1, UNBUILT_ROW(makeFlowers)},
+    {19, 1, MAKE(stage::FlowerTrick, makeFlowers)},
     {24, 1, UNBUILT_ROW(makeTijger)},
     {26, 1, UNBUILT_ROW(makeBoxes)},
     {28, 1, UNBUILT_ROW(makeSwords)},
@@ -305,7 +306,7 @@ constexpr ObjectRow kSetUpRows[] = {
 // Every frame, group 1: at most one of these runs.
 // clang-format off
 constexpr ObjectRow kUpdateGroup1[] = {
-    {19, 1, UNBUILT_ROW(updateFlowers)},
+    {19, 1, MAKE(stage::FlowerTrick, updateFlowers)},
     {24, 1, UNBUILT_ROW(updateTijger)},
     {40, 1, UNBUILT_ROW(updateGooier)},
     {52, 2, UNBUILT_ROW(updateWaterkoker)},
