@@ -6,6 +6,7 @@
 #include "world/office/Whiteboard.h"
 #include "world/stage/BalloonTrick.h"
 #include "world/stage/CardTrick.h"
+#include "world/stage/CountingTrick.h"
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
 #include "world/stage/FlowerTrick.h"
@@ -77,7 +78,7 @@ constexpr TapRow kTapRows[] = {
     {16, ANY, PR, always, CLICK(stage::HatsTrick, clickHats)},
     {18, ANY, PR, always, CLICK(stage::FlowerTrick, clickFlowerBimlow)},
     {19, ANY, PR, always, CLICK(stage::FlowerTrick, clickFlowers)},
-    {22, ANY, R, always, UNBUILT(clickTellen)},
+    {22, ANY, R, always, CLICK(stage::CountingTrick, clickTellen)},
     {24, ANY, PR, always, UNBUILT(clickTijger)},
     {26, ANY, PR, always, UNBUILT(clickBoxes)},
     {28, ANY, PR, always, UNBUILT(clickSwords)},
@@ -289,7 +290,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {106, 1, UNBUILT_ROW(makeBeeldje)},
     {100, 1, UNBUILT_ROW(makeKaartjes)},
     {81, 1, MAKE(office::FakeEnding, makeEindscherm)},
-    {22, 1, UNBUILT_ROW(makeTellen)},
+    {22, 1, MAKE(stage::CountingTrick, makeTellen)},
     {89, 1, UNBUILT_ROW(makePasswordPaper)},
     {29, 1, MAKE(stage::Finale, makeGat)},
     {58, 1, UNBUILT_ROW(makeLegeTafel)},
