@@ -15,8 +15,12 @@
 #include "world/office/VideoPlayerExhibit.h"
 #include "world/office/Whiteboard.h"
 #include "world/stage/BalloonTrick.h"
+#include "world/stage/CardTrick.h"
+#include "world/stage/CountingTrick.h"
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
+#include "world/stage/FlowerTrick.h"
+#include "world/stage/HatsTrick.h"
 #include "world/stage/PheasantTrick.h"
 #include "world/stage/Podium.h"
 #include "world/stage/SpiegelTrick.h"
@@ -82,12 +86,12 @@ constexpr TapRow kTapRows[] = {
     {7, 1, PR, always, UNBUILT(clickLaptop)},
     {10, ANY, PR, always, CLICK(stage::Podium, clickPodium)},
     {11, ANY, PR, always, CLICK(stage::BalloonTrick, clickBalloon)},
-    {12, ANY, R, always, UNBUILT(clickCardsSmall)},
-    {13, ANY, R, always, UNBUILT(clickCards)},
-    {16, ANY, PR, always, UNBUILT(clickHats)},
-    {18, ANY, PR, always, UNBUILT(clickFlowerBimlow)},
-    {19, ANY, PR, always, UNBUILT(clickFlowers)},
-    {22, ANY, R, always, UNBUILT(clickTellen)},
+    {12, ANY, R, always, CLICK(stage::CardTrick, clickCardsSmall)},
+    {13, ANY, R, always, CLICK(stage::CardTrick, clickCards)},
+    {16, ANY, PR, always, CLICK(stage::HatsTrick, clickHats)},
+    {18, ANY, PR, always, CLICK(stage::FlowerTrick, clickFlowerBimlow)},
+    {19, ANY, PR, always, CLICK(stage::FlowerTrick, clickFlowers)},
+    {22, ANY, R, always, CLICK(stage::CountingTrick, clickTellen)},
     {24, ANY, PR, always, UNBUILT(clickTijger)},
     {26, ANY, PR, always, UNBUILT(clickBoxes)},
     {28, ANY, PR, always, UNBUILT(clickSwords)},
@@ -202,10 +206,10 @@ constexpr TapRow kTapRows[] = {
 constexpr ObjectRow kSetUpRows[] = {
     {10, ANY, MAKE(stage::Podium, makePodium)},
     {11, 1, MAKE(stage::BalloonTrick, makeBalloon)},
-    {12, 1, UNBUILT_ROW(makeCardsSmall)},
-    {13, 1, UNBUILT_ROW(makeCards)},
-    {16, 1, UNBUILT_ROW(makeHats)},
-    {19, 1, UNBUILT_ROW(makeFlowers)},
+    {12, 1, MAKE(stage::CardTrick, makeCardsSmall)},
+    {13, 1, MAKE(stage::CardTrick, makeCards)},
+    {16, 1, MAKE(stage::HatsTrick, makeHats)},
+    {19, 1, MAKE(stage::FlowerTrick, makeFlowers)},
     {24, 1, UNBUILT_ROW(makeTijger)},
     {26, 1, UNBUILT_ROW(makeBoxes)},
     {28, 1, UNBUILT_ROW(makeSwords)},
@@ -299,7 +303,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {106, 1, MAKE(office::StatuetteExhibit, makeBeeldje)},
     {100, 1, MAKE(office::PervinsCards, makeKaartjes)},
     {81, 1, MAKE(office::FakeEnding, makeEindscherm)},
-    {22, 1, UNBUILT_ROW(makeTellen)},
+    {22, 1, MAKE(stage::CountingTrick, makeTellen)},
     {89, 1, UNBUILT_ROW(makePasswordPaper)},
     {29, 1, MAKE(stage::Finale, makeGat)},
     {58, 1, UNBUILT_ROW(makeLegeTafel)},
@@ -316,7 +320,7 @@ constexpr ObjectRow kSetUpRows[] = {
 // Every frame, group 1: at most one of these runs.
 // clang-format off
 constexpr ObjectRow kUpdateGroup1[] = {
-    {19, 1, UNBUILT_ROW(updateFlowers)},
+    {19, 1, MAKE(stage::FlowerTrick, updateFlowers)},
     {24, 1, UNBUILT_ROW(updateTijger)},
     {40, 1, UNBUILT_ROW(updateGooier)},
     {52, 2, UNBUILT_ROW(updateWaterkoker)},
