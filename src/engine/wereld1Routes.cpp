@@ -8,6 +8,7 @@
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
 #include "world/stage/Podium.h"
+#include "world/stage/TigerTrick.h"
 
 namespace engine::routes {
 
@@ -75,7 +76,7 @@ constexpr TapRow kTapRows[] = {
     {18, ANY, PR, always, UNBUILT(clickFlowerBimlow)},
     {19, ANY, PR, always, UNBUILT(clickFlowers)},
     {22, ANY, R, always, UNBUILT(clickTellen)},
-    {24, ANY, PR, always, UNBUILT(clickTijger)},
+    {24, ANY, PR, always, CLICK(stage::TigerTrick, clickTijger)},
     {26, ANY, PR, always, UNBUILT(clickBoxes)},
     {28, ANY, PR, always, UNBUILT(clickSwords)},
     {30, ANY, PR, always, UNBUILT(clickDeur)},
@@ -193,7 +194,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {13, 1, UNBUILT_ROW(makeCards)},
     {16, 1, UNBUILT_ROW(makeHats)},
     {19, 1, UNBUILT_ROW(makeFlowers)},
-    {24, 1, UNBUILT_ROW(makeTijger)},
+    {24, 1, MAKE(stage::TigerTrick, makeTijger)},
     {26, 1, UNBUILT_ROW(makeBoxes)},
     {28, 1, UNBUILT_ROW(makeSwords)},
     {30, 1, UNBUILT_ROW(makeDeur)},
@@ -304,7 +305,7 @@ constexpr ObjectRow kSetUpRows[] = {
 // clang-format off
 constexpr ObjectRow kUpdateGroup1[] = {
     {19, 1, UNBUILT_ROW(updateFlowers)},
-    {24, 1, UNBUILT_ROW(updateTijger)},
+    {24, 1, MAKE(stage::TigerTrick, updateTijger)},
     {40, 1, UNBUILT_ROW(updateGooier)},
     {52, 2, UNBUILT_ROW(updateWaterkoker)},
     {31, 1, UNBUILT_ROW(updateDuif)},
