@@ -5,6 +5,7 @@
 #include "world/office/HiddenCards.h"
 #include "world/office/Whiteboard.h"
 #include "world/stage/BalloonTrick.h"
+#include "world/stage/BoxesTrick.h"
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
 #include "world/stage/Podium.h"
@@ -77,7 +78,7 @@ constexpr TapRow kTapRows[] = {
     {19, ANY, PR, always, UNBUILT(clickFlowers)},
     {22, ANY, R, always, UNBUILT(clickTellen)},
     {24, ANY, PR, always, CLICK(stage::TigerTrick, clickTijger)},
-    {26, ANY, PR, always, UNBUILT(clickBoxes)},
+    {26, ANY, PR, always, CLICK(stage::BoxesTrick, clickBoxes)},
     {28, ANY, PR, always, UNBUILT(clickSwords)},
     {30, ANY, PR, always, UNBUILT(clickDeur)},
     {35, ANY, R, always, UNBUILT(clickSpullen)},
@@ -195,7 +196,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {16, 1, UNBUILT_ROW(makeHats)},
     {19, 1, UNBUILT_ROW(makeFlowers)},
     {24, 1, MAKE(stage::TigerTrick, makeTijger)},
-    {26, 1, UNBUILT_ROW(makeBoxes)},
+    {26, 1, MAKE(stage::BoxesTrick, makeBoxes)},
     {28, 1, UNBUILT_ROW(makeSwords)},
     {30, 1, UNBUILT_ROW(makeDeur)},
     {33, 1, MAKE(stage::CrashTrick, makeCrash)},
@@ -326,7 +327,7 @@ constexpr ObjectRow kUpdateGroup2[] = {
     {100, 1, OWN(updateSlider)},
     {104, 1, UNBUILT_ROW(updateAutomata)},
     {67, 1, UNBUILT_ROW(updatePlatenspeler)},
-    {26, 1, UNBUILT_ROW(updateBoxes)},
+    {26, 1, MAKE(stage::BoxesTrick, updateBoxes)},
     {90, 1, UNBUILT_ROW(updateDorrin)},
 };
 // clang-format on
