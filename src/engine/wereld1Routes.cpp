@@ -9,6 +9,7 @@
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
 #include "world/stage/Podium.h"
+#include "world/stage/SwordsTrick.h"
 #include "world/stage/TigerTrick.h"
 
 namespace engine::routes {
@@ -79,7 +80,7 @@ constexpr TapRow kTapRows[] = {
     {22, ANY, R, always, UNBUILT(clickTellen)},
     {24, ANY, PR, always, CLICK(stage::TigerTrick, clickTijger)},
     {26, ANY, PR, always, CLICK(stage::BoxesTrick, clickBoxes)},
-    {28, ANY, PR, always, UNBUILT(clickSwords)},
+    {28, ANY, PR, always, CLICK(stage::SwordsTrick, clickSwords)},
     {30, ANY, PR, always, UNBUILT(clickDeur)},
     {35, ANY, R, always, UNBUILT(clickSpullen)},
     {33, ANY, PR, always, CLICK(stage::CrashTrick, clickCrash)},
@@ -197,7 +198,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {19, 1, UNBUILT_ROW(makeFlowers)},
     {24, 1, MAKE(stage::TigerTrick, makeTijger)},
     {26, 1, MAKE(stage::BoxesTrick, makeBoxes)},
-    {28, 1, UNBUILT_ROW(makeSwords)},
+    {28, 1, MAKE(stage::SwordsTrick, makeSwords)},
     {30, 1, UNBUILT_ROW(makeDeur)},
     {33, 1, MAKE(stage::CrashTrick, makeCrash)},
     {35, 1, UNBUILT_ROW(makeSpullen)},

@@ -1,12 +1,16 @@
 // The rules of the boxes' stack and of the swords' box, which a scenario shows only in
 // part: which stacks count as right, and how long each arrangement of swords hurts.
 #include "world/stage/BoxesTrick.h"
+#include "world/stage/SwordsTrick.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
+using engine::stage::painSeconds;
 using engine::stage::StackedBox;
 using engine::stage::stackHolds;
+using engine::stage::SwordSlots;
+using engine::stage::swordsWrongBy;
 
 namespace {
 
@@ -48,6 +52,28 @@ TEST(BoxesStack, BoxesOutOfOrderDoNotHoldEvenInLine) {
     std::swap(stack[1].num, stack[2].num);
     EXPECT_FALSE(stackHolds(stack));
     EXPECT_FALSE(stackHolds({}));
+}
+
+TEST(SwordsBox, EachArrangementHurtsByHowFarEverySlotIsFromItsSword) {
+    struct Case {
+        SwordSlots slots;
+        int wrongBy;
+        double seconds;
+    };
+    const Case cases[] = {
+        {{5, 2, 7, 3}, 0, 0},    // the right swords
+        {{5, 0, 0, 0}, 12, 2.4}, // sword 5 alone: the empty slots count in full
+        {{0, 0, 0, 0}, 17, 3.4}, // nothing in the box yet
+        {{5, 3, 0, 0}, 11, 2.2}, // one too high beside it
+        {{2, 5, 7, 3}, 6, 1.2},  // two swapped
+        {{6, 1, 7, 3}, 2, 0.4},  // one too high and one too low do not cancel out
+        {{8, 7, 6, 5}, 11, 2.2}, // every slot wrong
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(swordsWrongBy(c.slots), c.wrongBy)
+            << c.slots[0] << c.slots[1] << c.slots[2] << c.slots[3];
+        EXPECT_DOUBLE_EQ(painSeconds(c.wrongBy), c.seconds);
+    }
 }
 
 } // namespace
