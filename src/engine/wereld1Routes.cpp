@@ -7,9 +7,11 @@
 #include "world/stage/BalloonTrick.h"
 #include "world/stage/BoxesTrick.h"
 #include "world/stage/CrashTrick.h"
+#include "world/stage/DoorView.h"
 #include "world/stage/Finale.h"
 #include "world/stage/Podium.h"
 #include "world/stage/SwordsTrick.h"
+#include "world/stage/ThingsTrick.h"
 #include "world/stage/TigerTrick.h"
 
 namespace engine::routes {
@@ -81,8 +83,8 @@ constexpr TapRow kTapRows[] = {
     {24, ANY, PR, always, CLICK(stage::TigerTrick, clickTijger)},
     {26, ANY, PR, always, CLICK(stage::BoxesTrick, clickBoxes)},
     {28, ANY, PR, always, CLICK(stage::SwordsTrick, clickSwords)},
-    {30, ANY, PR, always, UNBUILT(clickDeur)},
-    {35, ANY, R, always, UNBUILT(clickSpullen)},
+    {30, ANY, PR, always, CLICK(stage::DoorView, clickDeur)},
+    {35, ANY, R, always, CLICK(stage::ThingsTrick, clickSpullen)},
     {33, ANY, PR, always, CLICK(stage::CrashTrick, clickCrash)},
     {40, ANY, PR, always, UNBUILT(clickGooier)},
     {42, ANY, PR, always, UNBUILT(clickLampen)},
@@ -199,9 +201,9 @@ constexpr ObjectRow kSetUpRows[] = {
     {24, 1, MAKE(stage::TigerTrick, makeTijger)},
     {26, 1, MAKE(stage::BoxesTrick, makeBoxes)},
     {28, 1, MAKE(stage::SwordsTrick, makeSwords)},
-    {30, 1, UNBUILT_ROW(makeDeur)},
+    {30, 1, MAKE(stage::DoorView, makeDeur)},
     {33, 1, MAKE(stage::CrashTrick, makeCrash)},
-    {35, 1, UNBUILT_ROW(makeSpullen)},
+    {35, 1, MAKE(stage::ThingsTrick, makeSpullen)},
     {40, 1, UNBUILT_ROW(makeGooier)},
     {42, 1, UNBUILT_ROW(makeLampen)},
     {44, 1, UNBUILT_ROW(makeDieren)},
