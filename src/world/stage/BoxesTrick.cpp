@@ -1,4 +1,4 @@
-// The boxes (view 26, act 7): Mr Bimlow has been cut into five boxes, stacked in a jumble
+// The boxes (view 26, act 7): Mr Bimlow has been cut into five boxes, stacked upside down
 // with the pieces out of line. The player opens the boxes, drags them into the right
 // order (head at the top) and lines the pieces up; the boxes close one by one. Knocked
 // away from the top down, they leave Mr Bimlow standing whole; two taps on him end the act.
@@ -97,7 +97,9 @@ void BoxesTrick::makeBoxes(const WorldItem& object) {
         }
     }
 
+    // Mr Bimlow whole is hidden behind the stack, and out of sight until it is right.
     platform::Clip* bimlow = object->child("bimlow");
+    if (bimlow) bimlow->visible = won || stacked;
     if (won && bimlow) {
         bimlow->x = kWinX;
         bimlow->y += 20;
@@ -197,8 +199,10 @@ void BoxesTrick::closeBoxes(const WorldItem& object) {
         });
     }
     const Box& top = boxes_.front();
-    if (platform::Clip* bimlow = object->child("bimlow"))
+    if (platform::Clip* bimlow = object->child("bimlow")) {
         bimlow->x = top.clip->x + (top.piece ? top.piece->x : 0);
+        bimlow->visible = true;
+    }
 }
 
 // Taps on the closed stack: the top box, or the one under a knocked-away box, flies off;
