@@ -26,6 +26,7 @@ using services::Sounds;
 
 constexpr const char* kStackedKey = "boxes_win";
 constexpr int kMostBoxes = 10;
+constexpr int kBoxes = 5; // b5 belongs at the top (place 0), b1 at the bottom (place 4)
 constexpr int kClosed = 1;
 constexpr int kOpen = 2;
 constexpr int kBimlowBowing = 2;
@@ -49,6 +50,11 @@ constexpr int kLastToClose = 4;
 
 double placeY(std::size_t place) {
     return kPlaceHeight * static_cast<double>(place + 1);
+}
+
+// The place box bZ belongs at.
+int placeOf(int z) {
+    return kBoxes - z;
 }
 
 void openDoorSound(wereld1& world, double delay = 0) {
@@ -87,13 +93,13 @@ void BoxesTrick::makeBoxes(const WorldItem& object) {
             piece->x = random.range(10, 90);
         }
         clip->x = random.range(kLeftmost, kRightmost);
-        boxes_.push_back({clip, piece, 5 - z, won});
+        boxes_.push_back({clip, piece, placeOf(z), won});
         if (won) {
             clip->visible = false;
         } else if (stacked) {
             // Closed in a neat stack, each box at its own place.
             clip->x = random.range(kNeatLeft, kNeatRight);
-            clip->y = placeY(static_cast<std::size_t>(5 - z));
+            clip->y = placeY(static_cast<std::size_t>(placeOf(z)));
         }
     }
 
