@@ -15,15 +15,20 @@
 #include "world/office/VideoPlayerExhibit.h"
 #include "world/office/Whiteboard.h"
 #include "world/stage/BalloonTrick.h"
+#include "world/stage/BoxesTrick.h"
 #include "world/stage/CardTrick.h"
 #include "world/stage/CountingTrick.h"
 #include "world/stage/CrashTrick.h"
+#include "world/stage/DoorView.h"
 #include "world/stage/Finale.h"
 #include "world/stage/FlowerTrick.h"
 #include "world/stage/HatsTrick.h"
 #include "world/stage/PheasantTrick.h"
 #include "world/stage/Podium.h"
 #include "world/stage/SpiegelTrick.h"
+#include "world/stage/SwordsTrick.h"
+#include "world/stage/ThingsTrick.h"
+#include "world/stage/TigerTrick.h"
 #include "world/stage/WatertankTrick.h"
 
 namespace engine::routes {
@@ -92,11 +97,11 @@ constexpr TapRow kTapRows[] = {
     {18, ANY, PR, always, CLICK(stage::FlowerTrick, clickFlowerBimlow)},
     {19, ANY, PR, always, CLICK(stage::FlowerTrick, clickFlowers)},
     {22, ANY, R, always, CLICK(stage::CountingTrick, clickTellen)},
-    {24, ANY, PR, always, UNBUILT(clickTijger)},
-    {26, ANY, PR, always, UNBUILT(clickBoxes)},
-    {28, ANY, PR, always, UNBUILT(clickSwords)},
-    {30, ANY, PR, always, UNBUILT(clickDeur)},
-    {35, ANY, R, always, UNBUILT(clickSpullen)},
+    {24, ANY, PR, always, CLICK(stage::TigerTrick, clickTijger)},
+    {26, ANY, PR, always, CLICK(stage::BoxesTrick, clickBoxes)},
+    {28, ANY, PR, always, CLICK(stage::SwordsTrick, clickSwords)},
+    {30, ANY, PR, always, CLICK(stage::DoorView, clickDeur)},
+    {35, ANY, R, always, CLICK(stage::ThingsTrick, clickSpullen)},
     {33, ANY, PR, always, CLICK(stage::CrashTrick, clickCrash)},
     {40, ANY, PR, always, UNBUILT(clickGooier)},
     {42, ANY, PR, always, UNBUILT(clickLampen)},
@@ -210,12 +215,12 @@ constexpr ObjectRow kSetUpRows[] = {
     {13, 1, MAKE(stage::CardTrick, makeCards)},
     {16, 1, MAKE(stage::HatsTrick, makeHats)},
     {19, 1, MAKE(stage::FlowerTrick, makeFlowers)},
-    {24, 1, UNBUILT_ROW(makeTijger)},
-    {26, 1, UNBUILT_ROW(makeBoxes)},
-    {28, 1, UNBUILT_ROW(makeSwords)},
-    {30, 1, UNBUILT_ROW(makeDeur)},
+    {24, 1, MAKE(stage::TigerTrick, makeTijger)},
+    {26, 1, MAKE(stage::BoxesTrick, makeBoxes)},
+    {28, 1, MAKE(stage::SwordsTrick, makeSwords)},
+    {30, 1, MAKE(stage::DoorView, makeDeur)},
     {33, 1, MAKE(stage::CrashTrick, makeCrash)},
-    {35, 1, UNBUILT_ROW(makeSpullen)},
+    {35, 1, MAKE(stage::ThingsTrick, makeSpullen)},
     {40, 1, UNBUILT_ROW(makeGooier)},
     {42, 1, UNBUILT_ROW(makeLampen)},
     {44, 1, UNBUILT_ROW(makeDieren)},
@@ -321,7 +326,7 @@ constexpr ObjectRow kSetUpRows[] = {
 // clang-format off
 constexpr ObjectRow kUpdateGroup1[] = {
     {19, 1, MAKE(stage::FlowerTrick, updateFlowers)},
-    {24, 1, UNBUILT_ROW(updateTijger)},
+    {24, 1, MAKE(stage::TigerTrick, updateTijger)},
     {40, 1, UNBUILT_ROW(updateGooier)},
     {52, 2, UNBUILT_ROW(updateWaterkoker)},
     {31, 1, UNBUILT_ROW(updateDuif)},
@@ -342,7 +347,7 @@ constexpr ObjectRow kUpdateGroup2[] = {
     {100, 1, OWN(updateSlider)},
     {104, 1, MAKE(office::AutomatonExhibit, updateAutomata)},
     {67, 1, MAKE(office::RecordPlayerExhibit, updatePlatenspeler)},
-    {26, 1, UNBUILT_ROW(updateBoxes)},
+    {26, 1, MAKE(stage::BoxesTrick, updateBoxes)},
     {90, 1, UNBUILT_ROW(updateDorrin)},
 };
 // clang-format on
