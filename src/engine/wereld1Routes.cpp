@@ -8,6 +8,7 @@
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
 #include "world/stage/Podium.h"
+#include "world/stage/SwitcherTrick.h"
 
 namespace engine::routes {
 
@@ -111,7 +112,7 @@ constexpr TapRow kTapRows[] = {
     {47, 1, PR, always, UNBUILT(clickPheasant)},
     {36, 1, PR, always, UNBUILT(clickWatertank)},
     {31, 1, PR, always, UNBUILT(clickDuif)},
-    {34, 1, R, always, UNBUILT(clickWisselaar)},
+    {34, 1, R, always, CLICK(stage::SwitcherTrick, clickWisselaar)},
     {37, 1, R, always, UNBUILT(clickPigeon)},
     {69, 1, PR, always, UNBUILT(clickKlok)},
     {70, 1, PR, always, UNBUILT(clickMask)},
@@ -219,7 +220,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {47, 1, UNBUILT_ROW(makePheasant)},
     {36, 1, UNBUILT_ROW(makeWatertank)},
     {31, 1, UNBUILT_ROW(makeDuif)},
-    {34, 1, UNBUILT_ROW(makeWisselaar)},
+    {34, 1, MAKE(stage::SwitcherTrick, makeWisselaar)},
     {37, 1, UNBUILT_ROW(makePigeon)},
     {69, 1, UNBUILT_ROW(makeKlok)},
     {70, 1, UNBUILT_ROW(makeMask)},
