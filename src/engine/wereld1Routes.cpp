@@ -9,6 +9,7 @@
 #include "world/stage/Finale.h"
 #include "world/stage/Podium.h"
 #include "world/stage/SwitcherTrick.h"
+#include "world/stage/ThrowerTrick.h"
 
 namespace engine::routes {
 
@@ -82,7 +83,7 @@ constexpr TapRow kTapRows[] = {
     {30, ANY, PR, always, UNBUILT(clickDeur)},
     {35, ANY, R, always, UNBUILT(clickSpullen)},
     {33, ANY, PR, always, CLICK(stage::CrashTrick, clickCrash)},
-    {40, ANY, PR, always, UNBUILT(clickGooier)},
+    {40, ANY, PR, always, CLICK(stage::ThrowerTrick, clickGooier)},
     {42, ANY, PR, always, UNBUILT(clickLampen)},
     {44, ANY, PR, always, UNBUILT(clickDieren)},
     {W, 65, R, always, MOVE(65)},
@@ -200,7 +201,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {30, 1, UNBUILT_ROW(makeDeur)},
     {33, 1, MAKE(stage::CrashTrick, makeCrash)},
     {35, 1, UNBUILT_ROW(makeSpullen)},
-    {40, 1, UNBUILT_ROW(makeGooier)},
+    {40, 1, MAKE(stage::ThrowerTrick, makeGooier)},
     {42, 1, UNBUILT_ROW(makeLampen)},
     {44, 1, UNBUILT_ROW(makeDieren)},
     {51, 1, UNBUILT_ROW(makeKeuken)},
@@ -306,7 +307,7 @@ constexpr ObjectRow kSetUpRows[] = {
 constexpr ObjectRow kUpdateGroup1[] = {
     {19, 1, UNBUILT_ROW(updateFlowers)},
     {24, 1, UNBUILT_ROW(updateTijger)},
-    {40, 1, UNBUILT_ROW(updateGooier)},
+    {40, 1, MAKE(stage::ThrowerTrick, updateGooier)},
     {52, 2, UNBUILT_ROW(updateWaterkoker)},
     {31, 1, UNBUILT_ROW(updateDuif)},
     {71, 1, UNBUILT_ROW(updateSpeler)},
