@@ -7,6 +7,7 @@
 #include "world/stage/BalloonTrick.h"
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
+#include "world/stage/HatMaze.h"
 #include "world/stage/Podium.h"
 #include "world/stage/SwitcherTrick.h"
 #include "world/stage/ThrowerTrick.h"
@@ -112,7 +113,7 @@ constexpr TapRow kTapRows[] = {
     {67, 1, R, always, UNBUILT(clickPlatenspeler)},
     {47, 1, PR, always, UNBUILT(clickPheasant)},
     {36, 1, PR, always, UNBUILT(clickWatertank)},
-    {31, 1, PR, always, UNBUILT(clickDuif)},
+    {31, 1, PR, always, CLICK(stage::HatMaze, clickDuif)},
     {34, 1, R, always, CLICK(stage::SwitcherTrick, clickWisselaar)},
     {37, 1, R, always, UNBUILT(clickPigeon)},
     {69, 1, PR, always, UNBUILT(clickKlok)},
@@ -220,7 +221,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {67, 1, UNBUILT_ROW(makePlatenspeler)},
     {47, 1, UNBUILT_ROW(makePheasant)},
     {36, 1, UNBUILT_ROW(makeWatertank)},
-    {31, 1, UNBUILT_ROW(makeDuif)},
+    {31, 1, MAKE(stage::HatMaze, makeDuif)},
     {34, 1, MAKE(stage::SwitcherTrick, makeWisselaar)},
     {37, 1, UNBUILT_ROW(makePigeon)},
     {69, 1, UNBUILT_ROW(makeKlok)},
@@ -309,7 +310,7 @@ constexpr ObjectRow kUpdateGroup1[] = {
     {24, 1, UNBUILT_ROW(updateTijger)},
     {40, 1, MAKE(stage::ThrowerTrick, updateGooier)},
     {52, 2, UNBUILT_ROW(updateWaterkoker)},
-    {31, 1, UNBUILT_ROW(updateDuif)},
+    {31, 1, MAKE(stage::HatMaze, updateDuif)},
     {71, 1, UNBUILT_ROW(updateSpeler)},
 };
 
