@@ -41,6 +41,7 @@ constexpr double kGrabTurn = -15;
 constexpr double kHeldTurn = -2; // per frame
 constexpr double kSnap = 22.5;
 
+constexpr double kDoveSpeed = 4;         // per frame, along its heading
 constexpr double kNear = 40;             // x distance plus y distance to a hat
 constexpr double kOpeningTolerance = 15; // degrees between the dove's way and the opening
 constexpr double kStageLeft = -220, kStageRight = 700, kStageTop = 70, kStageBottom = 610;
@@ -82,11 +83,10 @@ bool offStage(const platform::Clip& dove) {
 
 void HatMaze::makeDuif(const WorldItem& object) {
     if (!object) return;
-    platform::Random& random = world.thisWorld->main.runtime.random;
+    platform::Random& random = engine().main.runtime.random;
     for (int n = kFirstTurning; n <= kLastTurning; ++n)
         if (platform::ClipPtr hat = hatOf(*object, n))
             hat->rotation += random.between(0, 1) == 0 ? kOffRight : -kOffRight;
-    speed_ = 4;
     if (platform::Clip* arm = object->child("arm")) armRest_ = arm->rotation;
     backToStart(*object);
     if (platform::ClipPtr start = hatOf(*object, kStartHat)) start->visible = false;
@@ -122,7 +122,7 @@ void HatMaze::updateDuif(const WorldItem& object) {
 
 // A held hat turns until it is let go; the release reaches the maze wherever it is.
 void HatMaze::holdHat(const WorldItem& object, const platform::ClipPtr& hat) {
-    world.thisWorld->main.runtime.tweens.killTweensOf(hat.get());
+    engine().main.runtime.tweens.killTweensOf(hat.get());
     draaier_ = hat;
     hat->rotation += kGrabTurn;
     Sounds::playRadio("Hat_Rotate", 0.8);
@@ -158,8 +158,8 @@ void HatMaze::launch(const platform::Clip& maze) {
 // One frame of the flight: on along its way, into the first hat it meets or into
 // feathers, or off the stage.
 void HatMaze::fly(const WorldItem& object, platform::Clip& dove) {
-    dove.x += speed_ * std::cos(radians(dove.rotation));
-    dove.y += speed_ * std::sin(radians(dove.rotation));
+    dove.x += kDoveSpeed * std::cos(radians(dove.rotation));
+    dove.y += kDoveSpeed * std::sin(radians(dove.rotation));
     for (int n = 0; n < kHats; ++n) {
         platform::ClipPtr hat = hatOf(*object, n);
         if (!hat || n == outHoed_ || (n == kStartHat && !gestart_)) continue;
@@ -214,8 +214,8 @@ void HatMaze::comeOut(const platform::Clip& maze, int number) {
 void HatMaze::crash(const WorldItem& object) {
     Sounds::playSound("Pigeon_Explode", 0.8);
     platform::Clip* dove = object->child("duif");
-    const platform::Library& library = world.thisWorld->main.runtime.library;
-    platform::Random& random = world.thisWorld->main.runtime.random;
+    const platform::Library& library = engine().main.runtime.library;
+    platform::Random& random = engine().main.runtime.random;
     for (int n = 0; dove && n < kFeathers; ++n) {
         platform::ClipPtr feather = library.create("veertjeMC", "veer" + std::to_string(n));
         if (!feather) break;

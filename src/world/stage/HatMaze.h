@@ -34,10 +34,9 @@ private:
     void win();
 
     platform::ClipPtr draaier_; // the hat held and turning
-    double speed_ = 4;
-    bool goInside_ = false; // the dove is going into a hat
-    int outHoed_ = -1;      // the hat it last came out of
-    bool gestart_ = false;  // it has been through a hat on this flight
+    bool goInside_ = false;     // the dove is going into a hat
+    int outHoed_ = -1;          // the hat it last came out of
+    bool gestart_ = false;      // it has been through a hat on this flight
     double armRest_ = 0;
 };
 

@@ -141,7 +141,7 @@ void ThrowerTrick::throwBunny(const platform::Clip& trick, double pull) {
     konijn->visible = true;
     konijn->x = kLaunchX - kLaunchShift * pull;
     konijn->y = kLaunchY + kLaunchShift * pull;
-    konijn->rotation = world.thisWorld->main.runtime.random.range(-180, 180);
+    konijn->rotation = engine().main.runtime.random.range(-180, 180);
     speedX_ = kSpeedXPerPull * pull;
     speedUp_ = kSpeedUpPerPull * pull;
     inHoed_ = false;
