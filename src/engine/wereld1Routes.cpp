@@ -22,12 +22,15 @@
 #include "world/stage/DoorView.h"
 #include "world/stage/Finale.h"
 #include "world/stage/FlowerTrick.h"
+#include "world/stage/HatMaze.h"
 #include "world/stage/HatsTrick.h"
 #include "world/stage/PheasantTrick.h"
 #include "world/stage/Podium.h"
 #include "world/stage/SpiegelTrick.h"
+#include "world/stage/SwitcherTrick.h"
 #include "world/stage/SwordsTrick.h"
 #include "world/stage/ThingsTrick.h"
+#include "world/stage/ThrowerTrick.h"
 #include "world/stage/TigerTrick.h"
 #include "world/stage/WatertankTrick.h"
 
@@ -103,7 +106,7 @@ constexpr TapRow kTapRows[] = {
     {30, ANY, PR, always, CLICK(stage::DoorView, clickDeur)},
     {35, ANY, R, always, CLICK(stage::ThingsTrick, clickSpullen)},
     {33, ANY, PR, always, CLICK(stage::CrashTrick, clickCrash)},
-    {40, ANY, PR, always, UNBUILT(clickGooier)},
+    {40, ANY, PR, always, CLICK(stage::ThrowerTrick, clickGooier)},
     {42, ANY, PR, always, UNBUILT(clickLampen)},
     {44, ANY, PR, always, UNBUILT(clickDieren)},
     {W, 65, R, always, MOVE(65)},
@@ -132,8 +135,8 @@ constexpr TapRow kTapRows[] = {
     {67, 1, R, always, CLICK(office::RecordPlayerExhibit, clickPlatenspeler)},
     {47, 1, PR, always, CLICK(stage::PheasantTrick, clickPheasant)},
     {36, 1, PR, always, CLICK(stage::WatertankTrick, clickWatertank)},
-    {31, 1, PR, always, UNBUILT(clickDuif)},
-    {34, 1, R, always, UNBUILT(clickWisselaar)},
+    {31, 1, PR, always, CLICK(stage::HatMaze, clickDuif)},
+    {34, 1, R, always, CLICK(stage::SwitcherTrick, clickWisselaar)},
     {37, 1, R, always, UNBUILT(clickPigeon)},
     {69, 1, PR, always, CLICK(office::ClockExhibit, clickKlok)},
     {70, 1, PR, always, CLICK(office::CrowMaskExhibit, clickMask)},
@@ -221,7 +224,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {30, 1, MAKE(stage::DoorView, makeDeur)},
     {33, 1, MAKE(stage::CrashTrick, makeCrash)},
     {35, 1, MAKE(stage::ThingsTrick, makeSpullen)},
-    {40, 1, UNBUILT_ROW(makeGooier)},
+    {40, 1, MAKE(stage::ThrowerTrick, makeGooier)},
     {42, 1, UNBUILT_ROW(makeLampen)},
     {44, 1, UNBUILT_ROW(makeDieren)},
     {51, 1, UNBUILT_ROW(makeKeuken)},
@@ -240,8 +243,8 @@ constexpr ObjectRow kSetUpRows[] = {
     {67, 1, MAKE(office::RecordPlayerExhibit, makePlatenspeler)},
     {47, 1, MAKE(stage::PheasantTrick, makePheasant)},
     {36, 1, MAKE(stage::WatertankTrick, makeWatertank)},
-    {31, 1, UNBUILT_ROW(makeDuif)},
-    {34, 1, UNBUILT_ROW(makeWisselaar)},
+    {31, 1, MAKE(stage::HatMaze, makeDuif)},
+    {34, 1, MAKE(stage::SwitcherTrick, makeWisselaar)},
     {37, 1, UNBUILT_ROW(makePigeon)},
     {69, 1, MAKE(office::ClockExhibit, makeKlok)},
     {70, 1, MAKE(office::CrowMaskExhibit, makeMask)},
@@ -327,9 +330,9 @@ constexpr ObjectRow kSetUpRows[] = {
 constexpr ObjectRow kUpdateGroup1[] = {
     {19, 1, MAKE(stage::FlowerTrick, updateFlowers)},
     {24, 1, MAKE(stage::TigerTrick, updateTijger)},
-    {40, 1, UNBUILT_ROW(updateGooier)},
+    {40, 1, MAKE(stage::ThrowerTrick, updateGooier)},
     {52, 2, UNBUILT_ROW(updateWaterkoker)},
-    {31, 1, UNBUILT_ROW(updateDuif)},
+    {31, 1, MAKE(stage::HatMaze, updateDuif)},
     {71, 1, MAKE(office::VideoPlayerExhibit, updateSpeler)},
 };
 
