@@ -7,6 +7,7 @@
 #include "world/stage/BalloonTrick.h"
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
+#include "world/stage/LampenTrick.h"
 #include "world/stage/Podium.h"
 
 namespace engine::routes {
@@ -82,7 +83,7 @@ constexpr TapRow kTapRows[] = {
     {35, ANY, R, always, UNBUILT(clickSpullen)},
     {33, ANY, PR, always, CLICK(stage::CrashTrick, clickCrash)},
     {40, ANY, PR, always, UNBUILT(clickGooier)},
-    {42, ANY, PR, always, UNBUILT(clickLampen)},
+    {42, ANY, PR, always, CLICK(stage::LampenTrick, clickLampen)},
     {44, ANY, PR, always, UNBUILT(clickDieren)},
     {W, 65, R, always, MOVE(65)},
     {65, 1, R, always, UNBUILT(clickSelwyk)},
@@ -200,7 +201,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {33, 1, MAKE(stage::CrashTrick, makeCrash)},
     {35, 1, UNBUILT_ROW(makeSpullen)},
     {40, 1, UNBUILT_ROW(makeGooier)},
-    {42, 1, UNBUILT_ROW(makeLampen)},
+    {42, 1, MAKE(stage::LampenTrick, makeLampen)},
     {44, 1, UNBUILT_ROW(makeDieren)},
     {51, 1, UNBUILT_ROW(makeKeuken)},
     {ANYWHERE, 51, UNBUILT_ROW(makeKeuken)},
