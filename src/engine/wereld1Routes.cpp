@@ -6,6 +6,7 @@
 #include "world/office/Whiteboard.h"
 #include "world/stage/BalloonTrick.h"
 #include "world/stage/CrashTrick.h"
+#include "world/stage/DierenTrick.h"
 #include "world/stage/Finale.h"
 #include "world/stage/LampenTrick.h"
 #include "world/stage/Podium.h"
@@ -84,7 +85,7 @@ constexpr TapRow kTapRows[] = {
     {33, ANY, PR, always, CLICK(stage::CrashTrick, clickCrash)},
     {40, ANY, PR, always, UNBUILT(clickGooier)},
     {42, ANY, PR, always, CLICK(stage::LampenTrick, clickLampen)},
-    {44, ANY, PR, always, UNBUILT(clickDieren)},
+    {44, ANY, PR, always, CLICK(stage::DierenTrick, clickDieren)},
     {W, 65, R, always, MOVE(65)},
     {65, 1, R, always, UNBUILT(clickSelwyk)},
     {W, 51, R, onPlant, MOVE(92)},
@@ -202,7 +203,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {35, 1, UNBUILT_ROW(makeSpullen)},
     {40, 1, UNBUILT_ROW(makeGooier)},
     {42, 1, MAKE(stage::LampenTrick, makeLampen)},
-    {44, 1, UNBUILT_ROW(makeDieren)},
+    {44, 1, MAKE(stage::DierenTrick, makeDieren)},
     {51, 1, UNBUILT_ROW(makeKeuken)},
     {ANYWHERE, 51, UNBUILT_ROW(makeKeuken)},
     {55, 1, UNBUILT_ROW(makeStellage)},
