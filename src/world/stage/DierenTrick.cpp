@@ -105,19 +105,24 @@ void DierenTrick::makeDieren(const WorldItem& object) {
         }
     }
 
+    // The podium sets its miniature up twice; the places are those of the art.
+    const bool firstSetUp = !restsTaken_;
+    restsTaken_ = true;
     for (int n = 0; n < kHoleSlots; ++n) {
         platform::ClipPtr hole = holeOf(trick, n);
         if (!hole) continue;
         Hole& state = holes_[static_cast<std::size_t>(n)];
         hole->stop();
+        if (firstSetUp) {
+            state.restScaleY = hole->scaleY;
+            state.restY = hole->y;
+        }
         if (platform::ClipPtr head = headOf(*hole)) {
             head->gotoAndStop(n);
-            state.headY = head->y;
-            if (!solved) head->y = state.headY + kHidden;
+            if (firstSetUp) state.headY = head->y;
+            head->y = solved ? state.headY : state.headY + kHidden;
         }
         if (platform::Clip* fed = hole->child("ding")) hideShadow(*fed);
-        state.restScaleY = hole->scaleY;
-        state.restY = hole->y;
     }
 }
 

@@ -52,6 +52,7 @@ private:
 
     std::optional<platform::Point> thingRest_;
     std::array<Hole, kHoleSlots> holes_{};
+    bool restsTaken_ = false;
     bool won_ = false;
 };
 

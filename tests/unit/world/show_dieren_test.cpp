@@ -123,4 +123,12 @@ TEST_F(Dieren, DuringTheShowTheFishForMrBimlowIsAMiss) {
     EXPECT_NE(head(1).currentFrame(), 10);
 }
 
+TEST_F(Dieren, OnThePodiumTheMiniatureKeepsItsHeadsInTheirHoles) {
+    engine().makeStatus("dieren_step", 3);
+    podiumAt(15);
+    tap("gordijn1"); // the curtain opens and the podium is set up once more
+    EXPECT_DOUBLE_EQ(part("bimlow.dieren.h1.hoofd")->y, 200);
+    EXPECT_FALSE(part("bimlow.dieren.ding")->visible);
+}
+
 } // namespace
