@@ -65,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Grid, LampenAim,
                          ::testing::Values(Aim{0, 0, 12}, Aim{0, 1, 13}, Aim{0, 2, 11},
                                            Aim{1, 0, 22}, Aim{1, 1, 23}, Aim{1, 2, 21},
                                            Aim{2, 0, 32}, Aim{2, 1, 33}, Aim{2, 2, 31},
-                                           Aim{3, 3, 12}));
+                                           Aim{3, 3, 12}),
+                         [](const auto& aim) {
+                             return "hat" + std::to_string(aim.param.hatSteps) + "arm" +
+                                    std::to_string(aim.param.armTurns);
+                         });
 
 TEST(LampenRule, AnArmOnItsWayCountsByTheSideItIsOn) {
     EXPECT_EQ(LampenTrick::chosenLamp(0, 7.5), 11);
