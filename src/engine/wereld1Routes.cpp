@@ -9,6 +9,7 @@
 #include "world/stage/DierenTrick.h"
 #include "world/stage/Finale.h"
 #include "world/stage/LampenTrick.h"
+#include "world/stage/PigeonTrick.h"
 #include "world/stage/Podium.h"
 
 namespace engine::routes {
@@ -114,7 +115,7 @@ constexpr TapRow kTapRows[] = {
     {36, 1, PR, always, UNBUILT(clickWatertank)},
     {31, 1, PR, always, UNBUILT(clickDuif)},
     {34, 1, R, always, UNBUILT(clickWisselaar)},
-    {37, 1, R, always, UNBUILT(clickPigeon)},
+    {37, 1, R, always, CLICK(stage::PigeonTrick, clickPigeon)},
     {69, 1, PR, always, UNBUILT(clickKlok)},
     {70, 1, PR, always, UNBUILT(clickMask)},
     {71, 1, R, always, UNBUILT(clickSpeler)},
@@ -222,7 +223,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {36, 1, UNBUILT_ROW(makeWatertank)},
     {31, 1, UNBUILT_ROW(makeDuif)},
     {34, 1, UNBUILT_ROW(makeWisselaar)},
-    {37, 1, UNBUILT_ROW(makePigeon)},
+    {37, 1, MAKE(stage::PigeonTrick, makePigeon)},
     {69, 1, UNBUILT_ROW(makeKlok)},
     {70, 1, UNBUILT_ROW(makeMask)},
     {71, 1, UNBUILT_ROW(makeSpeler)},
