@@ -78,7 +78,7 @@ const char* callOf(int hole) {
 }
 
 std::string achievementKey(int number) {
-    return "achievement_unlocked" + std::to_string(number);
+    return keys::kAchievementUnlocked + std::to_string(number);
 }
 
 } // namespace

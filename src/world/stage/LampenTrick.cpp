@@ -62,7 +62,7 @@ std::string lampKey(int number) {
 }
 
 std::string achievementKey(int number) {
-    return "achievement_unlocked" + std::to_string(number);
+    return keys::kAchievementUnlocked + std::to_string(number);
 }
 
 bool tappedOn(const wereld1& world, const platform::Clip* part) {
