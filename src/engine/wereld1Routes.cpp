@@ -9,8 +9,11 @@
 #include "world/stage/DierenTrick.h"
 #include "world/stage/Finale.h"
 #include "world/stage/LampenTrick.h"
+#include "world/stage/PheasantTrick.h"
 #include "world/stage/PigeonTrick.h"
 #include "world/stage/Podium.h"
+#include "world/stage/SpiegelTrick.h"
+#include "world/stage/WatertankTrick.h"
 
 namespace engine::routes {
 
@@ -111,8 +114,8 @@ constexpr TapRow kTapRows[] = {
     {59, 1, PR, always, UNBUILT(clickDelivery)},
     {W, 67, R, always, MOVE(67)},
     {67, 1, R, always, UNBUILT(clickPlatenspeler)},
-    {47, 1, PR, always, UNBUILT(clickPheasant)},
-    {36, 1, PR, always, UNBUILT(clickWatertank)},
+    {47, 1, PR, always, CLICK(stage::PheasantTrick, clickPheasant)},
+    {36, 1, PR, always, CLICK(stage::WatertankTrick, clickWatertank)},
     {31, 1, PR, always, UNBUILT(clickDuif)},
     {34, 1, R, always, UNBUILT(clickWisselaar)},
     {37, 1, R, always, CLICK(stage::PigeonTrick, clickPigeon)},
@@ -170,7 +173,7 @@ constexpr TapRow kTapRows[] = {
     {102, 1, R, always, CARD(office::HiddenCards, clickAchievementCard)},
     {104, 1, PR, always, UNBUILT(clickAutomata)},
     {105, 1, R, always, UNBUILT(clickTv)},
-    {48, 1, PR, always, UNBUILT(clickSpiegel)},
+    {48, 1, PR, always, CLICK(stage::SpiegelTrick, clickSpiegel)},
     {W, 58, R, peopleWaiting, STOP},
     {W, 58, R, always, MOVE(58)},
     {58, 1, R, always, UNBUILT(clickLegeTafel)},
@@ -219,8 +222,8 @@ constexpr ObjectRow kSetUpRows[] = {
     {3, 1, UNBUILT_ROW(makeTafel)},
     {59, 1, UNBUILT_ROW(makeDelivery)},
     {67, 1, UNBUILT_ROW(makePlatenspeler)},
-    {47, 1, UNBUILT_ROW(makePheasant)},
-    {36, 1, UNBUILT_ROW(makeWatertank)},
+    {47, 1, MAKE(stage::PheasantTrick, makePheasant)},
+    {36, 1, MAKE(stage::WatertankTrick, makeWatertank)},
     {31, 1, UNBUILT_ROW(makeDuif)},
     {34, 1, UNBUILT_ROW(makeWisselaar)},
     {37, 1, MAKE(stage::PigeonTrick, makePigeon)},
@@ -285,7 +288,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {104, 1, UNBUILT_ROW(makeAutomata)},
     {105, 1, UNBUILT_ROW(makeTv)},
     {103, 1, UNBUILT_ROW(makeUlvard)},
-    {48, 1, UNBUILT_ROW(makeSpiegel)},
+    {48, 1, MAKE(stage::SpiegelTrick, makeSpiegel)},
     {106, 1, UNBUILT_ROW(makeBeeldje)},
     {100, 1, UNBUILT_ROW(makeKaartjes)},
     {81, 1, MAKE(office::FakeEnding, makeEindscherm)},

@@ -2,6 +2,8 @@
 // with a tap, moving items between slots, and dragging them onto objects of the view.
 #include "inventory_fixture.h"
 
+#include <algorithm>
+
 using namespace inventory_test;
 using engine::Inventory;
 using Type = platform::InputEvent::Type;
@@ -60,6 +62,40 @@ TEST_F(InventoryTest, StoredSlotsWithGapsLoadInOrderFromTheFirstSlot) {
     EXPECT_EQ(inventory().itemClip(3)->currentFrame(), kKey);
     EXPECT_EQ(played("Pickup"), 0) << "loading is quiet";
     EXPECT_EQ(engine().balloons->shownKey(), "");
+}
+
+TEST_F(InventoryTest, StoredRecordsUpToTheLastSlotLoadCompactedAndShown) {
+    // Each stored slot holds an item of its own: items 40 to 68 for slots 1 to 29.
+    const auto itemFor = [](int slot) { return 39 + slot; };
+    const auto slotsFrom = [](int first) {
+        std::vector<int> list;
+        for (int r = first; r <= Inventory::kSlots; ++r)
+            list.push_back(r);
+        return list;
+    };
+    struct Case {
+        const char* record;
+        std::vector<int> filled; // the stored slots, in order
+    };
+    for (const Case& c :
+         {Case{"slots 2, 5 and 29", {2, 5, Inventory::kSlots}},
+          Case{"every slot but the first", slotsFrom(2)}, Case{"every slot", slotsFrom(1)}}) {
+        std::vector<std::int32_t>& stored = base().stores.inventNumArray;
+        std::fill(stored.begin(), stored.end(), 0);
+        std::vector<int> expected(Inventory::kSlots, 0);
+        for (std::size_t i = 0; i < c.filled.size(); ++i) {
+            stored[static_cast<std::size_t>(c.filled[i])] = itemFor(c.filled[i]);
+            expected[i] = itemFor(c.filled[i]);
+        }
+        reopen();
+        EXPECT_EQ(slots(Inventory::kSlots), expected) << c.record;
+        for (int r = 1; r <= Inventory::kSlots; ++r) {
+            const int item = expected[static_cast<std::size_t>(r - 1)];
+            EXPECT_EQ(stored[static_cast<std::size_t>(r)], item) << c.record << ", slot " << r;
+            const Clip* picture = inventory().itemClip(r);
+            EXPECT_EQ(picture ? picture->currentFrame() : 0, item) << c.record << ", slot " << r;
+        }
+    }
 }
 
 TEST_F(InventoryTest, TheSeventhItemNudgesTheClosedPanelAndTheTabOpensOneColumn) {

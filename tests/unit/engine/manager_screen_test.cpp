@@ -258,6 +258,19 @@ TEST_F(Engine, TheAutosaveWaitsForTheFadeToEnd) {
     EXPECT_TRUE(fixture.files.exists(fixture.savePath()));
 }
 
+TEST_F(Engine, TheGameSavesItselfEverySixHundredFrames) {
+    constexpr int kFramesBetweenSaves = 600; // ten seconds at 60 frames a second
+    open();
+    engine().saveIval = 0; // as right after a save
+    for (int round = 1; round <= 2; ++round) {
+        fixture.files.remove(fixture.savePath());
+        fixture.steps(kFramesBetweenSaves - 1);
+        EXPECT_FALSE(fixture.files.exists(fixture.savePath())) << "a frame early, round " << round;
+        fixture.steps(1);
+        EXPECT_TRUE(fixture.files.exists(fixture.savePath())) << "on time, round " << round;
+    }
+}
+
 TEST_F(Engine, ADelayedStepOfAViewLeftDoesNothing) {
     open();
     bool ran = false;

@@ -88,7 +88,7 @@ protected:
     }
     static void TearDownTestSuite() { room_.reset(); }
     void SetUp() override {
-        if (!room_->game.library.find("wereld1MC")) GTEST_SKIP() << "no world art yet";
+        ASSERT_TRUE(room_->game.library.find("wereld1MC")) << "the world art is not shipped";
     }
 
     static std::unique_ptr<Room> room_;
@@ -169,7 +169,8 @@ TEST_P(ShippedTaps, ATapOnTheRealObjectReachesItsRow) {
     room.show(position);
     if (c.given == Given::onShownGift) {
         const platform::Clip* gift = room.engine->item(number)->child(part);
-        if (!gift || !gift->shownOnStage()) GTEST_SKIP() << "the gift record is not shown";
+        ASSERT_TRUE(gift) << "object " << number << " has no gift record";
+        ASSERT_TRUE(gift->shownOnStage()) << "a new game shows the gift record";
     }
     const std::optional<platform::Point> at = spotOn(*room.engine, number, part);
     ASSERT_TRUE(at) << "no free point on object " << number << " at position " << position;

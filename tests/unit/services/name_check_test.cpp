@@ -9,10 +9,13 @@
 #include "support/LoopbackServer.h"
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 using services::FilterWords;
 using testing_support::LoopbackServer;
@@ -25,9 +28,37 @@ bool traced(const std::string& part) {
     return false;
 }
 
+// The real web loader, counting the validator's answers it hands to the game.
+class CountingCurlHttp : public platform::CurlHttp {
+public:
+    platform::RequestId get(const std::string& url,
+                            std::function<void(const platform::HttpResult&)> done) override {
+        return CurlHttp::get(url, counted(url, std::move(done)));
+    }
+    platform::RequestId getLimited(const std::string& url, const platform::HttpLimits& limits,
+                                   std::function<void(const platform::HttpResult&)> done) override {
+        return CurlHttp::getLimited(url, limits, counted(url, std::move(done)));
+    }
+    std::size_t validatorAnswers() const { return delivered_; }
+
+private:
+    std::function<void(const platform::HttpResult&)>
+    counted(const std::string& url, std::function<void(const platform::HttpResult&)> inner) {
+        const bool validator = url.find("/username_validator/") != std::string::npos;
+        return [this, validator, done = std::move(inner)](const platform::HttpResult& result) {
+            if (done) done(result);
+            if (validator) ++delivered_;
+        };
+    }
+
+    std::size_t delivered_ = 0;
+};
+
 // The game on the real web loader, with the translation service (and so the
 // validator) at a loopback server.
 struct LoopbackGame {
+    static constexpr auto kAnswerBound = std::chrono::seconds(5);
+
     explicit LoopbackGame(const LoopbackServer& server) {
         rig.library.loadAssets(BIMLOW_ASSET_DIR);
         rig.runtime.options.headless = true;
@@ -39,22 +70,21 @@ struct LoopbackGame {
         rig.runtime.reset();
     }
     core::BaseClass& base() { return app->base(); }
-    // Runs frames until `server` has answered `count` requests and one more frame
-    // has taken the answer in, at most 5 seconds.
-    void runUntilAnswered(const LoopbackServer& server, std::size_t count) {
-        auto start = std::chrono::steady_clock::now();
-        while (server.requests().size() < count &&
-               std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+    // Runs frames until the game has been handed `count` validator answers in all, at
+    // most for the bound; fails the test when they do not all come.
+    void runUntilAnswered(std::size_t count) {
+        const auto start = std::chrono::steady_clock::now();
+        while (rig.http.validatorAnswers() < count &&
+               std::chrono::steady_clock::now() - start < kAnswerBound)
             frame();
-        for (int i = 0; i < 50; ++i)
-            frame(); // the answer's arrival
+        EXPECT_EQ(rig.http.validatorAnswers(), count) << "validator answers handed to the game";
     }
     void frame() {
         rig.runtime.step([this] { app->step(); });
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
-    testing_support::HeadlessRuntime<platform::CurlHttp> rig;
+    testing_support::HeadlessRuntime<CountingCurlHttp> rig;
     std::unique_ptr<core::GameApp> app;
 };
 
@@ -87,7 +117,7 @@ TEST_F(NameCheckTest, ANameWithASpaceAndAnAmpersandReachesTheValidatorAsOneValue
     ASSERT_NE(server.port(), 0);
     LoopbackGame game(server);
     FilterWords::checkWord("Tom & Jerry", game.base());
-    game.runUntilAnswered(server, 1);
+    game.runUntilAnswered(1);
     ASSERT_EQ(server.paths().size(), 1u);
     EXPECT_EQ(server.paths()[0], "/translate/username_validator/?name=Tom%20%26%20Jerry");
     EXPECT_EQ(game.base().getProgress("name_approved"), 1);
@@ -107,14 +137,14 @@ TEST_F(NameCheckTest, OnlyTheExactAnswersChangeTheVerdict) {
         {"404 Not Found", "true", 7}, {"500 Internal Server Error", "false", 7},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.status + " \"" + c.body + "\"");
         LoopbackServer server{{{"/translate/username_validator/?name=Anna", {c.status, c.body}}}};
         ASSERT_NE(server.port(), 0);
         LoopbackGame game(server);
         game.base().makeProgress("name_approved", 7);
         FilterWords::checkWord("Anna", game.base());
-        game.runUntilAnswered(server, 1);
-        EXPECT_EQ(game.base().getProgress("name_approved"), c.expected)
-            << c.status << " \"" << c.body << "\"";
+        game.runUntilAnswered(1);
+        EXPECT_EQ(game.base().getProgress("name_approved"), c.expected);
     }
 }
 
@@ -126,10 +156,10 @@ TEST_F(NameCheckTest, ARejectionAfterAnApprovalWithdrawsIt) {
     ASSERT_NE(server.port(), 0);
     LoopbackGame game(server);
     FilterWords::checkWord("Anna", game.base());
-    game.runUntilAnswered(server, 1);
+    game.runUntilAnswered(1);
     EXPECT_EQ(game.base().getProgress("name_approved"), 1);
     FilterWords::checkWord("Rude", game.base());
-    game.runUntilAnswered(server, 2);
+    game.runUntilAnswered(2);
     EXPECT_EQ(game.base().getProgress("name_approved"), 0);
     EXPECT_TRUE(traced("name NOT approved"));
 }

@@ -84,18 +84,27 @@ TEST_F(PauseScreenTest, PressingTheShownTabMovesAndRedrawsNothing) {
 }
 
 TEST_F(PauseScreenTest, EveryTabShowsItsPageUnderItsArrow) {
+    // The tabs from left to right, 60 apart around the middle.
+    struct Tab {
+        int page;
+        double x;
+    };
+    constexpr Tab kTabs[] = {{pauseScreen::kSettings, -120},
+                             {pauseScreen::kAchievements, -60},
+                             {pauseScreen::kLanguage, 0},
+                             {pauseScreen::kHelp, 60},
+                             {pauseScreen::kInfo, 120}};
     start();
     pauseScreen& menu = openPause();
-    double x = -120;
-    for (int tab : pauseScreen::kTabOrder) {
-        tapOn(menu.tab(tab));
+    for (const Tab& tab : kTabs) {
+        tapOn(menu.tab(tab.page));
         game().wait(0.35);
-        EXPECT_EQ(menu.shownPage(), tab);
-        EXPECT_DOUBLE_EQ(menu.arrow().x, x);
-        EXPECT_DOUBLE_EQ(menu.tab(tab)->clip->x, x);
-        for (int other : pauseScreen::kTabOrder)
-            EXPECT_EQ(menu.page(other)->shownOnStage(), other == tab) << tab << " " << other;
-        x += 60;
+        EXPECT_EQ(menu.shownPage(), tab.page);
+        EXPECT_DOUBLE_EQ(menu.arrow().x, tab.x) << "page " << tab.page;
+        EXPECT_DOUBLE_EQ(menu.tab(tab.page)->clip->x, tab.x) << "page " << tab.page;
+        for (const Tab& other : kTabs)
+            EXPECT_EQ(menu.page(other.page)->shownOnStage(), other.page == tab.page)
+                << tab.page << " " << other.page;
     }
 }
 
