@@ -19,12 +19,15 @@
 #include "world/stage/CardTrick.h"
 #include "world/stage/CountingTrick.h"
 #include "world/stage/CrashTrick.h"
+#include "world/stage/DierenTrick.h"
 #include "world/stage/DoorView.h"
 #include "world/stage/Finale.h"
 #include "world/stage/FlowerTrick.h"
 #include "world/stage/HatMaze.h"
 #include "world/stage/HatsTrick.h"
+#include "world/stage/LampenTrick.h"
 #include "world/stage/PheasantTrick.h"
+#include "world/stage/PigeonTrick.h"
 #include "world/stage/Podium.h"
 #include "world/stage/SpiegelTrick.h"
 #include "world/stage/SwitcherTrick.h"
@@ -107,8 +110,8 @@ constexpr TapRow kTapRows[] = {
     {35, ANY, R, always, CLICK(stage::ThingsTrick, clickSpullen)},
     {33, ANY, PR, always, CLICK(stage::CrashTrick, clickCrash)},
     {40, ANY, PR, always, CLICK(stage::ThrowerTrick, clickGooier)},
-    {42, ANY, PR, always, UNBUILT(clickLampen)},
-    {44, ANY, PR, always, UNBUILT(clickDieren)},
+    {42, ANY, PR, always, CLICK(stage::LampenTrick, clickLampen)},
+    {44, ANY, PR, always, CLICK(stage::DierenTrick, clickDieren)},
     {W, 65, R, always, MOVE(65)},
     {65, 1, R, always, UNBUILT(clickSelwyk)},
     {W, 51, R, onPlant, MOVE(92)},
@@ -137,7 +140,7 @@ constexpr TapRow kTapRows[] = {
     {36, 1, PR, always, CLICK(stage::WatertankTrick, clickWatertank)},
     {31, 1, PR, always, CLICK(stage::HatMaze, clickDuif)},
     {34, 1, R, always, CLICK(stage::SwitcherTrick, clickWisselaar)},
-    {37, 1, R, always, UNBUILT(clickPigeon)},
+    {37, 1, R, always, CLICK(stage::PigeonTrick, clickPigeon)},
     {69, 1, PR, always, CLICK(office::ClockExhibit, clickKlok)},
     {70, 1, PR, always, CLICK(office::CrowMaskExhibit, clickMask)},
     {71, 1, R, always, CLICK(office::VideoPlayerExhibit, clickSpeler)},
@@ -225,8 +228,8 @@ constexpr ObjectRow kSetUpRows[] = {
     {33, 1, MAKE(stage::CrashTrick, makeCrash)},
     {35, 1, MAKE(stage::ThingsTrick, makeSpullen)},
     {40, 1, MAKE(stage::ThrowerTrick, makeGooier)},
-    {42, 1, UNBUILT_ROW(makeLampen)},
-    {44, 1, UNBUILT_ROW(makeDieren)},
+    {42, 1, MAKE(stage::LampenTrick, makeLampen)},
+    {44, 1, MAKE(stage::DierenTrick, makeDieren)},
     {51, 1, UNBUILT_ROW(makeKeuken)},
     {ANYWHERE, 51, UNBUILT_ROW(makeKeuken)},
     {55, 1, UNBUILT_ROW(makeStellage)},
@@ -245,7 +248,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {36, 1, MAKE(stage::WatertankTrick, makeWatertank)},
     {31, 1, MAKE(stage::HatMaze, makeDuif)},
     {34, 1, MAKE(stage::SwitcherTrick, makeWisselaar)},
-    {37, 1, UNBUILT_ROW(makePigeon)},
+    {37, 1, MAKE(stage::PigeonTrick, makePigeon)},
     {69, 1, MAKE(office::ClockExhibit, makeKlok)},
     {70, 1, MAKE(office::CrowMaskExhibit, makeMask)},
     {71, 1, MAKE(office::VideoPlayerExhibit, makeSpeler)},
