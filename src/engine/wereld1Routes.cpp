@@ -5,6 +5,7 @@
 #include "world/office/ClockExhibit.h"
 #include "world/office/ComicExhibit.h"
 #include "world/office/FakeEnding.h"
+#include "world/office/FloorFinds.h"
 #include "world/office/HiddenCards.h"
 #include "world/office/LampAndBlinds.h"
 #include "world/office/NelvaryPapers.h"
@@ -152,7 +153,7 @@ constexpr TapRow kTapRows[] = {
     {82, 1, R, always, UNBUILT(clickPainting1)},
     {83, 1, R, always, UNBUILT(clickPainting2)},
     {W, 66, R, always, MOVE(66)},
-    {66, 1, R, always, UNBUILT(clickStoel)},
+    {66, 1, R, always, CLICK(office::Chair, clickStoel)},
     {W, 91, R, always, CLICK(office::LampAndBlinds, clickRaam)},
     {W, 92, R, always, CLICK(office::LampAndBlinds, clickRaam)},
     {W, 93, R, always, CLICK(office::LampAndBlinds, clickRaam)},
@@ -165,7 +166,7 @@ constexpr TapRow kTapRows[] = {
     {W, 85, R, laterFrame, MOVE(86)},
     {85, 1, PR, always, UNBUILT(clickKlink)},
     {86, 1, PR, always, UNBUILT(clickStorage)},
-    {W, 27, R, always, UNBUILT(clickMesgrond)},
+    {W, 27, R, always, CLICK(office::FloorKnife, clickMesgrond)},
     {W, 87, R, always, MOVE(87)},
     {W, 44, R, always, UNBUILT(clickKleed)},
     {61, 1, PR, always, UNBUILT(clickScherm)},
@@ -262,10 +263,10 @@ constexpr ObjectRow kSetUpRows[] = {
     {79, 1, UNBUILT_ROW(makePaintings)},
     {W, 76, UNBUILT_ROW(makePaintings)},
     {76, 1, UNBUILT_ROW(makePaintings)},
-    {W, 27, UNBUILT_ROW(makeMesgrond)},
-    {W, 87, UNBUILT_ROW(makeBriefgrond)},
-    {W, 66, UNBUILT_ROW(makeStoel)},
-    {66, 1, UNBUILT_ROW(makeStoel)},
+    {W, 27, MAKE(office::FloorKnife, makeMesgrond)},
+    {W, 87, MAKE(office::FloorGift, makeBriefgrond)},
+    {W, 66, MAKE(office::Chair, makeStoel)},
+    {66, 1, MAKE(office::Chair, makeStoel)},
     {110, 1, UNBUILT_ROW(makeBrief)},
     {W, 60, UNBUILT_ROW(makeBrannik)},
     {60, 1, UNBUILT_ROW(makeBrannik)},
