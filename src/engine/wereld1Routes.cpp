@@ -6,11 +6,13 @@
 #include "world/office/ComicExhibit.h"
 #include "world/office/FakeEnding.h"
 #include "world/office/FloorFinds.h"
+#include "world/office/GiftBox.h"
 #include "world/office/HiddenCards.h"
 #include "world/office/LampAndBlinds.h"
 #include "world/office/NelvaryPapers.h"
 #include "world/office/PlushiesExhibit.h"
 #include "world/office/RecordPlayerExhibit.h"
+#include "world/office/RugScene.h"
 #include "world/office/SmallExhibits.h"
 #include "world/office/TelevisionExhibit.h"
 #include "world/office/VideoPlayerExhibit.h"
@@ -168,7 +170,7 @@ constexpr TapRow kTapRows[] = {
     {86, 1, PR, always, UNBUILT(clickStorage)},
     {W, 27, R, always, CLICK(office::FloorKnife, clickMesgrond)},
     {W, 87, R, always, MOVE(87)},
-    {W, 44, R, always, UNBUILT(clickKleed)},
+    {W, 44, R, always, CLICK(office::RugScene, clickKleed)},
     {61, 1, PR, always, UNBUILT(clickScherm)},
     {54, 1, PR, always, UNBUILT(clickGrill)},
     {W, 77, R, always, MOVE(77)},
@@ -206,7 +208,7 @@ constexpr TapRow kTapRows[] = {
     {W, 17, R, always, MOVE(107)},
     {107, 1, R, always, UNBUILT(clickTelefoon)},
     {108, 1, PR, always, UNBUILT(clickDraaien)},
-    {112, 1, R, always, UNBUILT(clickDoos)},
+    {112, 1, R, always, CLICK(office::GiftBox, clickDoos)},
     {111, 1, PR, always, UNBUILT(clickEnvelop)},
     {W, 80, R, always, MOVE(80)},
     {80, 1, R, always, CLICK(office::FanArtExhibit, clickFanart)},
@@ -285,7 +287,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {62, 1, UNBUILT_ROW(makePhone)},
     {W, 10, UNBUILT_ROW(makeRook)},
     {W, 75, UNBUILT_ROW(makeCrowBrannik)},
-    {W, 44, UNBUILT_ROW(makeKleed)},
+    {W, 44, MAKE(office::RugScene, makeKleed)},
     {W, 63, UNBUILT_ROW(makeIlvana)},
     {63, 1, UNBUILT_ROW(makeIlvana)},
     {W, 61, UNBUILT_ROW(makeBureau)},
@@ -324,7 +326,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {W, 78, UNBUILT_ROW(makeGlobe)},
     {108, 1, UNBUILT_ROW(makeDraaien)},
     {107, 1, UNBUILT_ROW(makeTelefoon)},
-    {112, 1, UNBUILT_ROW(makeDoos)},
+    {112, 1, MAKE(office::GiftBox, makeDoos)},
     {W, 18, UNBUILT_ROW(makeDeermask)},
     {68, 1, MAKE(office::TinExhibit, makeBlik)},
 };
