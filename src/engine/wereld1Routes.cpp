@@ -9,6 +9,7 @@
 #include "world/office/GiftBox.h"
 #include "world/office/HiddenCards.h"
 #include "world/office/LampAndBlinds.h"
+#include "world/office/Letters.h"
 #include "world/office/NelvaryPapers.h"
 #include "world/office/PlushiesExhibit.h"
 #include "world/office/RecordPlayerExhibit.h"
@@ -209,7 +210,7 @@ constexpr TapRow kTapRows[] = {
     {107, 1, R, always, UNBUILT(clickTelefoon)},
     {108, 1, PR, always, UNBUILT(clickDraaien)},
     {112, 1, R, always, CLICK(office::GiftBox, clickDoos)},
-    {111, 1, PR, always, UNBUILT(clickEnvelop)},
+    {111, 1, PR, always, CLICK(office::Envelope, clickEnvelop)},
     {W, 80, R, always, MOVE(80)},
     {80, 1, R, always, CLICK(office::FanArtExhibit, clickFanart)},
     {68, 1, R, always, CLICK(office::TinExhibit, clickBlik)},
@@ -269,7 +270,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {W, 87, MAKE(office::FloorGift, makeBriefgrond)},
     {W, 66, MAKE(office::Chair, makeStoel)},
     {66, 1, MAKE(office::Chair, makeStoel)},
-    {110, 1, UNBUILT_ROW(makeBrief)},
+    {110, 1, MAKE(office::Letter, makeBrief)},
     {W, 60, UNBUILT_ROW(makeBrannik)},
     {60, 1, UNBUILT_ROW(makeBrannik)},
     {W, 85, UNBUILT_ROW(makeStorage)},

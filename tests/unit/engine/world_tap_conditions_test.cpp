@@ -173,10 +173,10 @@ TEST(TapRouting, OnlyTheObjectUnderThePointerIsAsked) {
 
 TEST(TapRouting, AHandlerStillToComeNotesItselfInTheTrace) {
     Room room;
-    room.enter(111);
+    room.enter(51);
     room.place(1);
-    room.press(kBody);
-    EXPECT_TRUE(Room::traced("not built: clickEnvelop"));
+    EXPECT_EQ(tapAt(room, kBody), "clickKeuken");
+    EXPECT_TRUE(Room::traced("not built: clickKeuken"));
 }
 
 } // namespace
