@@ -65,6 +65,13 @@ void SdlRenderer::render(const Clip& stage) {
     SDL_RenderFlush(renderer_);
 }
 
+void SdlRenderer::renderOver(const Clip& tree) {
+    Viewport view = viewport();
+    Matrix base{view.scale, 0, 0, view.scale, view.offsetX, view.offsetY};
+    drawer_->drawOver(tree, base);
+    SDL_RenderFlush(renderer_);
+}
+
 void SdlRenderer::present() {
     if (!target_) SDL_RenderPresent(renderer_);
 }

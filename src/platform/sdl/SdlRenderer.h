@@ -31,6 +31,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void render(const Clip& stage) override;
+    // Draws another tree over the last render (the frame-time overlay), in stage units.
+    void renderOver(const Clip& tree);
     void present() override;
     bool saveScreenshot(const std::string& pngPath) override;
     // Low: shapes without antialiasing, textures sampled nearest. Medium and High:

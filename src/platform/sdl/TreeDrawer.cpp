@@ -13,6 +13,8 @@ namespace {
 
 // Rasterisations not drawn for this many frames are freed.
 constexpr std::uint64_t kKeepFrames = 300;
+// Rectangles covering at least this many output pixels are filled directly.
+constexpr double kDirectFillArea = 256.0 * 256.0;
 
 Uint8 toByte(double v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
@@ -128,6 +130,10 @@ void TreeDrawer::draw(const Clip& stage, const Matrix& base, double viewportScal
     stats_.cached = shapes_.size() + texts_.size();
 }
 
+void TreeDrawer::drawOver(const Clip& tree, const Matrix& base) {
+    drawClip(tree, base, ColorTransform{});
+}
+
 void TreeDrawer::drawClip(const Clip& clip, const Matrix& parentWorld,
                           const ColorTransform& parentColor) {
     if (!clip.visible || !(clip.alpha > 0)) return;
@@ -153,8 +159,55 @@ double TreeDrawer::rasterScale(double axisScale) const {
            std::exp2(std::round(std::log2(relative) * stepsPerOctave) / stepsPerOctave);
 }
 
+// Large filled rectangles (backgrounds, curtains, the fade's black) are filled on the
+// output directly rather than rasterised: a texture of their size would cost memory
+// and a blended pass over every pixel of it. Only where the result is the same: an
+// unrotated drawing of rectangles alone, filled and not outlined, and either one of
+// them or fully opaque on the whole (overlapping translucent rectangles blend with
+// each other inside a raster before the clip's alpha applies).
+bool TreeDrawer::fillsAsRectangles(const Graphics& graphics, const Matrix& world,
+                                   const ColorTransform& color) const {
+    if (world.b != 0 || world.c != 0) return false;
+    const auto& items = graphics.items();
+    if (items.size() != 1 && color.alpha < 1) return false;
+    for (const ShapeItem& item : items)
+        if (item.kind != ShapeItem::Kind::Rect || !item.fill || item.stroke) return false;
+    Rect area = world.mapRect(graphics.bounds());
+    return area.width * area.height >= kDirectFillArea;
+}
+
+void TreeDrawer::fillRectangles(const Graphics& graphics, const Matrix& world,
+                                const ColorTransform& color) {
+    for (const ShapeItem& item : graphics.items()) {
+        Rect r = world.mapRect({item.x, item.y, item.width, item.height});
+        // Edges land on whole pixels, as a raster's would at its own resolution.
+        double left = std::max(std::round(r.x), -1.0);
+        double top = std::max(std::round(r.y), -1.0);
+        double right = std::min(std::round(r.right()), outputWidth_ + 1.0);
+        double bottom = std::min(std::round(r.bottom()), outputHeight_ + 1.0);
+        if (right <= left || bottom <= top) continue;
+        const Color& fill = *item.fill;
+        double rgb[3] = {fill.r(), fill.g(), fill.b()};
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = rgb[i] * color.mul[i] + color.add[i];
+        Uint8 alpha = toByte(fill.alpha * color.alpha);
+        if (alpha == 0) continue;
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, toByte(rgb[0]), toByte(rgb[1]), toByte(rgb[2]), alpha);
+        SDL_FRect rect{static_cast<float>(left), static_cast<float>(top),
+                       static_cast<float>(right - left), static_cast<float>(bottom - top)};
+        SDL_RenderFillRectF(renderer_, &rect);
+        ++stats_.drawnItems;
+    }
+}
+
 void TreeDrawer::drawShapes(const Graphics& graphics, const Matrix& world,
                             const ColorTransform& color) {
+    if (fillsAsRectangles(graphics, world, color)) {
+        fillRectangles(graphics, world, color);
+        return;
+    }
     double sx = rasterScale(std::hypot(world.a, world.b));
     double sy = rasterScale(std::hypot(world.c, world.d));
     if (sx <= 0 || sy <= 0) return;

@@ -34,6 +34,9 @@ public:
     // onto an output of the given pixel size.
     void draw(const Clip& stage, const Matrix& base, double viewportScale, int outputWidth,
               int outputHeight);
+    // Draws another tree over the last `draw`, on the same output; its cost adds to
+    // the frame's stats.
+    void drawOver(const Clip& tree, const Matrix& base);
     void setQuality(Quality quality);
     const RenderStats& stats() const { return stats_; }
 
@@ -48,6 +51,9 @@ private:
     static Placed placedOf(const CachedTexture& entry);
     void drawClip(const Clip& clip, const Matrix& parentWorld, const ColorTransform& parentColor);
     void drawShapes(const Graphics& graphics, const Matrix& world, const ColorTransform& color);
+    bool fillsAsRectangles(const Graphics& graphics, const Matrix& world,
+                           const ColorTransform& color) const;
+    void fillRectangles(const Graphics& graphics, const Matrix& world, const ColorTransform& color);
     void drawText(const TextField& field, const Matrix& world, const ColorTransform& color);
     void drawImage(const Image& image, const Matrix& world, const ColorTransform& color);
     // The normal pass; true when the item is on the output and a tint pass should follow.
