@@ -18,7 +18,7 @@ void GameLoop::showStats(bool on) {
 }
 
 bool GameLoop::quitting(const WindowEvents& events) const {
-    if (runtime_.system.quitRequested() || quitSignalled()) return true;
+    if (runtime_.system.quitRequested() || QuitSignals::signalled()) return true;
     for (const InputEvent& e : events.input)
         if (e.type == InputEvent::Type::Quit) return true;
     return false;
@@ -47,7 +47,8 @@ void GameLoop::presentIfChanged(double now, double turnStart) {
 }
 
 void GameLoop::run() {
-    installQuitSignals();
+    QuitSignals signals;
+    QuitSignals::clear();
     WindowEvents events;
     while (true) {
         ++turns_;

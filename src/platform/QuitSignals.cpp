@@ -1,7 +1,6 @@
 #include "QuitSignals.h"
 
 #include <atomic>
-#include <csignal>
 
 namespace platform {
 
@@ -16,16 +15,37 @@ extern "C" void noteQuitSignal(int) {
 
 } // namespace
 
-void installQuitSignals() {
-    std::signal(SIGTERM, noteQuitSignal);
-    std::signal(SIGINT, noteQuitSignal);
+#ifdef _WIN32
+QuitSignals::QuitSignals() {
+    previousTerm_ = std::signal(SIGTERM, noteQuitSignal);
+    previousInt_ = std::signal(SIGINT, noteQuitSignal);
 }
 
-bool quitSignalled() {
+QuitSignals::~QuitSignals() {
+    std::signal(SIGTERM, previousTerm_);
+    std::signal(SIGINT, previousInt_);
+}
+#else
+QuitSignals::QuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = noteQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, &previousTerm_);
+    sigaction(SIGINT, &action, &previousInt_);
+}
+
+QuitSignals::~QuitSignals() {
+    sigaction(SIGTERM, &previousTerm_, nullptr);
+    sigaction(SIGINT, &previousInt_, nullptr);
+}
+#endif
+
+bool QuitSignals::signalled() {
     return gSignalled.load(std::memory_order_relaxed);
 }
 
-void clearQuitSignal() {
+void QuitSignals::clear() {
     gSignalled.store(false, std::memory_order_relaxed);
 }
 
