@@ -43,7 +43,7 @@ std::string findAssetDir(const Options& options) {
         base = p;
         SDL_free(p);
     }
-    for (const char* candidate : {"assets", "../share/bimlow/assets"}) {
+    for (const char* candidate : {"assets", BIMLOW_INSTALLED_ASSETS}) {
         fs::path dir = fs::path(base) / candidate;
         std::error_code ec;
         if (fs::is_directory(dir, ec)) return dir.lexically_normal().string();
