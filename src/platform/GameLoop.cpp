@@ -37,6 +37,10 @@ void GameLoop::presentIfChanged(double now, double turnStart) {
     if (!watch_.changed(*runtime_.stage, overlay)) {
         stats_.skipped(now);
         pacer_.presented(now); // nothing drawn, but this step's chance is used up
+        if (!trimmed_ && now - lastPresent_ >= kIdleSeconds) {
+            window_.idle();
+            trimmed_ = true;
+        }
         return;
     }
     int drawCalls = window_.present(*runtime_.stage, overlay);
@@ -44,6 +48,8 @@ void GameLoop::presentIfChanged(double now, double turnStart) {
     double done = clock_.now();
     pacer_.presented(done);
     stats_.presented(done, done - turnStart, drawCalls);
+    lastPresent_ = done;
+    trimmed_ = false;
 }
 
 void GameLoop::run() {

@@ -34,6 +34,8 @@ public:
     virtual int present(const Clip& stage, const Clip* overlay) = 0;
     // The display's refresh rate in Hz; 0 when unknown.
     virtual double refreshRate() const = 0;
+    // The stage has been still for a while: what the last frame did not draw may go.
+    virtual void idle() {}
 };
 
 // Seconds on a steady clock.
@@ -51,6 +53,9 @@ public:
 // returns.
 class GameLoop {
 public:
+    // A stage still this long lets the window free what it no longer draws.
+    static constexpr double kIdleSeconds = 1;
+
     GameLoop(Runtime& runtime, Application& app, LoopWindow& window, LoopClock& clock);
     ~GameLoop();
 
@@ -75,6 +80,8 @@ private:
     StageWatch watch_;
     std::unique_ptr<FpsOverlay> overlay_;
     long long turns_ = 0;
+    double lastPresent_ = 0;
+    bool trimmed_ = false;
 };
 
 } // namespace platform

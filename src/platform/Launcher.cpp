@@ -151,6 +151,7 @@ public:
         return renderer_.lastFrame().drawnItems;
     }
     double refreshRate() const override { return window_.refreshRate(); }
+    void idle() override { renderer_.trim(); }
     double now() override { return std::chrono::duration<double>(Clock::now() - start_).count(); }
 
 private:

@@ -34,6 +34,8 @@ public:
     // Draws another tree over the last render (the frame-time overlay), in stage units.
     void renderOver(const Clip& tree);
     void present() override;
+    // Frees the textures the last frame did not draw (TreeDrawer::trim).
+    void trim() { drawer_->trim(); }
     bool saveScreenshot(const std::string& pngPath) override;
     // Low: shapes without antialiasing, textures sampled nearest. Medium and High:
     // antialiased and smooth; Medium rasterises scaled clips at coarser steps.

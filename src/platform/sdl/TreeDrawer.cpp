@@ -105,7 +105,7 @@ TreeDrawer::Placed TreeDrawer::placedOf(const CachedTexture& entry) {
 
 TreeDrawer::TreeDrawer(SDL_Renderer* renderer, SdlFonts& fonts)
     : renderer_(renderer), text_(fonts), shapes_(renderer, kKeepFrames),
-      texts_(renderer, kKeepFrames), images_(renderer) {}
+      texts_(renderer, kKeepFrames), images_(renderer, kKeepFrames) {}
 
 void TreeDrawer::setQuality(Quality quality) {
     bool antialiasChanged = (quality == Quality::Low) != (quality_ == Quality::Low);
@@ -127,7 +127,17 @@ void TreeDrawer::draw(const Clip& stage, const Matrix& base, double viewportScal
     drawClip(stage, above, ColorTransform{});
     shapes_.endFrame();
     texts_.endFrame();
+    images_.endFrame();
     stats_.cached = shapes_.size() + texts_.size();
+    stats_.images = images_.size();
+}
+
+void TreeDrawer::trim() {
+    shapes_.trim();
+    texts_.trim();
+    images_.trim();
+    stats_.cached = shapes_.size() + texts_.size();
+    stats_.images = images_.size();
 }
 
 void TreeDrawer::drawOver(const Clip& tree, const Matrix& base) {

@@ -20,6 +20,7 @@ struct RenderStats {
     int drawnItems = 0;     // textured quads drawn (a tinted item draws two)
     int rasterised = 0;     // shape and text rasterisations made this frame
     std::size_t cached = 0; // shape and text textures held
+    std::size_t images = 0; // image textures held
 };
 
 // Walks a display tree and draws it through an SDL renderer: shapes rasterised by
@@ -37,6 +38,9 @@ public:
     // Draws another tree over the last `draw`, on the same output; its cost adds to
     // the frame's stats.
     void drawOver(const Clip& tree, const Matrix& base);
+    // Frees every texture the last frame did not draw: called once the stage has been
+    // still for a while, so what the player left behind goes.
+    void trim();
     void setQuality(Quality quality);
     const RenderStats& stats() const { return stats_; }
 

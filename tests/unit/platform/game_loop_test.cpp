@@ -37,8 +37,10 @@ public:
         return 1;
     }
     double refreshRate() const override { return refresh; }
+    void idle() override { idles.push_back(time); }
     double now() override { return time; }
     int overlayPresents = 0;
+    std::vector<double> idles;
 };
 
 // A game that runs a step function and counts what the loop told it.
@@ -108,6 +110,16 @@ TEST_F(GameLoopTest, AnExposedWindowIsDrawnAgain) {
     };
     runFor(5);
     EXPECT_EQ(window.presents, 2);
+}
+
+TEST_F(GameLoopTest, AStageStillForASecondLetsTheWindowFreeWhatItNoLongerDraws) {
+    game.onStep = [this](int n) {
+        if (n == 300) box().x = 40; // one change at 5 s
+    };
+    runFor(10);
+    ASSERT_EQ(window.idles.size(), 2u) << "once per still spell";
+    EXPECT_NEAR(window.idles[0], GameLoop::kIdleSeconds, 0.05);
+    EXPECT_NEAR(window.idles[1], 5 + GameLoop::kIdleSeconds, 0.05);
 }
 
 TEST_F(GameLoopTest, EveryWayOfQuittingTellsTheGameOnce) {
