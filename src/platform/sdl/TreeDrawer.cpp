@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // Rasterisations not drawn for this many frames are freed.
-constexpr std::uint64_t kKeepFrames = 300;
+constexpr std::uint64_t kKeepFrames = 60;
 // Rectangles covering at least this many output pixels are filled directly.
 constexpr double kDirectFillArea = 256.0 * 256.0;
 
