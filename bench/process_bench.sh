@@ -6,8 +6,11 @@
 # podium and the wall are still. A last run on the start screen with vsync forced off
 # reports the frames drawn per second.
 #
-# Usage: bench/process_bench.sh [BUILD_DIR]   (default build/release; BENCH_SECONDS=20)
-# Needs Xvfb and xdotool (scripts/setup.sh installs them).
+# Usage: bench/process_bench.sh [BUILD_DIR]   (default build/release)
+#   BENCH_SECONDS=20      the measured time of each run
+#   BENCH_WINDOW=800x480  a window of that size instead of the one the game chooses
+#   BENCH_SHOTS=DIR       a screenshot of each run's screen at its end, to check the view
+# Needs Xvfb and xdotool (scripts/setup.sh installs them); screenshots need imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -61,10 +64,19 @@ tap_continue() {
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
+# The window the game opens: remembered in its config file, so a set size is written there.
+place_window() {
+    [ -n "${BENCH_WINDOW:-}" ] || return 0
+    mkdir -p "$XDG_CONFIG_HOME/Tolvane/Velmora"
+    printf '{"x": 0, "y": 0, "width": %d, "height": %d, "fullscreen": false}\n' \
+        "${BENCH_WINDOW%x*}" "${BENCH_WINDOW#*x}" >"$XDG_CONFIG_HOME/Tolvane/Velmora/window.json"
+}
+
 # run NAME SAVE_DIR TAP [extra game options...]: one measured run.
 run() {
     local name=$1 save=$2 tap=$3
     shift 3
+    place_window
     "$game" --windowed --seed 1 --save-dir "$save" "$@" >"$work/$name.log" 2>&1 &
     game_pid=$!
     sleep 16 # the studio film, then the start screen
@@ -77,6 +89,10 @@ run() {
     sleep "$seconds"
     after=$(cpu_ticks "$game_pid")
     peak=$(peak_kb "$game_pid")
+    if [ -n "${BENCH_SHOTS:-}" ]; then
+        mkdir -p "$BENCH_SHOTS"
+        import -window root "$BENCH_SHOTS/$name.png" || true
+    fi
     kill -TERM "$game_pid"
     wait "$game_pid" || true
     game_pid=
@@ -84,6 +100,7 @@ run() {
         'BEGIN { printf "%-14s %6.2f CPU-s in %d s   peak RSS %6.1f MB\n", n, c / t, s, p / 1024 }'
 }
 
+echo "window: ${BENCH_WINDOW:-as the game chooses it}"
 run start "$work/start" no
 run podium "$work/podium" tap
 run wall "$work/wall" tap

@@ -124,12 +124,21 @@ void TreeDrawer::draw(const Clip& stage, const Matrix& base, double viewportScal
     outputWidth_ = outputWidth;
     outputHeight_ = outputHeight;
     Matrix above = stage.parent() ? base * stage.parent()->worldMatrix() : base;
+    clearPending_ = true;
     drawClip(stage, above, ColorTransform{});
+    clear(0x000000);
     shapes_.endFrame();
     texts_.endFrame();
     images_.endFrame();
     stats_.cached = shapes_.size() + texts_.size();
     stats_.images = images_.size();
+}
+
+void TreeDrawer::clear(std::uint32_t rgb) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    SDL_SetRenderDrawColor(renderer_, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255);
+    SDL_RenderClear(renderer_);
 }
 
 void TreeDrawer::trim() {
@@ -202,6 +211,15 @@ void TreeDrawer::fillRectangles(const Graphics& graphics, const Matrix& world,
             rgb[i] = rgb[i] * color.mul[i] + color.add[i];
         Uint8 alpha = toByte(fill.alpha * color.alpha);
         if (alpha == 0) continue;
+        // An opaque backdrop over the whole output, drawn first, is the frame's clear.
+        if (clearPending_ && alpha == 255 && left <= 0 && top <= 0 && right >= outputWidth_ &&
+            bottom >= outputHeight_) {
+            clear(std::uint32_t(toByte(rgb[0])) << 16 | std::uint32_t(toByte(rgb[1])) << 8 |
+                  toByte(rgb[2]));
+            ++stats_.drawnItems;
+            continue;
+        }
+        clear(0x000000);
         SDL_SetRenderDrawBlendMode(renderer_,
                                    alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, toByte(rgb[0]), toByte(rgb[1]), toByte(rgb[2]), alpha);
@@ -347,6 +365,7 @@ bool TreeDrawer::drawPass(const Placed& item, const Matrix& world, const double 
         indices[used++] = i;
         indices[used++] = i + 1;
     }
+    clear(0x000000);
     SDL_RenderGeometry(renderer_, item.texture, vertices, count, indices, used);
     ++stats_.drawnItems;
     return true;

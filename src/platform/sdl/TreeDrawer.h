@@ -63,6 +63,8 @@ private:
     // The normal pass; true when the item is on the output and a tint pass should follow.
     bool drawPass(const Placed& item, const Matrix& world, const double rgb[3], double alpha);
     double rasterScale(double axisScale) const;
+    // Clears the output to the colour if this frame has not been cleared yet.
+    void clear(std::uint32_t rgb);
     bool onOutput(const Rect& area) const; // in output pixels
 
     SDL_Renderer* renderer_;
@@ -73,6 +75,7 @@ private:
     Quality quality_ = Quality::High;
     double viewportScale_ = 1;
     int outputWidth_ = 0, outputHeight_ = 0;
+    bool clearPending_ = false;
     RenderStats stats_;
 };
 

@@ -67,5 +67,21 @@ TEST_F(RenderTrim, ALargeFilledRectangleIsFilledAndKeepsNoTexture) {
     EXPECT_NEAR(blue(at(400, 240)), (0x30 + 255) / 2, 2);
 }
 
+TEST_F(RenderTrim, AnOpaqueBackdropDrawnFirstIsTheClearAndOneDrawnLaterCoversWhatIsBelow) {
+    stage->addChild(rectClip(-10, -10, 820, 500, 0x203040));
+    draw();
+    EXPECT_EQ(at(0, 0), 0x203040u);
+    EXPECT_EQ(at(799, 479), 0x203040u);
+
+    stage->removeAllChildren();
+    stage->addChild(rectClip(10, 10, 20, 20, kRed));
+    stage->addChild(rectClip(-10, -10, 820, 500, kBlue));
+    draw();
+    EXPECT_EQ(at(15, 15), kBlue) << "the later backdrop is drawn over the square";
+    stage->removeAllChildren();
+    draw();
+    EXPECT_EQ(at(15, 15), 0u) << "an empty stage clears to black";
+}
+
 } // namespace
 } // namespace render_testing
