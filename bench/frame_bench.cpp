@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/StageWatch.h"
+#include "platform/Trace.h"
 #include "platform/fs/DiskFiles.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/headless/RecordingHttp.h"
@@ -41,6 +42,7 @@ struct ShownView {
     platform::StageWatch watch;
 
     explicit ShownView(View view) {
+        platform::setTraceEcho(false); // the handlers still to come say so every frame
         library.loadAssets(BIMLOW_ASSET_DIR);
         for (const auto& [family, fontFiles] : library.fonts()) {
             std::string error;
