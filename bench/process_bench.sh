@@ -106,5 +106,7 @@ run podium "$work/podium" tap
 run wall "$work/wall" tap
 if "$game" --help | grep -q -- --show-fps; then
     SDL_RENDER_VSYNC=0 run start-novsync "$work/start" no --show-fps
-    grep -h "frames:" "$work/start-novsync.log" || true
+    # The game's own count over the whole run (the studio film and the start screen).
+    awk '/^frames:/ { printf "vsync off: %d frames drawn in %.1f s, %.1f per second\n", $2, $(NF-1), $2 / $(NF-1) }' \
+        "$work/start-novsync.log"
 fi

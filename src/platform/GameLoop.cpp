@@ -53,8 +53,8 @@ void GameLoop::presentIfChanged(double now, double turnStart) {
 }
 
 void GameLoop::run() {
+    QuitSignals::clear(); // a signal of an earlier loop; one from now on ends this one
     QuitSignals signals;
-    QuitSignals::clear();
     WindowEvents events;
     while (true) {
         ++turns_;
