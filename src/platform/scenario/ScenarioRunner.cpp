@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <numbers>
 #include <ostream>
@@ -42,6 +43,10 @@ std::string nodeName(const Clip& clip) {
 ScenarioRunner::ScenarioRunner(HeadlessSession& session) : session_(session) {}
 
 ScenarioRunner::~ScenarioRunner() = default;
+
+double ScenarioRunner::gameSeconds() const {
+    return static_cast<double>(steps_) / Runtime::kStepsPerSecond;
+}
 
 int ScenarioRunner::run(const Script& script, std::ostream& out) {
     out_ = &out;
@@ -330,7 +335,11 @@ int runScenarioFile(const std::string& path, HeadlessSession& session, std::ostr
         return 1;
     }
     ScenarioRunner runner(session);
-    return runner.run(parseScript(*text.value), out);
+    const int result = runner.run(parseScript(*text.value), out);
+    // The game time the script covered goes to the error stream, beside the report: the
+    // playthrough benchmark reads it (bench/playthrough.sh).
+    std::cerr << "game time: " << runner.gameSeconds() << " s" << std::endl;
+    return result;
 }
 
 } // namespace platform

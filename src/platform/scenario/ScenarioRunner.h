@@ -40,6 +40,8 @@ public:
     ~ScenarioRunner();
 
     int run(const Script& script, std::ostream& out);
+    // The game seconds the last run covered, over restarts.
+    double gameSeconds() const;
 
     // The game of the current run (null before the first run).
     Application* app() const { return app_.get(); }
