@@ -67,10 +67,7 @@ void showGiftBoxCaption(platform::Clip* field) {
 void GiftBox::makeDoos(const WorldItem& object) {
     bringTheRecordBack();
     if (!object) return;
-    for (const platform::ClipPtr& child : object->children()) {
-        const std::optional<int> item = child ? thingNumber(child->name) : std::nullopt;
-        if (item && engine().getStatus(takenKey(*item)) != 0) child->visible = false;
-    }
+    hideWhatWasTaken(*object);
     showGiftBoxCaption(object->child("txt"));
     showTheWallpaper(*object);
 }
@@ -100,10 +97,18 @@ void GiftBox::bringTheRecordBack() {
     if (!inHand && !onThePlayer) engine().makeStatus(key, 0);
 }
 
+void GiftBox::hideWhatWasTaken(const platform::Clip& box) {
+    for (const platform::ClipPtr& child : box.children()) {
+        const std::optional<int> item = child ? thingNumber(child->name) : std::nullopt;
+        if (item && engine().getStatus(takenKey(*item)) != 0) child->visible = false;
+    }
+}
+
 void GiftBox::open(const WorldItem& object) {
     engine().setFrame(object, kOpen);
     engine().makeStatus(kGiftBoxOpenKey);
     Sounds::playSound("Woosh3", 0.5);
+    hideWhatWasTaken(*object); // the open box's things are made only now
     showTheWallpaper(*object);
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     void bringTheRecordBack();
+    void hideWhatWasTaken(const platform::Clip& box);
     void open(const WorldItem& object);
     void showTheWallpaper(const platform::Clip& box);
     void openTheWallpapers(const platform::Clip& wallpaper);
