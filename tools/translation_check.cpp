@@ -115,22 +115,23 @@ public:
         std::string list;
         for (const std::string& name : missing)
             list += (list.empty() ? "" : ", ") + name;
-        const std::string count = missing.size() == 1 ? "" : std::to_string(missing.size()) + " ";
+        const std::string count =
+            missing.size() == 1 ? "" : std::to_string(missing.size()) + " languages: ";
         problems_.push_back(
-            {Part::Complete, tc::quotedKey(entry_.key),
-             "no text in " + count + "language" + (missing.size() == 1 ? "" : "s") + ": " + list});
+            {Part::Complete, tc::quotedKey(entry_.key), "no text in " + count + list});
     }
 
     void markup() {
         const auto& english = textIn(services::kEnglish);
-        const tc::Markup englishMarkup = tc::readMarkup(english ? *english : "");
+        const bool compared = english && hasVisibleText(*english);
+        const tc::Markup englishMarkup = tc::readMarkup(compared ? *english : "");
         for (const services::LanguageInfo& l : services::languages()) {
             const auto& text = textIn(l.number);
-            if (!text) continue;
+            if (!text || !hasVisibleText(*text)) continue; // reported as empty
             const tc::Markup here = tc::readMarkup(*text);
             for (const std::string& fault : here.faults)
                 add(Part::Markup, l.number, "broken markup: " + fault);
-            if (!english || l.number == services::kEnglish) continue;
+            if (!compared || l.number == services::kEnglish) continue;
             std::string difference = tc::markupDifference(englishMarkup, here);
             if (!difference.empty())
                 add(Part::Markup, l.number, "markup differs from English: " + difference);

@@ -131,8 +131,10 @@ std::string FitCheck::fitted(const Field& field, const std::string& text) const 
                                   item->name + ", " + size(format.width, format.height) + ")";
         if (!services::TxtHandler::fits(format))
             return "does not fit " + where + " even at size " + units(format.size) + ": it needs " +
-                   size(format.textWidth(), format.textHeight()) + " of the box less " +
-                   units(services::TxtHandler::kMargin);
+                   size(format.textWidth(), format.textHeight()) + " where the box less its " +
+                   "margin gives " +
+                   size(format.width - services::TxtHandler::kMargin,
+                        format.height - services::TxtHandler::kMargin);
         if (format.wordWrap)
             if (std::string word = brokenWord(format, format.text()); !word.empty())
                 return brokenWordMessage(word, field, format.width);
