@@ -14,16 +14,17 @@
 #include "platform/sdl/SdlFonts.h"
 #include "services/Language.h"
 #include "translation_check/ArtWords.h"
+#include "translation_check/EntryCheck.h"
 #include "translation_check/FieldMap.h"
 #include "translation_check/FitCheck.h"
 #include "translation_check/GlyphCheck.h"
-#include "translation_check/Markup.h"
 #include "translation_check/TranslationFile.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tc = translation_check;
 using tc::Part;
@@ -91,109 +92,6 @@ bool loadAssets(const std::string& assetDir, platform::Library& library, platfor
     return problems.size() == before;
 }
 
-bool hasVisibleText(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") != std::string::npos;
-}
-
-// The checks of one entry, language by language.
-class EntryCheck {
-public:
-    EntryCheck(const tc::Entry& entry, const tc::TranslationFile& file, const tc::FieldMap& map,
-               Problems& problems)
-        : entry_(entry), file_(file), map_(map), problems_(problems) {}
-
-    void completeAndEmpty() {
-        std::vector<std::string> missing;
-        for (const services::LanguageInfo& l : services::languages()) {
-            const auto& text = textIn(l.number);
-            if (!text)
-                missing.push_back(tc::languageName(l.number));
-            else if (!hasVisibleText(*text))
-                add(Part::Empty, l.number, "the text is empty: the game shows the key instead");
-        }
-        if (missing.empty()) return;
-        std::string list;
-        for (const std::string& name : missing)
-            list += (list.empty() ? "" : ", ") + name;
-        const std::string count =
-            missing.size() == 1 ? "" : std::to_string(missing.size()) + " languages: ";
-        problems_.push_back(
-            {Part::Complete, tc::quotedKey(entry_.key), "no text in " + count + list});
-    }
-
-    void markup() {
-        const auto& english = textIn(services::kEnglish);
-        const bool compared = english && hasVisibleText(*english);
-        const tc::Markup englishMarkup = tc::readMarkup(compared ? *english : "");
-        for (const services::LanguageInfo& l : services::languages()) {
-            const auto& text = textIn(l.number);
-            if (!text || !hasVisibleText(*text)) continue; // reported as empty
-            const tc::Markup here = tc::readMarkup(*text);
-            for (const std::string& fault : here.faults)
-                add(Part::Markup, l.number, "broken markup: " + fault);
-            if (!compared || l.number == services::kEnglish) continue;
-            std::string difference = tc::markupDifference(englishMarkup, here);
-            if (!difference.empty())
-                add(Part::Markup, l.number, "markup differs from English: " + difference);
-        }
-    }
-
-    void glyphs(tc::GlyphCheck& check, const platform::Library& library) {
-        for (const services::LanguageInfo& l : services::languages()) {
-            const auto& text = textIn(l.number);
-            if (!text) continue;
-            const std::string family(l.font);
-            std::vector<char32_t> missing = check.missing(family, *text);
-            if (missing.empty()) continue;
-            std::string list;
-            for (char32_t cp : missing)
-                list += (list.empty() ? "" : ", ") + tc::GlyphCheck::describe(cp);
-            auto files = library.fonts().find(family);
-            std::string font =
-                family + (files == library.fonts().end() ? "" : " (" + files->second.regular + ")");
-            add(Part::Glyphs, l.number, "no glyph in its font " + font + " for " + list);
-        }
-    }
-
-    void fit(const tc::FitCheck& check) {
-        for (const tc::Use& use : map_.usesOf(entry_.key)) {
-            auto field = map_.fields.find(use.field);
-            if (field == map_.fields.end()) continue; // reported with the map
-            for (const services::LanguageInfo& l : services::languages()) {
-                const auto& text = textIn(l.number);
-                if (!text || !hasVisibleText(*text)) continue;
-                std::string shown = tc::fillUse(use.text, *text, [&](const std::string& other) {
-                    return textOf(other, l.number);
-                });
-                std::string overflow = check.overflow(field->second, l.number, shown);
-                if (!overflow.empty()) add(Part::Fit, l.number, overflow);
-            }
-        }
-    }
-
-private:
-    const std::optional<std::string>& textIn(int language) const {
-        return entry_.texts[static_cast<std::size_t>(language)];
-    }
-
-    // What the game shows for another key in a language: its text, or the key itself.
-    std::string textOf(const std::string& key, int language) const {
-        for (const tc::Entry& e : file_.entries)
-            if (e.key == key && e.texts[static_cast<std::size_t>(language)])
-                return *e.texts[static_cast<std::size_t>(language)];
-        return key;
-    }
-
-    void add(Part part, int language, std::string message) {
-        problems_.push_back({part, tc::keyIn(entry_.key, language), std::move(message)});
-    }
-
-    const tc::Entry& entry_;
-    const tc::TranslationFile& file_;
-    const tc::FieldMap& map_;
-    Problems& problems_;
-};
-
 int report(const Problems& problems, const Options& options, std::size_t keys) {
     std::size_t shown = 0;
     for (const tc::Problem& p : problems) {
@@ -243,7 +141,7 @@ int main(int argc, char** argv) {
     std::set<std::string> keys;
     for (const tc::Entry& entry : file->entries) {
         keys.insert(entry.key);
-        EntryCheck check(entry, *file, *map, problems);
+        tc::EntryCheck check(entry, *file, *map, problems);
         check.completeAndEmpty();
         check.markup();
         if (!assets) continue;
