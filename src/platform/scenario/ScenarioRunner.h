@@ -103,6 +103,8 @@ private:
 
 // Reads, parses and runs a scenario file. A file that cannot be read is reported on
 // `out` and gives exit status 1.
-int runScenarioFile(const std::string& path, HeadlessSession& session, std::ostream& out);
+// Runs the script at `path`; with `gameTime` the report ends with the game seconds it covered.
+int runScenarioFile(const std::string& path, HeadlessSession& session, std::ostream& out,
+                    bool gameTime = false);
 
 } // namespace platform
