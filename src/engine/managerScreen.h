@@ -81,6 +81,8 @@ public:
     int getStatus(const std::string& key) const;
     void makeStatusArray(const std::string& key, core::StoreList list);
     core::StoreList getStatusArray(const std::string& key) const;
+    void makeStatusTexts(const std::string& key, core::StoreTexts texts);
+    core::StoreTexts getStatusTexts(const std::string& key) const;
     void makeProgress(const std::string& key, double value = 1);
     int getProgress(const std::string& key) const;
     void makeSetting(const std::string& key, double value = 1);
