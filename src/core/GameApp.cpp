@@ -49,6 +49,12 @@ void GameApp::handle(const InputEvent& event) {
     case InputEvent::Type::FocusGained:
         main.focusGained();
         break;
+    case InputEvent::Type::TextTyped:
+        main.stageTextTyped(event.text);
+        break;
+    case InputEvent::Type::TextErased:
+        main.stageTextErased();
+        break;
     case InputEvent::Type::Quit:
         break;
     }

@@ -33,6 +33,9 @@ public:
     // Pointer routing from the controller (only some screens take it).
     virtual void mouseDownNow() {}
     virtual void mouseUpNow() {}
+    // Keyboard text from the controller: whole characters in UTF-8, and Backspace.
+    virtual void textTyped(const std::string& /*text*/) {}
+    virtual void textErased() {}
 };
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(BaseClass&)>;

@@ -42,6 +42,9 @@ public:
     void setScreen() override;
     void mouseDownNow() override;
     void mouseUpNow() override;
+    // Keyboard text goes to the view shown (while it is not fading).
+    void textTyped(const std::string& text) override;
+    void textErased() override;
     void update() override;
     void remove() override;
 

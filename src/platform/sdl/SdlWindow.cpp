@@ -26,6 +26,9 @@ std::unique_ptr<SdlWindow> SdlWindow::create(bool fullscreen, std::string& error
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, kDefaultWidth / 4, kDefaultHeight / 4);
+    // Typed text arrives as whole characters (composed accents, other scripts). Where
+    // text input would raise a screen keyboard (phones) it stays off.
+    if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();
     return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }
 
@@ -100,9 +103,16 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
         out.push_back({type, stage});
         return;
     }
+    case SDL_TEXTINPUT:
+        out.push_back({Type::TextTyped, {}, e.text.text});
+        return;
     case SDL_KEYDOWN: {
-        if (e.key.repeat) return;
         SDL_Keycode key = e.key.keysym.sym;
+        if (key == SDLK_BACKSPACE) { // held down, it goes on erasing
+            out.push_back({Type::TextErased, {}});
+            return;
+        }
+        if (e.key.repeat) return;
         if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
             out.push_back({Type::Back, {}});
         } else if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) &&
