@@ -26,7 +26,6 @@ const std::set<std::string> kWrittenByViewsToCome = {
     "endscene",   // the party's finale
     "fog",        // the smoke
     "rook",       // the smoke
-    "usb_in",     // publishing on the laptop
 };
 
 struct Source {
