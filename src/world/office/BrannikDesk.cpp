@@ -44,8 +44,6 @@ constexpr const char* kIlvanaDrink = "ilvana_drink";
 constexpr const char* kProgrammed = "programmeren_klaar";
 constexpr const char* kCrow = "rook_crow";
 
-constexpr const char* kSide = "left";
-constexpr const char* kSpeaker = "Brannik";
 constexpr double kLineDelay = 0.5;
 
 // The drink: arm, hand and head lean back, he gulps, and all three come back.
@@ -55,14 +53,6 @@ constexpr double kHeadLean = -30;
 constexpr double kGulp = 1;
 
 } // namespace
-
-bool BrannikDesk::talking() const {
-    return world.objects->talking;
-}
-
-void BrannikDesk::say(const WorldItem& object, const char* line) {
-    world.talkNow(object->childPtr("hoofd"), line, kSide, kSpeaker);
-}
 
 // A line spoken by itself on entering the view, unless one is being spoken then.
 void BrannikDesk::sayLater(const platform::ClipPtr& head, const char* line) {
@@ -75,7 +65,6 @@ void BrannikDesk::makeBrannik(const WorldItem& object) {
     if (!object) return;
     managerScreen& screen = engine();
     const bool inView = world.currentPos == kView;
-    const auto set = [&screen](const char* key) { return screen.getStatus(key) != 0; };
     const int frame = object->currentFrame();
 
     if (set(kDrinkKey) && set(kSelwykDrink) && set(kIlvanaDrink) && frame < kLooksAtTheBug) {
@@ -97,7 +86,6 @@ void BrannikDesk::makeBrannik(const WorldItem& object) {
 void BrannikDesk::clickBrannik(const WorldItem& object, int selectedNum, bool release) {
     if (!release || !object) return;
     managerScreen& screen = engine();
-    const auto set = [&screen](const char* key) { return screen.getStatus(key) != 0; };
     const int frame = object->currentFrame();
     const platform::ClipPtr head = object->childPtr("hoofd");
     const bool headAtRest = head && head->currentFrame() == 1;
@@ -138,7 +126,7 @@ void BrannikDesk::clickBrannik(const WorldItem& object, int selectedNum, bool re
         screen.moveRoom(kPapersView);
         return;
     }
-    if (!set(kLunchKey) && !talking() && world.feedToastie(head, kSpeaker, selectedNum)) return;
+    if (!set(kLunchKey) && !talking() && world.feedToastie(head, speaker_, selectedNum)) return;
     if (set(keys::kEndBimlow) && !set(kLunchKey) && !talking()) {
         say(object, "Brannik_lunch");
         return;

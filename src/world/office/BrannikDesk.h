@@ -1,16 +1,16 @@
 #pragma once
 
+#include "StaffDesk.h"
 #include "StaffTyping.h"
-#include "engine/Puzzle.h"
 
 namespace engine::office {
 
 // Brannik at his desk (view 60, and his desk object 60 on wall 1): a soda for the
 // thirsty programmer, his programming problem, the USB stick when it is solved, his
 // lunch, and his typing.
-class BrannikDesk : public Puzzle {
+class BrannikDesk : public StaffDesk {
 public:
-    explicit BrannikDesk(wereld1& owner) : Puzzle(owner), typing_(owner) {}
+    explicit BrannikDesk(wereld1& owner) : StaffDesk(owner, "left", "Brannik"), typing_(owner) {}
 
     void makeBrannik(const WorldItem& object);
     void clickBrannik(const WorldItem& object, int selectedNum, bool release);
@@ -20,8 +20,6 @@ private:
     void chug(const WorldItem& object);
     void handOverStick(const WorldItem& object);
     void sayLater(const platform::ClipPtr& head, const char* line);
-    void say(const WorldItem& object, const char* line);
-    bool talking() const;
 
     StaffTyping typing_;
     bool drinken_ = false; // he has drunk the soda in this visit

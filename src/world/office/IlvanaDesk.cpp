@@ -38,21 +38,19 @@ constexpr const char* kLunchKey = "ilvana_lunch";
 constexpr const char* kCakeKey = "ilvana_cake";
 constexpr const char* kBrushKey = "brush_gepakt";
 
-constexpr const char* kSide = "right";
 constexpr const char* kNoSpeaker = "none";
 // The page of the studio's next game that her promotion opens.
 constexpr const char* kWishlistPage = "wishlist";
 constexpr double kSpring = 0.5;
 
+// What she says as the afternoon goes on.
+constexpr DayLine kDayLines[] = {
+    {"wind", "taart_ordered", "Ilvana_cake"},        {"taart_ordered", kCakeKey, "Ilvana_piece"},
+    {kCakeKey, "all_vuilnis", "Ilvana_cleaning"},    {"all_vuilnis", "garlands", "Ilvana_decorate"},
+    {"garlands", keys::kAllPeople, "Ilvana_arrive"},
+};
+
 } // namespace
-
-bool IlvanaDesk::talking() const {
-    return world.objects->talking;
-}
-
-void IlvanaDesk::say(const WorldItem& object, const char* line, const char* speaker) {
-    world.talkNow(object->childPtr("hoofd"), line, kSide, speaker);
-}
 
 void IlvanaDesk::makeIlvana(const WorldItem& object) {
     if (!object) return;
@@ -65,7 +63,6 @@ void IlvanaDesk::makeIlvana(const WorldItem& object) {
 void IlvanaDesk::clickIlvana(const WorldItem& object, int selectedNum, bool release) {
     if (!release || !object) return;
     managerScreen& screen = engine();
-    const auto set = [&screen](const char* key) { return screen.getStatus(key) != 0; };
     const platform::ClipPtr head = object->childPtr("hoofd");
 
     if (tapScreen(object)) return;
@@ -109,7 +106,7 @@ void IlvanaDesk::clickIlvana(const WorldItem& object, int selectedNum, bool rele
         say(object, "Ilvana_Brannik", kNoSpeaker);
         return;
     }
-    speakOfTheDay(object);
+    sayLineOfTheDay(object, kDayLines);
 }
 
 // Her screen after the guests came: a promotion that opens the store page.
@@ -158,27 +155,6 @@ void IlvanaDesk::takeCake(const WorldItem& object) {
     Sounds::playRadio("Ilvana_Munching", 1);
     screen.makeStatus(kCakeKey);
     world.objects->talking = true;
-}
-
-// What she says as the afternoon goes on.
-bool IlvanaDesk::speakOfTheDay(const WorldItem& object) {
-    const managerScreen& screen = engine();
-    const auto set = [&screen](const char* key) { return screen.getStatus(key) != 0; };
-    const bool garlands = set("vlaggen1") && set("vlaggen2");
-    const char* line = nullptr;
-    if (set("wind") && !set("taart_ordered"))
-        line = "Ilvana_cake";
-    else if (set("taart_ordered") && !set(kCakeKey))
-        line = "Ilvana_piece";
-    else if (set(kCakeKey) && !set("all_vuilnis"))
-        line = "Ilvana_cleaning";
-    else if (set("all_vuilnis") && !garlands)
-        line = "Ilvana_decorate";
-    else if (garlands && !set(keys::kAllPeople))
-        line = "Ilvana_arrive";
-    if (!line) return false;
-    say(object, line);
-    return true;
 }
 
 } // namespace engine::office

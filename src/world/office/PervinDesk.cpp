@@ -30,26 +30,23 @@ constexpr const char* kLunchKey = "pervin_lunch";
 constexpr const char* kSorryKey = "pervin_says_sorry";
 constexpr const char* kHandleKey = "pervin_gepakt";
 
-constexpr const char* kSide = "right";
-constexpr const char* kSpeaker = "Pervin";
-
 constexpr double kArmRise = 50;
+
+// What he says as the afternoon goes on.
+constexpr DayLine kDayLines[] = {
+    {keys::kEndBimlow, kLunchKey, "Pervin_lunch"},
+    {"wind", "taart_ordered", "Pervin_cake"},
+    {"ilvana_cake", "all_vuilnis", "Pervin_cleaning"},
+    {"all_vuilnis", "garlands", "Pervin_decorate"},
+    {"garlands", keys::kAllPeople, "Pervin_arrive"},
+};
 constexpr double kHandleLift = -70;
 
 } // namespace
 
-bool PervinDesk::talking() const {
-    return world.objects->talking;
-}
-
-void PervinDesk::say(const WorldItem& object, const char* line) {
-    world.talkNow(object->childPtr("hoofd"), line, kSide, kSpeaker);
-}
-
 void PervinDesk::makeLegeTafel(const WorldItem& object) {
     if (!object) return;
     const managerScreen& screen = engine();
-    const auto set = [&screen](const char* key) { return screen.getStatus(key) != 0; };
     if (set("taart_in_room") || screen.getProgress(keys::kGameEnded) != 0)
         object->gotoAndStop(kSitsBack);
     else if (set(keys::kEndBimlow) && !set(keys::kAllPeople))
@@ -59,7 +56,6 @@ void PervinDesk::makeLegeTafel(const WorldItem& object) {
 void PervinDesk::clickLegeTafel(const WorldItem& object, int selectedNum, bool release) {
     if (!release || !object) return;
     managerScreen& screen = engine();
-    const auto set = [&screen](const char* key) { return screen.getStatus(key) != 0; };
     const int frame = object->currentFrame();
 
     const platform::ClipPtr cards = object->childPtr("kaartjes");
@@ -88,9 +84,9 @@ void PervinDesk::clickLegeTafel(const WorldItem& object, int selectedNum, bool r
         return;
     }
     if (!set(kLunchKey) && !talking() &&
-        world.feedToastie(object->childPtr("hoofd"), kSpeaker, selectedNum))
+        world.feedToastie(object->childPtr("hoofd"), speaker_, selectedNum))
         return;
-    if (!talking()) speakOfTheDay(object);
+    if (!talking()) sayLineOfTheDay(object, kDayLines);
 }
 
 // He found the fridge's handle in the hallway and holds it up.
@@ -115,27 +111,6 @@ void PervinDesk::handOverHandle(const WorldItem& object) {
         return;
     }
     world.tween(handle, 0.3, {{Prop::Y, kHandleLift}}, then(given, Ease::BackOut));
-}
-
-// What he says as the afternoon goes on.
-bool PervinDesk::speakOfTheDay(const WorldItem& object) {
-    const managerScreen& screen = engine();
-    const auto set = [&screen](const char* key) { return screen.getStatus(key) != 0; };
-    const bool garlands = set("vlaggen1") && set("vlaggen2");
-    const char* line = nullptr;
-    if (set(keys::kEndBimlow) && !set(kLunchKey))
-        line = "Pervin_lunch";
-    else if (set("wind") && !set("taart_ordered"))
-        line = "Pervin_cake";
-    else if (set("ilvana_cake") && !set("all_vuilnis"))
-        line = "Pervin_cleaning";
-    else if (set("all_vuilnis") && !garlands)
-        line = "Pervin_decorate";
-    else if (garlands && !set(keys::kAllPeople))
-        line = "Pervin_arrive";
-    if (!line) return false;
-    say(object, line);
-    return true;
 }
 
 } // namespace engine::office

@@ -40,30 +40,27 @@ constexpr const char* kPhotoKey = "foto_gemaakt";
 constexpr const char* kJokeKey = "deermask_joke";
 constexpr const char* kWind = "wind";
 
-constexpr const char* kSide = "mid";
-constexpr const char* kSpeaker = "Selwyk";
-
 // His four opening lines; the last says he is thirsty.
 constexpr std::array kOpeningLines = {"Selwyk_start_bug", "Selwyk_start_work",
                                       "Selwyk_start_finish", "Selwyk_start_thirsty"};
+
+// What he says as the afternoon goes on.
+constexpr DayLine kDayLines[] = {
+    {kWind, "taart_ordered", "Selwyk_cake"},
+    {"taart_ordered", "piece_gepakt", "Selwyk_candles"},
+    {"piece_gepakt", "all_vuilnis", "Selwyk_cleaning"},
+    {"all_vuilnis", "garlands", "Selwyk_decorate"},
+    {"garlands", keys::kAllPeople, "Selwyk_arrive"},
+};
 
 // The mask joke: his arms, hands and the mask come from where they were raised.
 constexpr double kJokeSeconds = 1;
 
 } // namespace
 
-bool SelwykDesk::talking() const {
-    return world.objects->talking;
-}
-
-void SelwykDesk::say(const WorldItem& object, const char* line) {
-    world.talkNow(object->childPtr("hoofd"), line, kSide, kSpeaker);
-}
-
 void SelwykDesk::makeSelwyk(const WorldItem& object) {
     if (!object) return;
     managerScreen& screen = engine();
-    const auto set = [&screen](const char* key) { return screen.getStatus(key) != 0; };
     if (set(keys::kAllPeople) || screen.getProgress(keys::kGameEnded) != 0) {
         object->x = kAway; // he is with the guests
     } else if (set(keys::kEndBimlow) && !set(kPhotoKey)) {
@@ -83,8 +80,6 @@ void SelwykDesk::makeDeermask(const WorldItem& object) {
 
 void SelwykDesk::clickSelwyk(const WorldItem& object, int selectedNum, bool release) {
     if (!release || !object) return;
-    managerScreen& screen = engine();
-    const auto set = [&screen](const char* key) { return screen.getStatus(key) != 0; };
     const int frame = object->currentFrame();
 
     if (frame == kWearsTheMask || frame == kMaskJoke) {
@@ -101,7 +96,7 @@ void SelwykDesk::clickSelwyk(const WorldItem& object, int selectedNum, bool rele
         takeTea(object);
         return;
     }
-    if (!set(kLunchKey) && world.feedToastie(object->childPtr("hoofd"), kSpeaker, selectedNum))
+    if (!set(kLunchKey) && world.feedToastie(object->childPtr("hoofd"), speaker_, selectedNum))
         return;
     if (talking()) return;
     if (set(keys::kEndBimlow) && !set(kLunchKey) && !praten_) {
@@ -109,7 +104,7 @@ void SelwykDesk::clickSelwyk(const WorldItem& object, int selectedNum, bool rele
         say(object, "Selwyk_lunch");
         return;
     }
-    if (speakOfTheDay(object) || speakOfTheMorning(object)) return;
+    if (sayLineOfTheDay(object, kDayLines) || speakOfTheMorning(object)) return;
     if (set("programmeren_klaar")) return;
     const bool allDrinks = set(kDrinkKey) && set("brannik_drink") && set("ilvana_drink");
     say(object, allDrinks ? "Selwyk_drinks_Brannik" : "Selwyk_drinks_everyone");
@@ -162,27 +157,6 @@ void SelwykDesk::takeTea(const WorldItem& object) {
     screen.useItem();
     say(object, "Selwyk_drinks_thanks");
     screen.makeStatus(kDrinkKey);
-}
-
-// What he says as the afternoon goes on.
-bool SelwykDesk::speakOfTheDay(const WorldItem& object) {
-    const managerScreen& screen = engine();
-    const auto set = [&screen](const char* key) { return screen.getStatus(key) != 0; };
-    const bool garlands = set("vlaggen1") && set("vlaggen2");
-    const char* line = nullptr;
-    if (set(kWind) && !set("taart_ordered"))
-        line = "Selwyk_cake";
-    else if (set("taart_ordered") && !set("piece_gepakt"))
-        line = "Selwyk_candles";
-    else if (set("piece_gepakt") && !set("all_vuilnis"))
-        line = "Selwyk_cleaning";
-    else if (set("all_vuilnis") && !garlands)
-        line = "Selwyk_decorate";
-    else if (garlands && !set(keys::kAllPeople))
-        line = "Selwyk_arrive";
-    if (!line) return false;
-    say(object, line);
-    return true;
 }
 
 // Before his tea: his opening lines in turn (again from the first on every visit until
