@@ -22,5 +22,6 @@ inline constexpr const char* kAllPeople = "all_people"; // every guest has arriv
 inline constexpr const char* kEndScene = "endscene";          // the party's finale has begun
 inline constexpr const char* kGameEnded = "game_ended";       // the game has been played to the end
 inline constexpr const char* kNameApproved = "name_approved"; // the employee name passed
+inline constexpr const char* kAchievementUnlocked = "achievement_unlocked"; // + the card's number
 
 } // namespace engine::keys

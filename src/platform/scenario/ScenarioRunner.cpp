@@ -117,6 +117,16 @@ Done ScenarioRunner::act(const Wait& w) {
     return steps(stepsFor(w.seconds));
 }
 
+Done ScenarioRunner::act(const WaitUntil& w) {
+    Done why = check(w.check);
+    for (std::int64_t left = stepsFor(w.seconds); why && left > 0; --left) {
+        if (!step()) return timeLimitPassed();
+        why = check(w.check);
+    }
+    if (why) return *why + " after " + formatNumber(w.seconds) + " s";
+    return std::nullopt;
+}
+
 Done ScenarioRunner::act(const Frames& f) {
     return steps(f.count);
 }

@@ -49,6 +49,7 @@ private:
     Done check(const scenario::Check& check);
 
     Done act(const scenario::Wait&);
+    Done act(const scenario::WaitUntil&);
     Done act(const scenario::Frames&);
     Done act(const scenario::Move&);
     Done act(const scenario::Press&);

@@ -284,7 +284,17 @@ bool TreeDrawer::drawPass(const Placed& item, const Matrix& world, const double 
         indices[used++] = i;
         indices[used++] = i + 1;
     }
-    SDL_RenderGeometry(renderer_, item.texture, vertices, count, indices, used);
+    // SDL's software renderer copies two triangles that make an axis-aligned rectangle as
+    // a rectangle, unturned; a quarter turn lands axis-aligned with the texture's sides
+    // swapped, so its triangles are drawn one at a time.
+    const double turnedSides = std::abs(world.a) + std::abs(world.d);
+    const double sides = std::abs(world.b) + std::abs(world.c);
+    if (turnedSides < 1e-9 * sides) {
+        for (int t = 0; t < used; t += 3)
+            SDL_RenderGeometry(renderer_, item.texture, vertices, count, indices + t, 3);
+    } else {
+        SDL_RenderGeometry(renderer_, item.texture, vertices, count, indices, used);
+    }
     ++stats_.drawnItems;
     return true;
 }
