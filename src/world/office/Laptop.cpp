@@ -19,6 +19,9 @@ using platform::Prop;
 using services::Sounds;
 
 constexpr int kStage = 10;
+constexpr int kPodium = 1; // the stage's object 1
+constexpr int kClosedCurtain = 1;
+constexpr int kLaptopView = 7;
 constexpr int kKeyboardView = 94;
 constexpr int kPasswordView = 89;
 constexpr int kUsbStick = 10;
@@ -50,8 +53,8 @@ void Laptop::makeLaptop(const WorldItem& object) {
     if (!object) return;
     managerScreen& screen = engine();
     if (screen.getProgress(keys::kGameEnded) != 0) {
-        screen.setOtherFrame(1, 1, kStage); // the podium with its act selection
-        if (screen.getSetting("testingMode") != 0) screen.makePrevious(kStage, 7, true);
+        screen.setOtherFrame(kPodium, kClosedCurtain, kStage); // where the act selection waits
+        if (screen.getSetting("testingMode") != 0) screen.makePrevious(kStage, kLaptopView, true);
     }
     if (const platform::ClipPtr scherm = object->childPtr("scherm"))
         scherm->gotoAndStop(laptopScreenFrame(screen, object->currentFrame() == kStickInFrame));

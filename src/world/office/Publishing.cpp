@@ -22,6 +22,8 @@ namespace {
 using services::Sounds;
 
 constexpr int kStage = 10;
+constexpr int kPodium = 1; // the stage's object 1
+constexpr int kClosedCurtain = 1;
 
 constexpr const char* kPasswordOpenKey = "publishing2";
 // The password of the studio's publishing account (the paper on the desk shows it), and
@@ -30,8 +32,9 @@ constexpr const char* kPublishingPassword = "5280";
 constexpr const char* kVoiceCode = "1111";
 
 // The forms: 1 the name, 2 the password, 3 publishing, 4 success, 5 incorrect password,
-// 6 confirm the name, 7 enter a name first.
-constexpr std::array kButtons = {"popup1.knop",  "popup2.knop",  "popup4.knop", "popup5.knop",
+// 6 confirm the name, 7 enter a name first. The password form's own button is pushed by
+// its rule, only while nothing is being published.
+constexpr std::array kButtons = {"popup1.knop",  "popup4.knop",  "popup5.knop",
                                  "popup6.knop1", "popup6.knop2", "popup7.knop"};
 constexpr std::array kRaisedOnRelease = {"popup1.knop", "popup2.knop", "popup4.knop",
                                          "popup5.knop"};
@@ -116,11 +119,9 @@ void Publishing::clickPublishing(const WorldItem& object, int, bool release) {
             b->gotoAndStop(1);
 }
 
-// A press on a shown button pushes it in. The password form's own button is pushed by
-// its rule below, only while nothing is being published.
+// A press on a shown button pushes it in.
 bool Publishing::pressButtons(const platform::Clip& form) {
     for (const char* button : kButtons) {
-        if (std::string_view(button) == "popup2.knop") continue;
         if (tapped(form, button)) {
             pressButton(partOf(form, button));
             return true;
@@ -200,7 +201,7 @@ bool Publishing::passwordForm(const platform::Clip& form, bool release) {
     if (shown(form, "popup4") && tapped(form, "popup4.knop")) {
         releaseButton(partOf(form, "popup4.knop"));
         engine().makeStatus(keys::kUsbIn);
-        engine().setOtherFrame(1, 1, kStage);
+        engine().setOtherFrame(kPodium, kClosedCurtain, kStage); // the next act's card
         engine().moveRoom(kStage);
         return true;
     }
