@@ -206,6 +206,11 @@ Done ScenarioRunner::act(const Key& k) {
     return std::nullopt;
 }
 
+Done ScenarioRunner::act(const TypeText& t) {
+    app_->handle(InputEvent{InputEvent::Type::TextTyped, {}, t.text});
+    return std::nullopt;
+}
+
 // --- the game ---
 
 Done ScenarioRunner::act(const Goto& g) {

@@ -58,6 +58,7 @@ private:
     Done act(const scenario::Drag&);
     Done act(const scenario::Circle&);
     Done act(const scenario::Key&);
+    Done act(const scenario::TypeText&);
     Done act(const scenario::Goto&);
     Done act(const scenario::Open&);
     Done act(const scenario::Give&);

@@ -173,10 +173,10 @@ TEST(TapRouting, OnlyTheObjectUnderThePointerIsAsked) {
 
 TEST(TapRouting, AHandlerStillToComeNotesItselfInTheTrace) {
     Room room;
-    room.enter(51);
+    room.enter(84);
     room.place(1);
-    EXPECT_EQ(tapAt(room, kBody), "clickKeuken");
-    EXPECT_TRUE(Room::traced("not built: clickKeuken"));
+    room.press(kBody);
+    EXPECT_TRUE(Room::traced("not built: clickKluis"));
 }
 
 } // namespace

@@ -26,7 +26,8 @@ const std::set<std::string> kWrittenByViewsToCome = {
     "endscene",   // the party's finale
     "fog",        // the smoke
     "rook",       // the smoke
-    "usb_in",     // publishing on the laptop
+    "vlaggen1",   // the garlands of walls 1 and 2
+    "vlaggen2",   // the garlands of walls 3 and 4
 };
 
 struct Source {

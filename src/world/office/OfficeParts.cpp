@@ -1,0 +1,69 @@
+#include "OfficeParts.h"
+
+#include "EmployeeName.h"
+#include "platform/Random.h"
+#include "services/Language.h"
+#include "services/TxtHandler.h"
+
+namespace engine::office {
+
+std::string anyOf(std::string_view cue, int variants) {
+    return std::string(cue) + std::to_string(platform::Random::shared().between(1, variants));
+}
+
+double randomIn(double lo, double hi) {
+    return platform::Random::shared().range(lo, hi);
+}
+
+platform::ClipPtr partOf(const platform::Clip& clip, std::string_view path) {
+    const platform::Clip* parent = &clip;
+    std::string_view rest = path;
+    for (std::size_t dot = rest.find('.'); dot != std::string_view::npos; dot = rest.find('.')) {
+        parent = parent->child(rest.substr(0, dot));
+        if (!parent) return nullptr;
+        rest.remove_prefix(dot + 1);
+    }
+    return parent->childPtr(rest);
+}
+
+int numberAfter(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return -1;
+    int number = 0;
+    for (const char c : name.substr(prefix.size())) {
+        if (c < '0' || c > '9' || number > 100000) return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+bool visible(const platform::ClipPtr& part) {
+    return part && part->visible;
+}
+
+void fitLabel(const platform::Clip& clip, std::string_view path, std::string_view key) {
+    if (const platform::ClipPtr field = partOf(clip, path))
+        services::TxtHandler::fitTxt(*field, services::Language::checkWord(std::string(key)));
+}
+
+void fitTyped(const platform::Clip& clip, std::string_view path, std::string_view text) {
+    const platform::ClipPtr field = partOf(clip, path);
+    if (!field) return;
+    if (text.empty()) {
+        if (field->textField()) field->textField()->setText({});
+        return;
+    }
+    services::TxtHandler::fitTxt(*field, ::office::escapedForMarkup(text));
+}
+
+WorldItem asObject(const platform::ClipPtr& part, int number) {
+    WorldItem object;
+    if (!part) return object;
+    object.clip = part;
+    object.num = object.itemNum = number;
+    object.startScale = part->scaleX;
+    object.startX = part->x;
+    object.startY = part->y;
+    return object;
+}
+
+} // namespace engine::office

@@ -1,0 +1,49 @@
+#pragma once
+
+// Small pieces that the office's views share: random sound variants and numbers, labels
+// filled from the translation table, parts looked up by path, and tween timings.
+#include "engine/WorldItem.h"
+#include "platform/Clip.h"
+#include "platform/Tweens.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine::office {
+
+// A cue followed by a random digit from 1 to `variants` ("Woosh" 1 to 10).
+std::string anyOf(std::string_view cue, int variants);
+// A random number in [lo, hi).
+double randomIn(double lo, double hi);
+
+// The part at a dotted path below `clip` ("popup1.knop"), or null.
+platform::ClipPtr partOf(const platform::Clip& clip, std::string_view path);
+// The number after `prefix` in a child's name ("ding40" -> 40), or -1 when the name is
+// not the prefix followed by digits only.
+int numberAfter(std::string_view name, std::string_view prefix);
+
+// A part that is there and not hidden.
+bool visible(const platform::ClipPtr& part);
+
+// Fits the translation of `key` into the text field at `path` (skipped when missing).
+void fitLabel(const platform::Clip& clip, std::string_view path, std::string_view key);
+// Fits a text the player typed into the field at `path`, shown exactly as typed (never
+// read as markup).
+void fitTyped(const platform::Clip& clip, std::string_view path, std::string_view text);
+
+// Tween options in one expression: a delay, an ease and what follows.
+inline platform::TweenOptions timing(double delay, platform::Ease ease = platform::Ease::QuadOut,
+                                     std::function<void()> then = {}) {
+    return platform::after(delay, ease, std::move(then));
+}
+inline platform::TweenOptions then(std::function<void()> step,
+                                   platform::Ease ease = platform::Ease::QuadOut) {
+    return timing(0, ease, std::move(step));
+}
+
+// A child clip of a view's object as an object of its own (the kitchen's small coffee
+// machine is set up as view 52's machine is).
+WorldItem asObject(const platform::ClipPtr& part, int number);
+
+} // namespace engine::office
