@@ -25,14 +25,6 @@ constexpr int kComicCard = 4;
 constexpr int kClosed = 1;
 constexpr int kOpen = 2;
 
-std::string unlockedKey(int number) {
-    return "achievement_unlocked" + std::to_string(number);
-}
-
-std::string anyWoosh(wereld1& world) {
-    return "Woosh" + std::to_string(world.thisWorld->main.runtime.random.between(1, 10));
-}
-
 } // namespace
 
 void ComicExhibit::makeComic(const WorldItem& object) {
@@ -61,8 +53,7 @@ void ComicExhibit::clickComic(const WorldItem& object, int, bool release) {
         platform::Clip* card = boek->child("card");
         if (card && card->visible && world.clickedOn(card)) {
             card->visible = false;
-            engine().makeProgress(unlockedKey(kComicCard));
-            engine().openAchievement(std::to_string(kComicCard));
+            unlockAchievement(engine(), kComicCard);
             return;
         }
         boek->gotoAndStop(kClosed);

@@ -2,14 +2,24 @@
 
 // What every exhibit of the office's museum shares: its plaque, numbered by exhibit.
 #include "HiddenCards.h"
+#include "core/BaseClass.h"
 #include "engine/WorldItem.h"
+#include "engine/managerScreen.h"
 #include "engine/wereld1.h"
+#include "platform/Random.h"
+
+#include <string>
 
 namespace engine::office {
 
 // The exhibit object's plaque "bordje" shows caption `number`.
 inline void labelExhibit(const WorldItem& object, int number) {
     if (object) makeBordje(object->child("bordje"), number);
+}
+
+// One of the ten whooshes, at random.
+inline std::string anyWoosh(wereld1& world) {
+    return "Woosh" + std::to_string(world.thisWorld->main.runtime.random.between(1, 10));
 }
 
 // Plays the part's little animation (frames 2 to the last) once, then shows frame 1.

@@ -7,6 +7,7 @@
 #include "platform/Trace.h"
 #include "services/Language.h"
 #include "services/TxtHandler.h"
+#include "world/SharedKeys.h"
 
 #include <algorithm>
 #include <string>
@@ -18,11 +19,16 @@ namespace {
 constexpr double kRise = 80;
 constexpr double kRiseSeconds = 0.7;
 
+} // namespace
+
 std::string unlockedKey(int number) {
-    return "achievement_unlocked" + std::to_string(number);
+    return keys::kAchievementUnlocked + std::to_string(number);
 }
 
-} // namespace
+void unlockAchievement(managerScreen& engine, int number) {
+    engine.makeProgress(unlockedKey(number));
+    engine.openAchievement(std::to_string(number));
+}
 
 void makeBordje(platform::Clip* plaque, int number) {
     if (!plaque) return;
@@ -73,8 +79,7 @@ void HiddenCards::clickAchievementCard(const WorldItem& object) {
     rise.onComplete = [this, lifted = platform::ClipRef(card), number = state.nummer] {
         if (!world.attached()) return;
         if (const platform::ClipPtr c = lifted.lock()) c->visible = false;
-        world.thisWorld->makeProgress(unlockedKey(number));
-        world.thisWorld->openAchievement(std::to_string(number));
+        unlockAchievement(*world.thisWorld, number);
     };
     world.tween(card, kRiseSeconds, {{platform::Prop::Y, card->y - kRise}}, std::move(rise));
 }

@@ -3,6 +3,7 @@
 #include "engine/Puzzle.h"
 #include "platform/Clip.h"
 
+#include <string>
 #include <vector>
 
 namespace engine::office {
@@ -32,5 +33,10 @@ private:
 
 // A plaque's caption: its "txt" shows "item_label" + number, fitted.
 void makeBordje(platform::Clip* plaque, int number);
+
+// The progress key of achievement `number` ("achievement_unlocked" + number).
+std::string unlockedKey(int number);
+// Achievement `number` is won: its progress key is set and the engine shows the star.
+void unlockAchievement(managerScreen& engine, int number);
 
 } // namespace engine::office

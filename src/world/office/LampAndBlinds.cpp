@@ -45,10 +45,6 @@ std::string standKey(int window) {
     return "raam_stand" + std::to_string(window);
 }
 
-std::string unlockedKey(int number) {
-    return "achievement_unlocked" + std::to_string(number);
-}
-
 } // namespace
 
 // --- the lamp ---

@@ -3,6 +3,7 @@
 // among the cards holds the tea bag.
 #include "NelvaryPapers.h"
 
+#include "HiddenCards.h"
 #include "core/BaseClass.h"
 #include "engine/managerScreen.h"
 #include "engine/objectClass.h"
@@ -28,10 +29,6 @@ constexpr int kTeaBag = 7;
 constexpr int kCards = 10;
 constexpr double kFarAway = 10000;
 constexpr const char* kTeaBagKey = "teabag_taken";
-
-std::string unlockedKey(int number) {
-    return "achievement_unlocked" + std::to_string(number);
-}
 
 // A press on one of the parts drags it about the desk with the sliding sound.
 bool dragAny(wereld1& world, const platform::Clip& object,
@@ -77,8 +74,7 @@ void NelvaryPapers::clickNelvary(const WorldItem& object, int, bool release) {
     if (card && card->visible && world.clickedOn(card) && !onPaper("papier1") &&
         !onPaper("papier2")) {
         card->visible = false;
-        engine().makeProgress(unlockedKey(kFolderCard));
-        engine().openAchievement(std::to_string(kFolderCard));
+        unlockAchievement(engine(), kFolderCard);
     } else if (!dragged && world.clickedOn(folder.child("knop"))) {
         services::urlClass::openUrl(services::urlClass::fixedPage("nelvary"));
     }

@@ -21,10 +21,6 @@ using services::Sounds;
 constexpr int kPlushiesPlaque = 7;
 constexpr double kLift = 50;
 
-std::string anyWoosh(wereld1& world) {
-    return "Woosh" + std::to_string(world.thisWorld->main.runtime.random.between(1, 10));
-}
-
 } // namespace
 
 void PlushiesExhibit::makePlushies(const WorldItem& object) {

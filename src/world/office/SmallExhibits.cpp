@@ -31,10 +31,6 @@ constexpr int kTorn = 2;
 constexpr double kCoverDown = 250; // the Tessary cover's y at rest, lower down
 constexpr double kFarAway = 10000;
 
-std::string anyWoosh(wereld1& world) {
-    return "Woosh" + std::to_string(world.thisWorld->main.runtime.random.between(1, 10));
-}
-
 } // namespace
 
 // --- the crow mask ---

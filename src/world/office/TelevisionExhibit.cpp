@@ -39,10 +39,6 @@ constexpr std::array<Channel, 3> kChannels = {{
     {"knop3", 4, nullptr},
 }};
 
-std::string unlockedKey() {
-    return "achievement_unlocked" + std::to_string(kAchievement);
-}
-
 } // namespace
 
 void TelevisionExhibit::makeTv(const WorldItem& object) {
@@ -56,13 +52,12 @@ void TelevisionExhibit::clickTv(const WorldItem& object, int, bool release) {
     for (int c = 0; c < static_cast<int>(kChannels.size()); ++c)
         if (pressButton(object, c)) break;
     if (object->currentFrame() == kSecretChannel) {
-        engine().makeProgress(unlockedKey());
-        engine().openAchievement(std::to_string(kAchievement));
+        unlockAchievement(engine(), kAchievement);
         object->gotoAndStop(kSecretFound);
     }
     while (pressed_.size() > kSecretSequence.size())
         pressed_.pop_front();
-    if (engine().getProgress(unlockedKey()) == 0 &&
+    if (engine().getProgress(unlockedKey(kAchievement)) == 0 &&
         std::equal(pressed_.begin(), pressed_.end(), kSecretSequence.begin(),
                    kSecretSequence.end())) {
         object->gotoAndStop(kSecretChannel);

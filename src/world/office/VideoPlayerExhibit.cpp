@@ -30,10 +30,6 @@ constexpr int kTapeIn = 2;
 constexpr int kPlayingFirst = 3;
 constexpr int kPlayingDorrin = 4;
 
-std::string unlockedKey() {
-    return "achievement_unlocked" + std::to_string(kCard);
-}
-
 } // namespace
 
 void VideoPlayerExhibit::makeSpeler(const WorldItem& object) {
@@ -49,8 +45,7 @@ void VideoPlayerExhibit::clickSpeler(const WorldItem& object, int selectedNum, b
     if (platform::Clip* beeld = player.child("beeld")) {
         platform::Clip* card = beeld->child("card");
         if (card && world.clickedOn(card)) {
-            engine().makeProgress(unlockedKey());
-            engine().openAchievement(std::to_string(kCard));
+            unlockAchievement(engine(), kCard);
             beeld->gotoAndStop(beeld->currentFrame() + 1);
             return;
         }
@@ -148,7 +143,7 @@ void VideoPlayerExhibit::nextPicture(const WorldItem& object) {
         beeld->gotoAndStop(next);
         if (platform::Clip* card = beeld->child("card")) {
             if (platform::Clip* binnen = card->child("binnen")) binnen->gotoAndStop(kCard);
-            if (engine().getProgress(unlockedKey()) != 0)
+            if (engine().getProgress(unlockedKey(kCard)) != 0)
                 beeld->gotoAndStop(next + 1 > beeld->totalFrames() ? 1 : next + 1);
         }
         platform::ClipPtr noise = beeld->childPtr("ruis");
