@@ -3,7 +3,7 @@
 // 110). In Japanese both are drawn letters instead of text.
 #include "Letters.h"
 
-#include "core/BaseClass.h"
+#include "Exhibit.h"
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
@@ -64,9 +64,8 @@ void fitLetter(const platform::Clip& letter, std::string_view key, int count) {
         services::TxtHandler::fitTxt(*txt, paragraphs(key, count));
 }
 
-void woosh(const managerScreen& engine) {
-    const int number = engine.main.runtime.random.between(1, 10);
-    Sounds::playSound("Woosh" + std::to_string(number), 0.3);
+void woosh(wereld1& world) {
+    Sounds::playSound(anyWoosh(world), 0.3);
 }
 
 } // namespace
@@ -89,13 +88,13 @@ void Envelope::clickEnvelop(const WorldItem& object, int, bool release) {
 
 void Envelope::open(const WorldItem& object) {
     object->gotoAndStop(kOpen);
-    woosh(engine());
+    woosh(world);
     if (platform::ClipPtr brief = object->childPtr("brief"))
         world.tweenFrom(brief, kSlideTime, {{Prop::X, kLetterIn}});
 }
 
 void Envelope::unfold(const WorldItem& object) {
-    woosh(engine());
+    woosh(world);
     if (japanese()) {
         object->gotoAndStop(kLetterDrawn);
         return;

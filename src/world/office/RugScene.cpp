@@ -3,8 +3,8 @@
 // on it, 4 they have set the box down, 5 the same on later visits.
 #include "RugScene.h"
 
+#include "Exhibit.h"
 #include "GiftBox.h"
-#include "core/BaseClass.h"
 #include "engine/managerScreen.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
@@ -12,7 +12,6 @@
 #include "world/SharedKeys.h"
 
 #include <array>
-#include <string>
 
 namespace engine::office {
 
@@ -121,8 +120,7 @@ void RugScene::slideTheRug(const WorldItem& object) {
     else
         return; // still sliding
     world.tween(kleed, kSlideTime, {{Prop::X, to}});
-    const int woosh = engine().main.runtime.random.between(1, 10);
-    Sounds::playSound("Woosh" + std::to_string(woosh), 0.2);
+    Sounds::playSound(anyWoosh(world), 0.2);
 }
 
 } // namespace engine::office
