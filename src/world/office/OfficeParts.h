@@ -1,10 +1,11 @@
 #pragma once
 
 // Small pieces that the office's views share: random sound variants and numbers, labels
-// filled from the translation table, parts looked up by path, and tween timings.
+// filled from the translation table, parts looked up by path (tween timings: world/TweenSteps.h).
 #include "engine/WorldItem.h"
 #include "platform/Clip.h"
 #include "platform/Tweens.h"
+#include "world/TweenSteps.h"
 
 #include <functional>
 #include <string>
@@ -31,16 +32,6 @@ void fitLabel(const platform::Clip& clip, std::string_view path, std::string_vie
 // Fits a text the player typed into the field at `path`, shown exactly as typed (never
 // read as markup).
 void fitTyped(const platform::Clip& clip, std::string_view path, std::string_view text);
-
-// Tween options in one expression: a delay, an ease and what follows.
-inline platform::TweenOptions timing(double delay, platform::Ease ease = platform::Ease::QuadOut,
-                                     std::function<void()> then = {}) {
-    return platform::after(delay, ease, std::move(then));
-}
-inline platform::TweenOptions then(std::function<void()> step,
-                                   platform::Ease ease = platform::Ease::QuadOut) {
-    return timing(0, ease, std::move(step));
-}
 
 // A child clip of a view's object as an object of its own (the kitchen's small coffee
 // machine is set up as view 52's machine is).

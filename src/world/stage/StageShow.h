@@ -4,6 +4,7 @@
 #include "engine/WorldItem.h"
 #include "platform/Clip.h"
 #include "platform/Tweens.h"
+#include "world/TweenSteps.h"
 
 #include <functional>
 #include <string>
@@ -15,15 +16,6 @@ class wereld1;
 
 namespace stage {
 
-// Tween options in one line: a delay, an ease and what follows.
-inline platform::TweenOptions timing(double delay, platform::Ease ease = platform::Ease::QuadOut,
-                                     std::function<void()> then = {}) {
-    return platform::after(delay, ease, std::move(then));
-}
-inline platform::TweenOptions then(std::function<void()> step,
-                                   platform::Ease ease = platform::Ease::QuadOut) {
-    return timing(0, ease, std::move(step));
-}
 // A cue followed by a random digit from 1 to `variants`.
 std::string anyOf(wereld1& world, const std::string& cue, int variants);
 
