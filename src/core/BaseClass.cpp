@@ -35,7 +35,7 @@ BaseClass::BaseClass(platform::Runtime& rt, Bimlow_android& entryObject, std::st
     : runtime(rt), entry(entryObject), flags(buildFlags), gameName(std::move(name)) {
     stores.makeArrays();
     basePath = runtime.userDataDir();
-    saveFile_ = std::make_unique<SaveFile>(runtime.files, basePath);
+    saveFile_ = std::make_unique<SaveFile>(runtime.files, basePath, &GameStores::usable);
 }
 
 BaseClass::~BaseClass() {
@@ -322,6 +322,7 @@ void BaseClass::update() {
         cursor->y = mouse.y;
     }
     if (runningScreen) runningScreen->update();
+    showDueNotice();
 }
 
 } // namespace core
