@@ -196,6 +196,7 @@ void BaseClass::openScreenNow(std::string name) {
     }
     // 3. The translation table (loaded once per run).
     if (language && isOneOf(name, {"manager", "pause", "start", "tolvane"})) language->loadTable();
+    if (language && name != "tolvane") language->settleTable(); // no screen shows raw keys
     // 4-5. Away with the pop-up and the old screen.
     clearPopup();
     if (runningScreen) {
