@@ -85,6 +85,9 @@ struct Restart {};
 struct Screenshot {
     std::string name;
 };
+// From here on a line the game cannot run is skipped, and the time limit is one of each
+// line rather than of the whole run (for long random runs).
+struct KeepGoing {};
 struct Print {
     enum class What { Store, Node, Tree, Position, Screen, Popup };
     What what = What::Node;
@@ -93,7 +96,7 @@ struct Print {
 };
 
 using Action = std::variant<Wait, Frames, Move, Press, Drag, Circle, Key, Goto, Open, Give,
-                            SetStore, NetOffline, NetAnswer, Restart, Screenshot, Print>;
+                            SetStore, NetOffline, NetAnswer, Restart, Screenshot, Print, KeepGoing>;
 
 // --- checks (`expect ...`) ---
 
