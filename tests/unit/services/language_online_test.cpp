@@ -85,7 +85,7 @@ TEST_F(LanguageOnlineTest, EachBadAnswerFallsBackToTheLocalCopy) {
         {"a server error", {"500 Internal Server Error", good}},
         {"a redirect to the plain web",
          {"302 Found", "",
-          "Location: http://127.0.0.1:1/translate/translate_xml_mr_bimlow.xml\r\n"}},
+          "Location: http://studio.example/translate/translate_xml_mr_bimlow.xml\r\n"}},
     };
     for (const Case& c : answers) {
         SCOPED_TRACE(c.what);
@@ -98,6 +98,11 @@ TEST_F(LanguageOnlineTest, EachBadAnswerFallsBackToTheLocalCopy) {
         EXPECT_TRUE(traced("check local"));
         EXPECT_EQ(server.paths(), std::vector<std::string>{kPath});
     }
+    EXPECT_TRUE(std::any_of(platform::traceLines().begin(), platform::traceLines().end(),
+                            [](const std::string& line) {
+                                return line.find("is refused: https only") != std::string::npos;
+                            }))
+        << "the last answer's redirect was refused, not tried";
 }
 
 TEST_F(LanguageOnlineTest, AServerThatStallsCanBeLeftBehind) {
