@@ -34,7 +34,6 @@ SaveFile::SaveFile(platform::Files& files, std::string userDataDir, Usable usabl
 // --- loading ---
 
 amf::ObjectPtr SaveFile::load() {
-    passedOver_ = false;
     lastWritten_.clear();
     Found fresh = readFile(newPath());
     passedOver_ = fresh.unusable;
@@ -101,15 +100,15 @@ std::string SaveFile::problemWith(const std::string& bytes, amf::ObjectPtr& reco
     std::optional<amf::Value> value = amf::decode(bytes, &error, &used);
     if (!value) return error;
     if (auto* object = std::get_if<amf::ObjectPtr>(&*value); object && *object) record = *object;
-    std::string problem;
-    if (!record) {
-        problem = "it holds no record object";
-    } else if (savecheck::verify(bytes, used) == savecheck::Verdict::Damaged) {
+    std::string problem, why;
+    if (savecheck::verify(bytes, used) == savecheck::Verdict::Damaged) {
         problem = "its check value does not match its record: the file is damaged";
+    } else if (!record) {
+        problem = "it holds no record object";
     } else if (amf::holdsCycle(*value)) {
         problem = "its record refers to itself";
-    } else if (usable_ && !usable_(*record, problem)) {
-        problem = "the record cannot be used: " + problem;
+    } else if (usable_ && !usable_(*record, why)) {
+        problem = "the record cannot be used" + (why.empty() ? std::string() : ": " + why);
     }
     if (!problem.empty()) {
         record.reset();
