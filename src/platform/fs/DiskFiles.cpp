@@ -114,10 +114,6 @@ void syncFolder(const std::string& path) {
 
 #endif
 
-} // namespace
-
-namespace {
-
 // Reads an open file to its end, or to one byte past `maxBytes` (then `tooLarge`).
 bool readOpenFile(std::FILE* file, std::size_t maxBytes, std::string& bytes, bool& tooLarge) {
     char buffer[64 * 1024];
