@@ -70,20 +70,27 @@ void BM_SaveDecodeAndRead(benchmark::State& state) {
     }
 }
 
-// One save to a real folder: the flushed new file, the folder flushes and two renames.
+// One save to a real folder: the check value, the flushed new file, the folder flushes
+// and two renames. Two records take turns, as a record the file holds already is not
+// written again.
 void BM_SaveWriteToDisk(benchmark::State& state) {
     platform::setTraceEcho(false);
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                    ("bimlow-save-bench-" + std::to_string(::getpid()));
-    const std::string bytes = core::amf::encode(playedStores().toRecord(nullptr));
+    core::GameStores stores = playedStores();
+    const std::string first = core::amf::encode(stores.toRecord(nullptr));
+    stores.progressArray.set("moved", 1);
+    const std::string second = core::amf::encode(stores.toRecord(nullptr));
     platform::DiskFiles files;
     core::SaveFile save(files, folder.string());
-    save.saveBytes(bytes); // from here on every save keeps a backup
+    save.saveBytes(first); // from here on every save keeps a backup
     // A frame hitch is about the slow saves, not the average one: report the tail too.
     std::vector<double> ms;
+    bool turn = false;
     for (auto _ : state) {
+        turn = !turn;
         auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(save.saveBytes(bytes));
+        benchmark::DoNotOptimize(save.saveBytes(turn ? second : first));
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
@@ -100,4 +107,20 @@ void BM_SaveWriteToDisk(benchmark::State& state) {
 BENCHMARK(BM_SaveToRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDecodeAndRead)->Unit(benchmark::kMillisecond);
+// A save moment when nothing changed: encoding and comparing, no file work.
+void BM_SaveUnchanged(benchmark::State& state) {
+    platform::setTraceEcho(false);
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("bimlow-save-bench-same-" + std::to_string(::getpid()));
+    const core::amf::ObjectPtr record = playedStores().toRecord(nullptr);
+    platform::DiskFiles files;
+    core::SaveFile save(files, folder.string());
+    save.save(*record);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(save.save(*record));
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
 BENCHMARK(BM_SaveWriteToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveUnchanged)->Unit(benchmark::kMillisecond);

@@ -43,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto again = decode(once, &error);
     if (!again) broken("our own encoding does not read back", error);
     if (encode(*again) != once) broken("a second round trip changed the bytes", "");
+    // The round trip keeps sharing and cycles: both readings hold a cycle or neither.
+    if (holdsCycle(*value) != holdsCycle(*again)) broken("a cycle came and went", "");
 
     // Decoded values may hold cycles, which shared pointers never free on their own.
     releaseGraph(*value);

@@ -35,7 +35,7 @@ BaseClass::BaseClass(platform::Runtime& rt, Bimlow_android& entryObject, std::st
     : runtime(rt), entry(entryObject), flags(buildFlags), gameName(std::move(name)) {
     stores.makeArrays();
     basePath = runtime.userDataDir();
-    saveFile_ = std::make_unique<SaveFile>(runtime.files, basePath);
+    saveFile_ = std::make_unique<SaveFile>(runtime.files, basePath, &GameStores::usable);
 }
 
 BaseClass::~BaseClass() {
@@ -196,6 +196,7 @@ void BaseClass::openScreenNow(std::string name) {
     }
     // 3. The translation table (loaded once per run).
     if (language && isOneOf(name, {"manager", "pause", "start", "tolvane"})) language->loadTable();
+    if (language && name != "tolvane") language->settleTable(); // no screen shows raw keys
     // 4-5. Away with the pop-up and the old screen.
     clearPopup();
     if (runningScreen) {
@@ -336,6 +337,7 @@ void BaseClass::update() {
         cursor->y = mouse.y;
     }
     if (runningScreen) runningScreen->update();
+    showDueNotice();
 }
 
 } // namespace core

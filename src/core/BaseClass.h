@@ -108,6 +108,9 @@ public:
     void resetAll();
     void resetGame(bool clearAchievements = false);
     SaveFile& saveFile() { return *saveFile_; }
+    // The pop-up that tells the player about a save problem, once the screen allows
+    // one ("save_unread" or "save_failed"); empty: none is due.
+    const std::string& noticeDue() const { return noticeDue_; }
 
     // --- routing from the runtime ---
     void stageMouseDown(platform::Point p);
@@ -135,6 +138,9 @@ private:
     void removeBlackScreen();
     void bringToTop(platform::Clip* clip);
     bool translationsSeenReady_ = false;
+    void showDueNotice();
+    std::string noticeDue_;
+    bool saveFailureTold_ = false; // a failed save is told once per run
     bool backButtonReset = false;
     double lastVolume = 0;
     std::unique_ptr<SaveFile> saveFile_;

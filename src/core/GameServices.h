@@ -33,6 +33,9 @@ public:
     virtual void setLanguage(int language) = 0;
     // Loads the translation table (once per run).
     virtual void loadTable() = 0;
+    // A screen with text is about to be built: the table must be there (the local copy
+    // when the online one is still on its way).
+    virtual void settleTable() = 0;
     virtual bool tableReady() const = 0;
 };
 

@@ -129,18 +129,11 @@ class RecordReader {
 public:
     explicit RecordReader(const amf::Object& record) : record_(record) {}
 
-    std::string why;
-
-    // The member's array; null when the member is missing, or when it is not an array
-    // (then `why` says so and `broken` is set).
-    const Array* member(const std::string& name) {
+    // The member's array; null when the member is missing.
+    const Array* member(const std::string& name) const {
         const Value* value = record_.member(name);
-        if (!value) return nullptr;
-        const Array* array = arrayOf(*value);
-        if (!array && why.empty()) why = name + " is not a list";
-        return array;
+        return value ? arrayOf(*value) : nullptr;
     }
-    bool broken() const { return !why.empty(); }
 
     void pairs(const Array& list, const std::string& name, ValueStore& into) {
         int skipped = 0;
@@ -178,33 +171,23 @@ public:
                                 " levels; ignored those past " + std::to_string(into.size()));
                 return;
             }
-            if (const Array* pairList = arrayOf(item))
-                pairs(*pairList, name, into[level]);
-            else if (!isNothing(item))
-                platform::trace("save record: " + name + " is not a list; left empty");
+            if (const Array* pairList = arrayOf(item)) pairs(*pairList, name, into[level]);
         }
     }
 
-    // Copies the cells that fit; reports once when the shape is not the grid's.
+    // Copies the cells that fit; reports once when the sizes are not the grid's. The
+    // record is usable, so every level and position within reach is a list.
     static void grid(const Array& levels, LevelGrid& into) {
         bool exact = levels.dense.size() == LevelGrid::kLevels;
         int levelCount = std::min(static_cast<int>(levels.dense.size()), LevelGrid::kLevels);
         for (int level = 0; level < levelCount; ++level) {
             const Array* positions = arrayOf(levels.dense[static_cast<std::size_t>(level)]);
-            if (!positions) {
-                exact = false;
-                continue;
-            }
             exact = exact && positions->dense.size() == LevelGrid::kPositions;
             int positionCount =
                 std::min(static_cast<int>(positions->dense.size()), LevelGrid::kPositions);
             for (int position = 0; position < positionCount; ++position) {
                 const Array* objects =
                     arrayOf(positions->dense[static_cast<std::size_t>(position)]);
-                if (!objects) {
-                    exact = false;
-                    continue;
-                }
                 exact = exact && objects->dense.size() == LevelGrid::kObjects;
                 int objectCount =
                     std::min(static_cast<int>(objects->dense.size()), LevelGrid::kObjects);
@@ -241,6 +224,64 @@ private:
 
     const amf::Object& record_;
     std::unordered_map<const Array*, StoreList> lists_;
+};
+
+// --- the shape of a record ---
+
+constexpr const char* kRecordMembers[] = {"levelArray",     "settingArray", "progressArray",
+                                          "inventNumArray", "statusArray",  "achievementArray"};
+
+// Checks the shape of a record's stores; the first fault goes to `why`.
+class RecordShape {
+public:
+    explicit RecordShape(std::string& why) : why_(why) {}
+
+    bool fault(std::string what) {
+        why_ = std::move(what);
+        return false;
+    }
+
+    // Every level and every position a list, every cell a number (or nothing), as far
+    // as the grid reaches: what lies past it is never read. Shared lists are checked
+    // each time they are met, so the bound also bounds the work.
+    bool grid(const Array& levels) {
+        const std::size_t levelCount =
+            std::min<std::size_t>(levels.dense.size(), LevelGrid::kLevels);
+        for (std::size_t level = 0; level < levelCount; ++level) {
+            const std::string name = "levelArray[" + std::to_string(level) + "]";
+            const Array* positions = arrayOf(levels.dense[level]);
+            if (!positions) return fault(name + " is not a list");
+            const std::size_t positionCount =
+                std::min<std::size_t>(positions->dense.size(), LevelGrid::kPositions);
+            for (std::size_t position = 0; position < positionCount; ++position) {
+                const std::string cellName = name + "[" + std::to_string(position) + "]";
+                const Array* objects = arrayOf(positions->dense[position]);
+                if (!objects) return fault(cellName + " is not a list");
+                if (!numbers(*objects, cellName, LevelGrid::kObjects)) return false;
+            }
+        }
+        return true;
+    }
+
+    bool numbers(const Array& list, const std::string& name,
+                 std::size_t reach = GameStores::kInventorySlots) {
+        const std::size_t count = std::min(list.dense.size(), reach);
+        for (std::size_t i = 0; i < count; ++i)
+            if (!numberOf(list.dense[i]) && !isNothing(list.dense[i]))
+                return fault(name + "[" + std::to_string(i) + "] is not a number");
+        return true;
+    }
+
+    bool lists(const Array& list, const std::string& name) {
+        const std::size_t count = std::min<std::size_t>(list.dense.size(), GameStores::kLevels);
+        for (std::size_t i = 0; i < count; ++i)
+            if (!arrayOf(list.dense[i]) && !isNothing(list.dense[i]))
+                return fault(name + "[" + std::to_string(i) + "] is not a list");
+        return true;
+    }
+
+private:
+    std::string& why_;
 };
 
 } // namespace
@@ -284,6 +325,7 @@ amf::ObjectPtr GameStores::toRecord(amf::ObjectPtr record) const {
 }
 
 bool GameStores::fromRecord(const amf::Object& record, std::string& why) {
+    if (!usable(record, why)) return false;
     RecordReader reader(record);
     const Array* grid = reader.member("levelArray");
     const Array* settings = reader.member("settingArray");
@@ -291,11 +333,6 @@ bool GameStores::fromRecord(const amf::Object& record, std::string& why) {
     const Array* inventory = reader.member("inventNumArray");
     const Array* status = reader.member("statusArray");
     const Array* achievements = reader.member("achievementArray");
-    if (!grid && !reader.broken()) reader.why = "no levelArray";
-    if (reader.broken()) {
-        why = reader.why;
-        return false;
-    }
 
     GameStores loaded;
     RecordReader::grid(*grid, loaded.levelArray);
@@ -310,6 +347,24 @@ bool GameStores::fromRecord(const amf::Object& record, std::string& why) {
 
 bool GameStores::hasSave(const amf::Object& record) {
     return record.member("levelArray") != nullptr;
+}
+
+bool GameStores::usable(const amf::Object& record, std::string& why) {
+    RecordShape shape(why);
+    for (const char* name : kRecordMembers) {
+        const Value* value = record.member(name);
+        if (!value) {
+            if (std::string_view(name) == "levelArray") return shape.fault("no levelArray");
+            continue;
+        }
+        const Array* list = arrayOf(*value);
+        if (!list) return shape.fault(std::string(name) + " is not a list");
+        const std::string_view member = name;
+        if (member == "levelArray" && !shape.grid(*list)) return false;
+        if (member == "inventNumArray" && !shape.numbers(*list, name)) return false;
+        if (member == "statusArray" && !shape.lists(*list, name)) return false;
+    }
+    return true;
 }
 
 } // namespace core

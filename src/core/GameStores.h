@@ -69,16 +69,19 @@ struct GameStores {
     // Returns the record.
     amf::ObjectPtr toRecord(amf::ObjectPtr record) const;
 
-    // Takes every store from a record that has a save (see hasSave). Cells and slots
-    // past the fixed sizes are ignored, missing ones read 0, and pairs that are not
-    // [text, number or list] are skipped with a trace line. An array of strings only is a
-    // list of texts; any other array a list of numbers. A member of the wrong kind
-    // altogether (a store that is not a list) makes the record unusable: false, the
-    // stores unchanged and `why` saying which member.
+    // Takes every store from a usable record (see usable). Cells and slots past the
+    // fixed sizes are ignored, missing ones read 0, and pairs that are not [text, number
+    // or list] are skipped with a trace line. An array of strings only is a list of texts;
+    // any other array a list of numbers. An unusable record gives false, the stores
+    // unchanged and `why` saying what is wrong.
     bool fromRecord(const amf::Object& record, std::string& why);
 
     // Whether the record holds a saved game; a record without one means "no save yet".
     static bool hasSave(const amf::Object& record);
+    // Whether the stores can be taken from the record: it has a "levelArray"; every store
+    // it has is a list; the grid is lists of lists of numbers, the inventory a list of
+    // numbers and the status a list of lists. Otherwise `why` names the first fault.
+    static bool usable(const amf::Object& record, std::string& why);
 };
 
 } // namespace core

@@ -3,54 +3,87 @@
 #include "core/amf/AmfValue.h"
 #include "platform/Files.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace core {
 
 // The desktop save file: one AMF 3 object at <user data>/Tolvane/Velmora/saveGame.sav,
-// with the previous good record beside it as saveGame.sav.bak.
+// followed by a check value (SaveFileCheck.h), with the previous good record beside it
+// as saveGame.sav.bak.
 //
-// A save never leaves the pair without a complete record: the new record is written in
+// A save never leaves the files without a complete record: the new record is written in
 // full and flushed to disk as saveGame.sav.new, then the current file becomes the backup
 // and the new one takes its name, each step a single rename. A crash at any point leaves
-// the previous record or the new one readable. A file that cannot be read is never
-// written over: it is moved aside as saveGame.sav.broken-<n> (.bak.broken-<n> for the
-// backup) and the debug trace names both files.
+// a complete record, and the newest complete one is read first: the .new file (a save
+// cut short between its renames, which the load then finishes), the main file, the
+// backup. A file that cannot be used is never written over nor made the backup: one
+// that cannot be read, is larger than kMaxFileBytes, does not decode, fails its check,
+// refers to itself or does not pass the `usable` test is moved aside as
+// "<file>.broken-<n>", and the debug trace names both files.
 class SaveFile {
 public:
+    // Files larger than this are kept aside unread (a record is about half a megabyte).
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+
+    // Whether a decoded record can be used; when not, `why` says what is wrong.
+    using Usable = std::function<bool(const amf::Object& record, std::string& why)>;
+
     enum class LoadResult {
         Fresh,        // no usable record: the caller starts a new game
         Loaded,       // the main file
-        LoadedBackup, // the main file was missing or unreadable; the backup was read
+        LoadedNew,    // the complete new record of a save cut short between its renames
+        LoadedBackup, // the main file was missing or unusable; the backup was read
     };
 
-    SaveFile(platform::Files& files, std::string userDataDir);
+    // Without `usable` every record object is accepted.
+    SaveFile(platform::Files& files, std::string userDataDir, Usable usable = {});
 
     const std::string& path() const { return path_; }
     std::string backupPath() const { return path_ + ".bak"; }
+    std::string newPath() const { return path_ + ".new"; }
 
-    // The saved record: the main file, else the backup, else null.
+    // The newest usable record, or null.
     amf::ObjectPtr load();
     LoadResult lastLoad() const { return lastLoad_; }
+    // True when the last load had to pass over a newer file that could not be used: the
+    // record it gave (if any) is older than the last one saved.
+    bool lastLoadPassedOver() const { return passedOver_; }
 
-    // Encodes the record and makes it the main file; false (with a trace line) when it
-    // could not, leaving the files as they were readable before.
+    // Encodes the record, adds its check and makes it the main file. True when the
+    // record is on disk (or is byte for byte the one written last, which is then not
+    // written again); false, with a trace line, when it could not be written, leaving
+    // the files as readable as before.
     bool save(const amf::Object& record);
-    // The same for bytes encoded already.
-    bool saveBytes(const std::string& bytes);
+    // The same for a value encoded already (without its check).
+    bool saveBytes(const std::string& value);
 
 private:
     // What is known of the main file, so a save knows whether it may become the backup.
-    enum class MainState { Unknown, Good, Absent, Unreadable };
+    enum class FileState { Unknown, Good, Absent, Unreadable };
 
-    amf::ObjectPtr readRecord(const std::string& file, MainState& state);
+    struct Found {
+        amf::ObjectPtr record; // null: nothing usable
+        std::string bytes;     // the file's bytes when the record is usable
+        FileState state = FileState::Absent;
+        bool unusable = false; // something was there that could not be used
+    };
+
+    Found readFile(const std::string& file);
+    std::string problemWith(const std::string& bytes, amf::ObjectPtr& record);
+    void finishInterruptedSave(Found& fresh);
+    void inspectMain();
+    bool writeRecord(const std::string& bytes);
     bool keepAside(const std::string& file);
-    bool writeNewMain(const std::string& bytes);
 
     platform::Files& files_;
     std::string path_;
-    MainState main_ = MainState::Unknown;
+    Usable usable_;
+    FileState main_ = FileState::Unknown;
+    std::string lastWritten_; // what the main file holds, when that is known
     LoadResult lastLoad_ = LoadResult::Fresh;
+    bool passedOver_ = false;
 };
 
 } // namespace core

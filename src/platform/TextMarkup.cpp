@@ -186,6 +186,22 @@ std::optional<std::pair<char32_t, std::size_t>> readEntity(std::string_view s, s
     return std::pair{cp, semi + 1};
 }
 
+// The end (past ';') of something shaped like an entity reference at `pos` ('&'): a
+// name, or '#' and digits or letters. Such a reference that is not a known entity is
+// shown as U+FFFD, never as its raw text.
+std::optional<std::size_t> referenceShape(std::string_view s, std::size_t pos) {
+    constexpr std::size_t kLongestName = 32;
+    std::size_t i = pos + 1;
+    const bool numeric = i < s.size() && s[i] == '#';
+    if (numeric) ++i;
+    const std::size_t first = i;
+    if (!numeric && (i >= s.size() || !isAsciiAlpha(s[i]))) return std::nullopt;
+    while (i < s.size() && isAsciiAlnum(s[i]) && i - first < kLongestName)
+        ++i;
+    if (i == first || i >= s.size() || s[i] != ';') return std::nullopt;
+    return i + 1;
+}
+
 class MarkupParser {
 public:
     MarkupParser(bool baseBold, bool multiline) : baseBold_(baseBold), multiline_(multiline) {
@@ -208,6 +224,11 @@ public:
                 if (auto entity = readEntity(s, pos)) {
                     emitCodePoint(entity->first);
                     pos = entity->second;
+                    continue;
+                }
+                if (std::optional<std::size_t> end = referenceShape(s, pos)) {
+                    emitCodePoint(utf8::kInvalid);
+                    pos = *end;
                     continue;
                 }
                 emit("&");

@@ -22,7 +22,9 @@ using MarkupLine = std::vector<StyledSpan>;
 // <b> and <u> nest and may overlap: each keeps a depth, a stray closing tag is ignored.
 // <br>, <br/> and '\n' (also "\r\n" and a lone '\r') end a line; with `multiline` off they
 // become a space instead. Other tags vanish and keep their text. A '<' that does not
-// start a well-formed tag, and an '&' that does not start a known entity, stay literal.
+// start a well-formed tag stays literal. The entities &amp; &lt; &gt; &quot; &apos; and
+// character references are decoded; any other reference ("&nbsp;", "&#0;") becomes
+// U+FFFD, and an '&' that starts no reference at all ("Tom & Jerry") stays literal.
 // Tabs become spaces, other control characters are dropped and bytes that are not
 // UTF-8 become U+FFFD, so the spans are always safe to hand to a font engine.
 std::vector<MarkupLine> parseMarkup(std::string_view markup, bool baseBold = false,

@@ -21,6 +21,7 @@ struct State {
     // Requests still out, by a token of their own (answers hold the token, not the id).
     std::map<int, platform::RequestId> pending;
     int nextToken = 1;
+    bool onlineAsked = false; // the online copy is asked for once per run
 };
 
 std::unique_ptr<State> gState;
@@ -62,6 +63,12 @@ bool Language::ready() {
 
 void Language::loadTranslation() {
     if (ready() || !bound("loading")) return;
+    if (!gState->pending.empty()) return; // the online copy is on its way
+    if (gState->onlineAsked) {
+        checkLocal();
+        return;
+    }
+    gState->onlineAsked = true;
     std::optional<std::string> address = translationServiceAddress(*gState->runtime);
     if (!address) {
         onlineFailed();
@@ -72,14 +79,25 @@ void Language::loadTranslation() {
     auto done = [generation, token](const platform::HttpResult& result) {
         if (!gState || gState->generation != generation) return;
         gState->pending.erase(token);
-        if (result.ok) {
-            processXML(result.body);
-            return;
+        if (!result.ok) {
+            platform::trace("translation: " + result.error);
+            onlineFailed();
+        } else if (!processXML(result.body)) {
+            // An answer that is no table (a login page, say) counts as no answer.
+            platform::trace("translation: the online copy is not usable");
+            checkLocal();
         }
-        platform::trace("translation: " + result.error);
-        onlineFailed();
     };
     gState->pending[token] = gState->runtime->http.get(*address + std::string(kFileName), done);
+}
+
+void Language::settle() {
+    if (ready() || !bound("settling") || gState->pending.empty()) return;
+    for (const auto& [token, id] : gState->pending)
+        gState->runtime->http.cancel(id);
+    gState->pending.clear();
+    platform::trace("translation: the online copy did not come in time");
+    checkLocal();
 }
 
 void Language::onlineFailed() {
@@ -103,11 +121,10 @@ bool Language::processXML(std::string_view text) {
     TranslationTable& table = gState->table;
     std::string problem;
     if (!table.parse(text, problem)) {
-        platform::trace("translation: the file is not XML: " + problem);
+        platform::trace("translation: " + problem);
         return false;
     }
     table.fillTranslation();
-    if (table.rows().empty()) platform::trace("translation: the file holds no entries");
     if (table.skippedEntries() > 0)
         platform::trace("translation: " + std::to_string(table.skippedEntries()) +
                         " entries after the first " +

@@ -35,9 +35,14 @@ public:
     // True once the table is filled; it stays filled for the rest of the run.
     static bool ready();
 
-    // Starts loading the table unless it is ready. Called at every change to one of the
-    // screens that show text, so a load that failed is tried again at the next one.
+    // Starts loading the table unless it is ready or on its way. Called at every change
+    // to one of the screens that show text. The online copy is asked for once per run;
+    // when it cannot be had, or its answer is no usable table, the local copy is read,
+    // and read again at the next call while there is no table.
     static void loadTranslation();
+    // The table is needed now (a screen with text is being built): when the online
+    // copy has not arrived yet, stops waiting for it and reads the local copy.
+    static void settle();
     // Sets languageNum from the system's language code; a language the game does not
     // pick for any code (Danish, say) leaves it as it is.
     static void findLanguage();
@@ -50,8 +55,9 @@ public:
     // Extra line spacing of the current language: Japanese needs room for its glyphs.
     static int getLeading();
 
-    // Reads a received translation file into the table. False when the text is not
-    // XML (the table stays not ready); a table that is ready already stays as it is.
+    // Reads a received translation file into the table. False when the text is no
+    // usable table: not UTF-8, not XML, or without entries (the table stays not
+    // ready); a table that is ready already stays as it is.
     static bool processXML(std::string_view text);
     // The entry rows in file order (empty until ready).
     static const std::vector<TranslationTable::Row>& wordArray();

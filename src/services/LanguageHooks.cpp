@@ -30,6 +30,10 @@ void LanguageHooks::loadTable() {
     Language::loadTranslation();
 }
 
+void LanguageHooks::settleTable() {
+    Language::settle();
+}
+
 bool LanguageHooks::tableReady() const {
     return Language::ready();
 }

@@ -22,6 +22,7 @@ public:
     // A number that is no language (a damaged setting) gives English.
     void setLanguage(int language) override;
     void loadTable() override;
+    void settleTable() override;
     bool tableReady() const override;
 };
 

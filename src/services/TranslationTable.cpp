@@ -1,5 +1,7 @@
 #include "TranslationTable.h"
 
+#include "platform/TextMarkup.h"
+
 #include <pugixml.hpp>
 
 namespace services {
@@ -25,19 +27,38 @@ std::optional<std::string> textOf(pugi::xml_node element) {
     return std::move(collector.text);
 }
 
+// Where the text stops being UTF-8, if it does.
+std::optional<std::size_t> firstByteNotUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        if (platform::utf8::decode(text, pos) == platform::utf8::kInvalid) return start;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TranslationTable::TranslationTable() = default;
 TranslationTable::~TranslationTable() = default;
 
 bool TranslationTable::parse(std::string_view xml, std::string& problem) {
+    if (std::optional<std::size_t> bad = firstByteNotUtf8(xml)) {
+        problem = "the file is not UTF-8 text (byte " + std::to_string(*bad) + ")";
+        return false;
+    }
     auto document = std::make_unique<pugi::xml_document>();
     // The default options read entities and character references but no document type
     // declaration: nothing outside the text is ever loaded.
     pugi::xml_parse_result result =
-        document->load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
+        document->load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
-        problem = std::string(result.description()) + " at offset " + std::to_string(result.offset);
+        problem = "the file is not XML: " + std::string(result.description()) + " at offset " +
+                  std::to_string(result.offset);
+        return false;
+    }
+    // A web page, a login form or an empty answer in place of the file.
+    if (!document->document_element().child("TRANSLATION")) {
+        problem = "the file holds no entries";
         return false;
     }
     document_ = std::move(document);

@@ -37,7 +37,8 @@ public:
     TranslationTable& operator=(const TranslationTable&) = delete;
 
     // Parses the text as XML and keeps the document. False, with `problem` set and the
-    // table left as it was, when the text is not well-formed XML.
+    // table left as it was, when the text is not UTF-8, not well-formed XML, or holds no
+    // TRANSLATION element under its root (a web page in place of the file, say).
     bool parse(std::string_view xml, std::string& problem);
     // Fills the rows from the kept document, once; a table already filled stays as it is.
     void fillTranslation();

@@ -52,6 +52,10 @@ PopupMC::PopupMC(core::BaseClass& main, const std::string& kind)
         makeCredits();
     else if (kind == "achievement_card")
         makeCard();
+    else if (kind == "save_failed")
+        makeNotice("SaveFailedNotice");
+    else if (kind == "save_unread")
+        makeNotice("SaveUnreadNotice");
     else if (kind != "gamescom")
         platform::trace("pop-up " + kind + " has no contents");
     setScreen();
@@ -109,6 +113,12 @@ void PopupMC::makeCard() {
         platform::trace("pop-up achievement_card: no playingCardMC");
     }
     addText("playing_card" + std::to_string(number), 0, kCardTextY);
+}
+
+void PopupMC::makeNotice(const std::string& key) {
+    addText(key, 0, kQuestionY);
+    ButtonMC& ok = addButton("Continue", [this] { main_.removePopup(); });
+    ok.clip->y = kAnswersY;
 }
 
 // --- widgets ---

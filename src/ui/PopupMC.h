@@ -27,6 +27,8 @@ class TextMC;
 //   "credits_ingame"   the same credits over a lighter backdrop, at the game's end
 //   "achievement_card" a found playing card, large, with its text
 //   "gamescom"         the bare backdrop of fair builds
+//   "save_failed"      progress cannot be saved (told once per run)
+//   "save_unread"      the saved game could not be read and was kept aside
 //
 // A kind not listed gets the bare backdrop too. A release on the backdrop, away from
 // the texts and buttons in the middle, asks the controller to close the pop-up; the
@@ -66,6 +68,7 @@ private:
     void makeReset();
     void makeCredits();
     void makeCard();
+    void makeNotice(const std::string& key);
 
     TextMC& addText(const std::string& key, double x, double y);
     ButtonMC& addButton(const std::string& label, std::function<void()> action);

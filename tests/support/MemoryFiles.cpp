@@ -4,7 +4,7 @@ namespace testing_support {
 
 std::optional<std::string> MemoryFiles::read(const std::string& path) const {
     auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
+    if (it == files.end() || unreadable.count(path) != 0) return std::nullopt;
     return it->second;
 }
 
@@ -49,6 +49,7 @@ bool MemoryFiles::rename(const std::string& from, const std::string& to) {
     std::string bytes = std::move(it->second);
     files.erase(it);
     files[to] = std::move(bytes);
+    if (unreadable.erase(from) != 0) unreadable.insert(to);
     return true;
 }
 

@@ -3,16 +3,20 @@
 #include "platform/Files.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace testing_support {
 
 // Files held in memory, keyed by their exact path. Folders exist implicitly: a path
 // exists when it names a file or a folder that holds one. With `failWrites` every
-// change fails and leaves the files as they were, like a full or read-only disk.
+// change fails and leaves the files as they were, like a full or read-only disk. A file
+// named in `unreadable` is there but cannot be read, like one without read permission;
+// the mark moves with it when it is renamed.
 class MemoryFiles : public platform::Files {
 public:
     std::map<std::string, std::string> files;
+    std::set<std::string> unreadable;
     bool failWrites = false;
     int atomicReplaces = 0; // successful replaceAtomically calls
 

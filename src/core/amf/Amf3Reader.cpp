@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -354,6 +355,60 @@ std::optional<Value> decode(std::string_view bytes, std::string* error, std::siz
     }
     if (used) *used = reader.position();
     return v;
+}
+
+namespace {
+
+// One container on the walk of holdsCycle, and how far its children are done.
+struct Visit {
+    const void* id = nullptr;
+    const Array* array = nullptr;
+    const Object* object = nullptr;
+    std::size_t next = 0;
+
+    std::size_t size() const {
+        return array ? array->dense.size() + array->associative.size() : object->members.size();
+    }
+    const Value& child(std::size_t i) const {
+        if (!array) return object->members[i].second;
+        return i < array->dense.size() ? array->dense[i]
+                                       : array->associative[i - array->dense.size()].second;
+    }
+};
+
+std::optional<Visit> visitOf(const Value& v) {
+    if (const auto* a = std::get_if<ArrayPtr>(&v); a && *a) return Visit{a->get(), a->get()};
+    if (const auto* o = std::get_if<ObjectPtr>(&v); o && *o)
+        return Visit{o->get(), nullptr, o->get()};
+    return std::nullopt;
+}
+
+} // namespace
+
+bool holdsCycle(const Value& v) {
+    enum class Mark { OnPath, Done };
+    std::unordered_map<const void*, Mark> marks;
+    std::vector<Visit> path;
+    const auto enter = [&](const Value& value) {
+        std::optional<Visit> visit = visitOf(value);
+        if (!visit) return true;
+        auto [it, fresh] = marks.try_emplace(visit->id, Mark::OnPath);
+        if (!fresh) return it->second == Mark::Done; // on the path: a way back to itself
+        path.push_back(*visit);
+        return true;
+    };
+    if (!enter(v)) return true;
+    while (!path.empty()) {
+        Visit& top = path.back();
+        if (top.next == top.size()) {
+            marks[top.id] = Mark::Done;
+            path.pop_back();
+            continue;
+        }
+        const Value& child = top.child(top.next++);
+        if (!enter(child)) return true;
+    }
+    return false;
 }
 
 void releaseGraph(Value& v) {

@@ -23,6 +23,11 @@ namespace core::amf {
 std::optional<Value> decode(std::string_view bytes, std::string* error = nullptr,
                             std::size_t* used = nullptr);
 
+// Whether an array or object reachable from v holds itself, directly or further down.
+// A decoded value has a cycle only when its bytes refer back to a container still being
+// read; the game never writes one. Works without recursion, whatever the shape.
+bool holdsCycle(const Value& v);
+
 // Empties every array and object reachable from v and resets v to undefined, so values
 // held in cycles are freed. Works without recursion, whatever the shape of the graph.
 void releaseGraph(Value& v);

@@ -114,32 +114,65 @@ void syncFolder(const std::string& path) {
 
 #endif
 
+// Reads an open file to its end, or to one byte past `maxBytes` (then `tooLarge`).
+bool readOpenFile(std::FILE* file, std::size_t maxBytes, std::string& bytes, bool& tooLarge) {
+    char buffer[64 * 1024];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (n > maxBytes - std::min(maxBytes, bytes.size())) {
+            tooLarge = true;
+            bytes.clear();
+            return true;
+        }
+        bytes.append(buffer, n);
+    }
+    return std::ferror(file) == 0;
+}
+
 } // namespace
 
 std::optional<std::string> readFileBytes(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::FILE* file = openFile(path, "rb");
-    if (!file) {
-        traceFailure("open", path, lastError());
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[64 * 1024];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, n);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        trace("files: cannot read " + path);
-        return std::nullopt;
-    }
-    return bytes;
+    BoundedRead result = DiskFiles().readAtMost(path, static_cast<std::size_t>(-1));
+    if (result.outcome != BoundedRead::Outcome::Read) return std::nullopt;
+    return std::move(result.bytes);
 }
 
 std::optional<std::string> DiskFiles::read(const std::string& path) const {
     return readFileBytes(path);
+}
+
+BoundedRead DiskFiles::readAtMost(const std::string& path, std::size_t maxBytes) const {
+    using Outcome = BoundedRead::Outcome;
+    BoundedRead result;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return result;
+    if (ec || status.type() != fs::file_type::regular) {
+        result.outcome = Outcome::Unreadable;
+        return result;
+    }
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > maxBytes) {
+        result.outcome = Outcome::TooLarge;
+        return result;
+    }
+    std::FILE* file = openFile(path, "rb");
+    if (!file) {
+        traceFailure("open", path, lastError());
+        result.outcome = Outcome::Unreadable;
+        return result;
+    }
+    bool tooLarge = false;
+    const bool read = readOpenFile(file, maxBytes, result.bytes, tooLarge);
+    std::fclose(file);
+    if (!read) {
+        trace("files: cannot read " + path);
+        result.bytes.clear();
+        result.outcome = Outcome::Unreadable;
+    } else {
+        result.outcome = tooLarge ? Outcome::TooLarge : Outcome::Read;
+    }
+    return result;
 }
 
 bool DiskFiles::write(const std::string& path, const std::string& bytes) {

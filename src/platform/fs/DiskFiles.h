@@ -12,6 +12,9 @@ std::optional<std::string> readFileBytes(const std::string& path);
 class DiskFiles : public Files {
 public:
     std::optional<std::string> read(const std::string& path) const override;
+    // Looks at what the path names first: a folder, a pipe or a device is Unreadable
+    // and never opened, and a file over the limit is TooLarge without a byte read.
+    BoundedRead readAtMost(const std::string& path, std::size_t maxBytes) const override;
     bool write(const std::string& path, const std::string& bytes) override;
     // The temporary file is "<path>.tmp"; on POSIX systems the folder is flushed after
     // the rename too, so the new name survives a power cut.

@@ -1,8 +1,10 @@
 #include "CurlHttp.h"
 
+#include "RedirectRule.h"
 #include "platform/Trace.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <curl/curl.h>
 #include <map>
@@ -33,10 +35,14 @@ void releaseCurl() {
     if (--gGlobalUsers == 0) curl_global_cleanup();
 }
 
+using Clock = std::chrono::steady_clock;
+
 struct Request {
     RequestId id = 0;
-    std::string url;
+    std::string url; // the address of the hop under way
     HttpLimits limits;
+    Clock::time_point started;
+    int redirects = 0;
     CURL* easy = nullptr;
     std::string body;
     bool tooLarge = false;
@@ -115,20 +121,17 @@ struct CurlHttp::Impl {
         bool ok = curl_easy_setopt(e, CURLOPT_URL, r.url.c_str()) == CURLE_OK;
 #if LIBCURL_VERSION_NUM >= 0x075500
         ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-        ok = ok && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
 #else
         ok = ok &&
              curl_easy_setopt(e, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS) == CURLE_OK;
-        ok = ok && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS) ==
-                       CURLE_OK;
 #endif
         curl_easy_setopt(e, CURLOPT_PRIVATE, &r);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collectBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &r);
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorText);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+        // Redirects are followed here, one hop at a time, each checked (see follow).
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(r.limits.connectSeconds));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, milliseconds(r.limits.totalSeconds));
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -171,18 +174,60 @@ struct CurlHttp::Impl {
         }
     }
 
+    // A finished hop that redirects: starts the next one when the rule allows it (see
+    // RedirectRule.h), within the request's hop count and its time limit for all hops.
+    // True when the transfer goes on; otherwise `r.result` is set.
+    bool follow(Request& r, CURLcode code) {
+        long status = 0;
+        char* location = nullptr;
+        if (code != CURLE_OK) return false;
+        curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
+        if (status < 300 || status > 399) return false;
+        if (curl_easy_getinfo(r.easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+            return false;
+        std::string next = location, why;
+        if (r.redirects == kMaxRedirects) {
+            r.result = failure("more than " + std::to_string(kMaxRedirects) + " redirects");
+        } else if (!redirectAllowed(r.url, next, why)) {
+            r.result = failure(why);
+        }
+        const double left =
+            r.limits.totalSeconds - std::chrono::duration<double>(Clock::now() - r.started).count();
+        if (!r.result && left <= 0) r.result = failure("no answer within the time limit");
+        if (r.result) return false;
+        ++r.redirects;
+        r.url = std::move(next);
+        r.body.clear();
+        r.errorText[0] = '\0';
+        curl_multi_remove_handle(multi, r.easy);
+        curl_easy_setopt(r.easy, CURLOPT_URL, r.url.c_str());
+        curl_easy_setopt(r.easy, CURLOPT_TIMEOUT_MS, milliseconds(left));
+        if (curl_multi_add_handle(multi, r.easy) != CURLM_OK) {
+            r.result = failure("cannot follow the redirect to " + r.url);
+            return false;
+        }
+        return true;
+    }
+
     void collectFinished() {
         int running = 0;
         if (curl_multi_perform(multi, &running) != CURLM_OK) trace("http: the transfers stalled");
         int left = 0;
+        bool followed = false;
         while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             Request* r = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &r);
             if (!r) continue;
-            r->result = resultOf(*r, message->data.result);
+            const CURLcode code = message->data.result;
+            if (follow(*r, code)) {
+                followed = true;
+                continue;
+            }
+            if (!r->result) r->result = resultOf(*r, code);
             release(*r);
         }
+        if (followed) curl_multi_perform(multi, &running);
     }
 };
 
@@ -211,6 +256,7 @@ RequestId CurlHttp::getLimited(const std::string& url, const HttpLimits& limits,
     request->id = impl_->nextId++;
     request->url = url;
     request->limits = limits;
+    request->started = Clock::now();
     request->done = std::move(done);
     impl_->start(*request);
     RequestId id = request->id;

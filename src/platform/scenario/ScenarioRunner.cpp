@@ -30,8 +30,9 @@ std::int64_t stepsFor(double seconds) {
                         Runtime::kStepsPerSecond);
 }
 
-std::string timeLimitPassed() {
-    return "the scenario ran past " + formatNumber(ScenarioRunner::kTimeLimit) + " game seconds";
+std::string timeLimitPassed(bool perLine) {
+    return std::string(perLine ? "the line" : "the scenario") + " ran past " +
+           formatNumber(ScenarioRunner::kTimeLimit) + " game seconds";
 }
 
 std::string nodeName(const Clip& clip) {
@@ -68,6 +69,8 @@ int ScenarioRunner::run(const Script& script, std::ostream& out) {
     soundsSeen_ = 0;
     soundWindowLine_ = 0;
     line_ = 0;
+    keepGoing_ = false;
+    skipped_ = 0;
     session_.http.setOffline();
     if (!startApp()) {
         out << "the game could not be started\n0 passed, 1 failed" << std::endl;
@@ -75,11 +78,21 @@ int ScenarioRunner::run(const Script& script, std::ostream& out) {
     }
     for (const Script::Line& line : script.lines) {
         line_ = line.number;
+        lineStart_ = steps_;
+        timedOut_ = false;
         const Check* isCheck = std::get_if<Check>(&line.command);
         Done why = isCheck ? check(*isCheck) : execute(std::get<Action>(line.command));
+        if (why && keepGoing_ && !isCheck && !timedOut_ && app_) {
+            ++skipped_;
+            continue;
+        }
         if (why) return fail(line.number, line.text, *why);
         if (isCheck) ++passed;
     }
+    if (keepGoing_)
+        out << script.lines.size() << " lines in "
+            << formatNumber(static_cast<double>(steps_) / Runtime::kStepsPerSecond)
+            << " game seconds, " << skipped_ << " skipped (the game could not run them)\n";
     out << passed << " passed, 0 failed" << std::endl;
     return 0;
 }
@@ -94,7 +107,10 @@ bool ScenarioRunner::startApp() {
 }
 
 bool ScenarioRunner::step() {
-    if (steps_ >= kMaxSteps) return false;
+    if (steps_ >= (keepGoing_ ? lineStart_ : 0) + kMaxSteps) {
+        timedOut_ = true;
+        return false;
+    }
     session_.runtime.step([this] { app_->step(); });
     ++steps_;
     return true;
@@ -102,7 +118,7 @@ bool ScenarioRunner::step() {
 
 Done ScenarioRunner::steps(std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i)
-        if (!step()) return timeLimitPassed();
+        if (!step()) return timeLimitPassed(keepGoing_);
     return std::nullopt;
 }
 
@@ -125,7 +141,7 @@ Done ScenarioRunner::act(const Wait& w) {
 Done ScenarioRunner::act(const WaitUntil& w) {
     Done why = check(w.check);
     for (std::int64_t left = stepsFor(w.seconds); why && left > 0; --left) {
-        if (!step()) return timeLimitPassed();
+        if (!step()) return timeLimitPassed(keepGoing_);
         why = check(w.check);
     }
     if (why) return *why + " after " + formatNumber(w.seconds) + " s";
@@ -175,7 +191,7 @@ Done ScenarioRunner::act(const Drag& d) {
     for (std::int64_t i = 1; i <= count; ++i) {
         double t = static_cast<double>(i) / static_cast<double>(count);
         send(InputEvent::Type::PointerMove, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-        if (!step()) return timeLimitPassed();
+        if (!step()) return timeLimitPassed(keepGoing_);
     }
     send(InputEvent::Type::PointerUp, b);
     return std::nullopt;
@@ -195,7 +211,7 @@ Done ScenarioRunner::act(const Circle& c) {
     for (std::int64_t i = 1; i <= count; ++i) {
         send(InputEvent::Type::PointerMove,
              at(c.degrees * static_cast<double>(i) / static_cast<double>(count)));
-        if (!step()) return timeLimitPassed();
+        if (!step()) return timeLimitPassed(keepGoing_);
     }
     send(InputEvent::Type::PointerUp, at(c.degrees));
     return std::nullopt;
@@ -262,6 +278,11 @@ Done ScenarioRunner::act(const Restart&) {
 Done ScenarioRunner::act(const Screenshot& s) {
     if (!session_.screenshot) return "no --screenshot-dir given";
     return session_.screenshot(s.name);
+}
+
+Done ScenarioRunner::act(const KeepGoing&) {
+    keepGoing_ = true;
+    return std::nullopt;
 }
 
 // --- print ---

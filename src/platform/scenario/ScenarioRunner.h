@@ -68,6 +68,7 @@ private:
     Done act(const scenario::Restart&);
     Done act(const scenario::Screenshot&);
     Done act(const scenario::Print&);
+    Done act(const scenario::KeepGoing&);
 
     Done test(const scenario::ExpectStore&);
     Done test(const scenario::ExpectNumber&);
@@ -100,6 +101,12 @@ private:
     std::size_t soundsSeen_ = 0; // cues before this index were looked at by `expect sound`
     int soundWindowLine_ = 0;    // the line of that check; 0: the start
     int line_ = 0;               // the line being run
+    // After `keep going`: lines the game could not run are skipped and counted, and the
+    // time limit counts from the start of each line.
+    bool keepGoing_ = false;
+    int skipped_ = 0;
+    std::int64_t lineStart_ = 0; // steps_ when the line began
+    bool timedOut_ = false;      // the line ran into the time limit
 };
 
 // Reads, parses and runs a scenario file. A file that cannot be read is reported on

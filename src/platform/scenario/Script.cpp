@@ -228,6 +228,10 @@ Action action(std::string_view keyword, Cursor& c, bool& known) {
     if (keyword == "restart") return Restart{};
     if (keyword == "screenshot") return screenshot(c);
     if (keyword == "print") return print(c);
+    if (keyword == "keep") {
+        c.expect("going");
+        return KeepGoing{};
+    }
     known = false;
     return Restart{};
 }

@@ -89,6 +89,9 @@ struct Restart {};
 struct Screenshot {
     std::string name;
 };
+// From here on a line the game cannot run is skipped, and the time limit is one of each
+// line rather than of the whole run (for long random runs).
+struct KeepGoing {};
 struct Print {
     enum class What { Store, Node, Tree, Position, Screen, Popup };
     What what = What::Node;
@@ -168,7 +171,7 @@ struct WaitUntil {
 
 using Action =
     std::variant<Wait, WaitUntil, Frames, Move, Press, Drag, Circle, Key, TypeText, Goto, Open,
-                 Give, SetStore, NetOffline, NetAnswer, Restart, Screenshot, Print>;
+                 Give, SetStore, NetOffline, NetAnswer, Restart, Screenshot, Print, KeepGoing>;
 
 using Command = std::variant<Action, Check>;
 

@@ -123,4 +123,37 @@ TEST(Amf3DecodeShape, TrailingBytesAreLeftAndCounted) {
     EXPECT_EQ(used, 3u);
 }
 
+TEST(Amf3DecodeShape, CyclesAreFoundAndSharingIsNotOne) {
+    // The record {levelArray: [itself]} and an object that holds itself.
+    for (const std::string& cyclic :
+         {bytes({0x0A, 0x0B, 0x01, 0x15, 'l',  'e',  'v',  'e',  'l',  'A',
+                 'r',  'r',  'a',  'y',  0x09, 0x03, 0x01, 0x09, 0x02, 0x01}),
+          bytes({0x0A, 0x0B, 0x01, 0x09, 's', 'e', 'l', 'f', 0x0A, 0x00, 0x01})}) {
+        auto v = decode(cyclic);
+        ASSERT_TRUE(v);
+        EXPECT_TRUE(holdsCycle(*v));
+        releaseGraph(*v);
+    }
+    // One array held twice, two levels down: shared, not cyclic.
+    ArrayPtr shared = makeArray({Value{1}});
+    ArrayPtr inner = makeArray({Value{shared}, Value{shared}});
+    EXPECT_FALSE(holdsCycle(Value{makeArray({Value{inner}, Value{shared}})}));
+    EXPECT_FALSE(holdsCycle(Value{5}));
+
+    // A chain far deeper than any stack would allow, closed at its end.
+    ArrayPtr first = makeArray(), last = first;
+    for (int i = 0; i < 50000; ++i) {
+        ArrayPtr next = makeArray();
+        last->dense.push_back(next);
+        last = next;
+    }
+    Value chain{first};
+    EXPECT_FALSE(holdsCycle(chain));
+    last->dense.push_back(first);
+    EXPECT_TRUE(holdsCycle(chain));
+    last.reset();
+    first.reset();
+    releaseGraph(chain);
+}
+
 } // namespace

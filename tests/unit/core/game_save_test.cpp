@@ -96,3 +96,75 @@ TEST(GameSave, GarbageEverywhereStartsAFreshGame) {
     EXPECT_EQ(main.stores.inventNumArray.size(), 162u);
     EXPECT_EQ(main.getSetting("platform"), 0);
 }
+
+TEST(GameSave, AnUnusableRecordIsPassedOverAndNeverBecomesTheBackup) {
+    GameFixture game;
+    BaseClass& main = game.start();
+    main.makeProgress("marker", 1);
+    main.saveToDisk();
+    main.makeProgress("marker", 2);
+    main.saveToDisk();
+    // One flipped bit: the record still decodes, but has no "levelArray".
+    std::string& bytes = game.files.files[game.savePath()];
+    bytes[bytes.find("levelArray")] = 'L';
+    const std::string flipped = bytes;
+
+    platform::clearTrace();
+    BaseClass& again = game.restart();
+    EXPECT_EQ(again.getProgress("marker"), 1) << "the backup, not a fresh game";
+    EXPECT_EQ(game.files.files[game.savePath() + ".broken-1"], flipped);
+    again.makeProgress("marker", 3);
+    again.saveToDisk();
+    again.saveToDisk();
+    game.files.files.erase(game.savePath());
+    EXPECT_EQ(game.restart().getProgress("marker"), 1) << "the good backup was kept";
+}
+
+TEST(GameSave, ThePlayerIsToldOnceWhenASavedGameCouldNotBeRead) {
+    GameFixture game;
+    BaseClass& main = game.start();
+    main.makeProgress("marker", 1);
+    main.saveToDisk();
+    game.files.files[game.savePath()] = "damaged";
+
+    BaseClass& again = game.restart();
+    EXPECT_EQ(again.noticeDue(), "save_unread");
+    game.wait(1);
+    EXPECT_FALSE(again.popup) << "not over the logo film";
+    again.openScreenNow("start");
+    game.wait(1);
+    ASSERT_TRUE(again.popup);
+    EXPECT_EQ(again.popup->kind(), "save_unread");
+    EXPECT_TRUE(again.noticeDue().empty());
+}
+
+TEST(GameSave, ASaveThatFailsIsToldOnceAndTriedAgainAtTheNextSaveMoment) {
+    GameFixture game;
+    BaseClass& main = game.start();
+    main.openScreenNow("start");
+    game.wait(1);
+    game.files.failWrites = true;
+    main.makeSetting("quality", 3); // a save moment
+    game.wait(1);
+    ASSERT_TRUE(main.popup);
+    EXPECT_EQ(main.popup->kind(), "save_failed");
+    main.clearPopup();
+    main.makeSetting("quality", 2);
+    game.wait(1);
+    EXPECT_FALSE(main.popup) << "told once per run";
+    game.files.failWrites = false;
+    main.makeSetting("quality", 1);
+    EXPECT_EQ(game.restart().getSetting("quality"), 1);
+}
+
+TEST(GameSave, ARecordThatHoldsItselfIsKeptAsideAndFreed) {
+    // LeakSanitizer fails this test if any of the record's arrays is never freed.
+    GameFixture game;
+    const std::string selfHolding("\x0a\x0b\x01\x15levelArray\x09\x03\x01\x09\x02\x01", 20);
+    game.files.files[game.savePath()] = selfHolding;
+    BaseClass& main = game.start();
+    EXPECT_EQ(main.getProgress("level"), 0);
+    main.saveToDisk();
+    EXPECT_EQ(game.files.files[game.savePath() + ".broken-1"], selfHolding);
+    EXPECT_EQ(game.files.files.count(game.savePath() + ".bak"), 0u);
+}

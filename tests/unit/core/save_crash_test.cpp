@@ -1,10 +1,12 @@
 // A save killed at any moment: a child process saves numbered states in a loop on real
-// files and is killed at random moments; every time, the record on disk must be one
-// the child had written or was writing, never a broken one and never an older one.
+// files and is killed at random moments, or at the two moments between the steps of a
+// save; every time, the record the next start reads must be one the child had written
+// or was writing, never a broken one and never an older one.
 #ifdef __linux__
 
 #include "core/GameStores.h"
 #include "core/SaveFile.h"
+#include "core/amf/Amf3Reader.h"
 #include "platform/Trace.h"
 #include "platform/fs/DiskFiles.h"
 #include "support/ScratchFolder.h"
@@ -71,7 +73,7 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewRecord) {
     record->members.emplace_back("progressArray", amf::makeArray());
     record->members.emplace_back("padding", std::string(512 * 1024, 'p'));
     std::mt19937 random(20240611u);
-    std::uniform_int_distribution<int> delayMs(0, 30);
+    std::uniform_int_distribution<int> delayMs(0, 60);
     Round everything;
 
     for (int kill = 0; kill < 20; ++kill) {
@@ -109,11 +111,107 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewRecord) {
         EXPECT_GE(state, everything.lastDone);
         EXPECT_LE(state, everything.lastStarted);
         for (const std::string& line : platform::traceLines())
-            EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;
+            EXPECT_EQ(line.find("cannot use"), std::string::npos) << line;
     }
     EXPECT_GT(everything.lastDone, 0) << "no save ever finished";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().string().find(".broken"), std::string::npos) << entry.path();
+    platform::setTraceEcho(true);
+}
+
+// Real files that end the process at one moment of a save.
+class DyingFiles : public platform::DiskFiles {
+public:
+    enum class Moment {
+        Never,
+        NewWritten,   // the new record is complete and flushed; no rename yet
+        MainIsBackup, // between the two renames: the main file has become the backup
+    };
+    Moment dieAt = Moment::Never;
+
+    bool replaceAtomically(const std::string& path, const std::string& bytes) override {
+        bool done = DiskFiles::replaceAtomically(path, bytes);
+        if (done && dieAt == Moment::NewWritten && path.ends_with(".new")) die();
+        return done;
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        bool done = DiskFiles::rename(from, to);
+        if (done && dieAt == Moment::MainIsBackup && to.ends_with(".bak")) die();
+        return done;
+    }
+
+private:
+    [[noreturn]] static void die() {
+        ::kill(::getpid(), SIGKILL);
+        for (;;)
+            ::pause();
+    }
+};
+
+amf::ObjectPtr stateRecord(int state) {
+    amf::ObjectPtr record = amf::makeObject();
+    record->members.emplace_back("levelArray", amf::makeArray());
+    record->members.emplace_back("progressArray",
+                                 amf::makeArray({amf::Value{amf::makeArray(
+                                     {amf::Value{std::string("state")}, amf::Value{state}})}}));
+    return record;
+}
+
+// The state of the record in one file, read as a start would read the main file.
+int stateIn(const std::string& file) {
+    std::optional<std::string> bytes = platform::readFileBytes(file);
+    if (!bytes) return 0;
+    std::optional<amf::Value> value = amf::decode(*bytes);
+    const auto* record = value ? std::get_if<amf::ObjectPtr>(&*value) : nullptr;
+    core::GameStores stores;
+    std::string why;
+    if (!record || !*record || !stores.fromRecord(**record, why)) return -1;
+    return stores.progressArray.get("state");
+}
+
+TEST(SaveCrash, AKillBetweenTheStepsOfASaveLeavesTheNewRecordForTheNextStart) {
+    using Moment = DyingFiles::Moment;
+    platform::setTraceEcho(false);
+    for (Moment moment : {Moment::NewWritten, Moment::MainIsBackup}) {
+        SCOPED_TRACE(moment == Moment::NewWritten ? "new record written" : "between the renames");
+        testing_support::ScratchFolder folder("save-rename-window");
+        const std::string dir = folder.path().string();
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            DyingFiles files;
+            core::SaveFile file(files, dir);
+            if (!file.save(*stateRecord(1)) || !file.save(*stateRecord(2))) _exit(2);
+            files.dieAt = moment;
+            file.save(*stateRecord(3));
+            _exit(3); // the save went through without reaching the moment
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own: " << status;
+
+        platform::DiskFiles files;
+        core::SaveFile file(files, dir);
+        const std::string main = file.path();
+        EXPECT_EQ(stateIn(file.newPath()), 3) << "the new record is complete on disk";
+        EXPECT_EQ(stateIn(main), moment == Moment::NewWritten ? 2 : 0);
+
+        platform::clearTrace();
+        amf::ObjectPtr loaded = file.load();
+        EXPECT_EQ(file.lastLoad(), core::SaveFile::LoadResult::LoadedNew);
+        core::GameStores stores;
+        std::string why;
+        ASSERT_TRUE(loaded && stores.fromRecord(*loaded, why)) << why;
+        EXPECT_EQ(stores.progressArray.get("state"), 3);
+        EXPECT_FALSE(file.lastLoadPassedOver());
+        // The load finished the save: the files are as after a save that was not cut short.
+        EXPECT_EQ(stateIn(main), 3);
+        EXPECT_EQ(stateIn(file.backupPath()), 2);
+        EXPECT_FALSE(files.exists(file.newPath()));
+        core::SaveFile again(files, dir);
+        again.load();
+        EXPECT_EQ(again.lastLoad(), core::SaveFile::LoadResult::Loaded);
+    }
     platform::setTraceEcho(true);
 }
 

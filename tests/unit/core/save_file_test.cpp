@@ -1,14 +1,20 @@
 // The save file on memory files and on a real folder: what a load finds, what a save
 // keeps, and what broken or missing files lead to.
 #include "core/SaveFile.h"
+#include "core/SaveFileCheck.h"
+#include "core/amf/Amf3Reader.h"
 #include "core/amf/Amf3Writer.h"
 #include "platform/Trace.h"
 #include "platform/fs/DiskFiles.h"
 #include "support/MemoryFiles.h"
 #include "support/ScratchFolder.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
 
 using core::SaveFile;
 using testing_support::MemoryFiles;
@@ -114,7 +120,7 @@ TEST_P(SaveFileTest, ABrokenMainFileIsKeptAsideAndTheBackupIsRead) {
         const std::string aside = mainPath() + ".broken-1";
         EXPECT_EQ(files().read(aside), broken);
         EXPECT_FALSE(files().exists(mainPath()));
-        EXPECT_TRUE(traced("cannot read " + mainPath()));
+        EXPECT_TRUE(traced("cannot use " + mainPath()));
         EXPECT_TRUE(traced(mainPath() + " aside as " + aside));
         ASSERT_TRUE(files().remove(aside));
     }
@@ -163,6 +169,20 @@ TEST_P(SaveFileTest, AnEmptyMainFileFallsBackQuietly) {
     EXPECT_FALSE(files().exists(mainPath() + ".broken-1")) << "nothing in it to keep";
     saveMarkers({3});
     EXPECT_EQ(loadMarker(Result::Loaded), 3);
+}
+
+TEST_P(SaveFileTest, TheFileIsTheRecordFollowedByItsCheckValue) {
+    saveMarkers({4});
+    const std::string value = amf::encode(recordWith(4));
+    std::optional<std::string> bytes = files().read(mainPath());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, core::savecheck::withCheck(value));
+    // A reader that stops after the value, as every AMF 3 reader does, never sees it.
+    std::size_t used = 0;
+    std::optional<amf::Value> read = amf::decode(*bytes, nullptr, &used);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(used, value.size());
+    EXPECT_EQ(markerOf(std::get<amf::ObjectPtr>(*read)), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveFile, SaveFileTest, ::testing::Values(Backend::Memory, Backend::Disk),
@@ -261,6 +281,87 @@ TEST_F(SaveFailureTest, AFileThatCannotBeMovedAsideIsNotSavedOver) {
     EXPECT_TRUE(file.save(*recordWith(5)));
     EXPECT_EQ(files.files[file.path() + ".broken-2"], "broken");
     EXPECT_EQ(markerOf(SaveFile(files, "/data").load()), 5);
+}
+
+TEST_F(SaveFailureTest, AFileThatCannotBeReadIsKeptAsideAndNeverSavedOver) {
+    MemoryFiles files;
+    SaveFile file(files, "/data");
+    ASSERT_TRUE(file.save(*recordWith(1)));
+    ASSERT_TRUE(file.save(*recordWith(2)));
+    const std::string players = files.files[file.path()];
+    files.unreadable.insert(file.path()); // say, its permissions were taken away
+
+    SaveFile next(files, "/data");
+    EXPECT_EQ(markerOf(next.load()), 1);
+    EXPECT_EQ(next.lastLoad(), SaveFile::LoadResult::LoadedBackup);
+    EXPECT_TRUE(next.lastLoadPassedOver());
+    EXPECT_TRUE(traced("cannot use " + file.path() + ": it cannot be opened or read"));
+    ASSERT_TRUE(next.save(*recordWith(3)));
+    const std::string aside = file.path() + ".broken-1";
+    EXPECT_EQ(files.files[aside], players) << "the player's file is kept as it was";
+    EXPECT_EQ(files.unreadable, std::set<std::string>{aside});
+    EXPECT_EQ(markerOf(SaveFile(files, "/data").load()), 3);
+    files.files.erase(file.path());
+    EXPECT_EQ(markerOf(SaveFile(files, "/data").load()), 1) << "the backup was kept too";
+}
+
+TEST_F(SaveFailureTest, ASaveThatCannotBeWrittenIsTriedAgainAtTheNextSave) {
+    MemoryFiles files;
+    SaveFile file(files, "/data");
+    files.failWrites = true;
+    EXPECT_FALSE(file.save(*recordWith(1)));
+    EXPECT_FALSE(file.save(*recordWith(1)));
+    files.failWrites = false;
+    EXPECT_TRUE(file.save(*recordWith(1)));
+    EXPECT_EQ(markerOf(SaveFile(files, "/data").load()), 1);
+}
+
+// --- the record written last is not written again ---
+
+struct UnchangedSaveTest : SaveFailureTest {
+    ScratchFolder folder{"save-unchanged"};
+    platform::DiskFiles files;
+
+    struct Stamp {
+        ino_t inode = 0;
+        std::int64_t mtimeNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp stampOf(const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return {st.st_ino, std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec};
+    }
+};
+
+TEST_F(UnchangedSaveTest, TheSameRecordLeavesTheFilesAsTheyAre) {
+    SaveFile file(files, folder.path().string());
+    ASSERT_TRUE(file.save(*recordWith(1)));
+    ASSERT_TRUE(file.save(*recordWith(2)));
+    const Stamp main = stampOf(file.path()), backup = stampOf(file.backupPath());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // a rewrite would show
+    EXPECT_TRUE(file.save(*recordWith(2)));
+    EXPECT_EQ(stampOf(file.path()), main);
+    EXPECT_EQ(stampOf(file.backupPath()), backup);
+
+    // The next run knows the record it read.
+    SaveFile next(files, folder.path().string());
+    EXPECT_EQ(markerOf(next.load()), 2);
+    EXPECT_TRUE(next.save(*recordWith(2)));
+    EXPECT_EQ(stampOf(file.path()), main);
+
+    // A change is written, and the record before it becomes the backup.
+    EXPECT_TRUE(next.save(*recordWith(3)));
+    EXPECT_NE(stampOf(file.path()), main);
+    EXPECT_EQ(stampOf(file.backupPath()), main);
+}
+
+TEST_F(UnchangedSaveTest, AMainFileThatWentAwayIsWrittenAgain) {
+    SaveFile file(files, folder.path().string());
+    ASSERT_TRUE(file.save(*recordWith(1)));
+    ASSERT_TRUE(files.remove(file.path()));
+    EXPECT_TRUE(file.save(*recordWith(1)));
+    EXPECT_EQ(markerOf(SaveFile(files, folder.path().string()).load()), 1);
 }
 
 } // namespace

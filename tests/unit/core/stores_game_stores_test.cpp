@@ -293,16 +293,16 @@ TEST_F(GameStoresTest, NumbersMayComeAsDoublesAndOddPairsAreSkipped) {
     EXPECT_TRUE(traced("progressArray: skipped 4"));
 }
 
-TEST_F(GameStoresTest, GridsOfOtherShapesGiveTheCellsThatFit) {
+TEST_F(GameStoresTest, GridsOfOtherSizesGiveTheCellsThatFit) {
     using amf::Value;
     amf::ObjectPtr record = GameStores{}.toRecord(nullptr);
-    // Two levels: the first with one position of 200 objects, the second not a list.
+    // One level with one position of 200 objects.
     std::vector<Value> objects(200, Value{7.5});
     amf::ArrayPtr level0 = amf::makeArray({Value{amf::makeArray(objects)}});
     for (auto& [name, value] : record->members) {
-        if (name == "levelArray") value = amf::makeArray({Value{level0}, Value{3}});
+        if (name == "levelArray") value = amf::makeArray({Value{level0}});
         if (name == "inventNumArray") value = amf::makeArray({Value{1}, Value{2.2}});
-        if (name == "statusArray") value = amf::makeArray({Value{amf::Null{}}, Value{4}});
+        if (name == "statusArray") value = amf::makeArray({Value{amf::Null{}}});
     }
     record->members.pop_back(); // no achievementArray
     GameStores stores = filledStores();
@@ -318,7 +318,47 @@ TEST_F(GameStoresTest, GridsOfOtherShapesGiveTheCellsThatFit) {
     EXPECT_TRUE(stores.achievementArray.empty());
     EXPECT_TRUE(stores.statusArray[1].empty());
     EXPECT_TRUE(traced("levelArray is not 11 x 140 x 162"));
-    EXPECT_TRUE(traced("statusArray[1] is not a list"));
+}
+
+TEST_F(GameStoresTest, AStoreOfTheWrongShapeMakesTheRecordUnusable) {
+    using amf::Value;
+    const auto list = [](std::vector<Value> values) { return Value{amf::makeArray(values)}; };
+    const Value text{std::string("x")};
+    amf::ArrayPtr selfHolding = amf::makeArray();
+    selfHolding->dense.push_back(selfHolding);
+    struct Case {
+        const char* member;
+        Value value;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {"levelArray", list({Value{3}}), "levelArray[0] is not a list"},
+        {"levelArray", list({list({}), list({Value{4}})}), "levelArray[1][0] is not a list"},
+        {"levelArray", list({list({list({Value{1}, text})})}),
+         "levelArray[0][0][1] is not a number"},
+        {"levelArray", selfHolding, "levelArray[0][0][0] is not a number"},
+        {"inventNumArray", list({Value{1}, list({})}), "inventNumArray[1] is not a number"},
+        {"statusArray", list({list({}), Value{4}}), "statusArray[1] is not a list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        amf::ObjectPtr record = GameStores{}.toRecord(nullptr);
+        for (auto& [name, value] : record->members)
+            if (name == c.member) value = c.value;
+        GameStores stores = filledStores();
+        std::string why;
+        EXPECT_FALSE(GameStores::usable(*record, why));
+        EXPECT_EQ(why, c.why);
+        EXPECT_FALSE(stores.fromRecord(*record, why));
+        EXPECT_EQ(stores.progressArray.get("level"), 1) << "stores unchanged";
+    }
+    selfHolding->dense.clear();
+
+    amf::ObjectPtr renamed = GameStores{}.toRecord(nullptr);
+    renamed->members[0].first = "LevelArray"; // one flipped bit
+    std::string why;
+    EXPECT_FALSE(GameStores::usable(*renamed, why));
+    EXPECT_EQ(why, "no levelArray");
 }
 
 } // namespace

@@ -185,6 +185,30 @@ TEST_F(ScenarioRun, AGotoThatNeverSettlesStopsAtTheLimit) {
                            "seconds\n0 passed, 1 failed\n");
 }
 
+TEST_F(ScenarioRun, KeepGoingSkipsWhatTheGameCannotRunButNotWhatFails) {
+    EXPECT_EQ(s.run("keep going\ntap stage.nothing\ngoto 0\ntap stage.knoppen.knop\n"
+                    "expect frame stage.lamp = 2\n"),
+              0)
+        << s.out.str();
+    EXPECT_EQ(s.out.str(), "5 lines in 0.0167 game seconds, 2 skipped (the game could not run "
+                           "them)\n1 passed, 0 failed\n");
+
+    s.out.str("");
+    EXPECT_EQ(s.run("keep going\ntap stage.nothing\nexpect frame stage.lamp = 3\n"), 1);
+    EXPECT_TRUE(s.out.str().starts_with("FAIL line 3: expect frame stage.lamp = 3 -- frame is"))
+        << s.out.str();
+}
+
+TEST_F(ScenarioRun, KeepGoingLimitsEachLineInsteadOfTheRun) {
+    EXPECT_EQ(s.run("keep going\nwait 3000\nwait 3000\n"), 0) << s.out.str();
+    s.out.str("");
+    EXPECT_EQ(s.run("keep going\nwait 3601\n"), 1);
+    EXPECT_EQ(s.out.str(), "FAIL line 2: wait 3601 -- the line ran past 3600 game seconds\n"
+                           "0 passed, 1 failed\n");
+    s.setUp = [](TestApp& app) { app.host.settleSteps = -1; };
+    EXPECT_EQ(s.run("keep going\ngoto 3\n"), 1) << "a view that never settles is no skip";
+}
+
 TEST_F(ScenarioRun, AFailedCheckStopsTheRunAtItsLine) {
     int rc = s.run("# lamp\n\ntap stage.knoppen.knop\nexpect frame stage.lamp = 2\n"
                    "   expect frame stage.lamp = 3   \ntap stage.knoppen.knop\n");

@@ -1,4 +1,5 @@
 #include "platform/net/CurlHttp.h"
+#include "platform/net/RedirectRule.h"
 #include "support/LoopbackServer.h"
 
 #include <chrono>
@@ -18,6 +19,10 @@ struct CurlHttpTest : ::testing::Test {
         {"/words.xml", {"200 OK", "<words lang=\"de\"/>", ""}},
         {"/moved", {"302 Found", "", "Location: /words.xml\r\n"}},
         {"/loop", {"302 Found", "", "Location: /loop\r\n"}},
+        {"/to-plain-web",
+         {"302 Found", "<words>from the plain web</words>",
+          "Location: http://studio.example/words.xml\r\n"}},
+        {"/to-other-scheme", {"301 Moved Permanently", "", "Location: ftp://127.0.0.1/x\r\n"}},
         {"/broken", {"500 Internal Server Error", "oops", ""}},
     }};
     CurlHttp http;
@@ -75,6 +80,44 @@ TEST_F(CurlHttpTest, RedirectsAreFollowedButNotForever) {
     ASSERT_TRUE(loop);
     EXPECT_FALSE(loop->ok);
     EXPECT_FALSE(loop->error.empty());
+}
+
+TEST_F(CurlHttpTest, ARedirectThatLeavesTheRuleIsNotFollowed) {
+    for (const char* path : {"/to-plain-web", "/to-other-scheme"}) {
+        std::optional<HttpResult> r = fetch(server.url(path));
+        ASSERT_TRUE(r) << path;
+        EXPECT_FALSE(r->ok) << path;
+        EXPECT_TRUE(r->body.empty()) << "the redirect's own body is never used";
+        EXPECT_NE(r->error.find("is refused: https only"), std::string::npos) << r->error;
+    }
+    EXPECT_EQ(server.paths(), (std::vector<std::string>{"/to-plain-web", "/to-other-scheme"}));
+}
+
+TEST(RedirectRule, EveryHopKeepsToHttpsOrStaysOnThisMachine) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool allowed;
+    };
+    for (Case c : std::vector<Case>{
+             {"https://studio.example/t/", "https://cdn.example/t.xml", true},
+             {"https://studio.example/t/", "HTTPS://cdn.example/t.xml", true},
+             {"http://127.0.0.1:80/t/", "https://cdn.example/t.xml", true},
+             {"http://127.0.0.1:80/t/", "http://localhost:81/t.xml", true},
+             {"http://[::1]:80/t/", "http://127.0.0.1/t.xml", true},
+             {"https://studio.example/t/", "http://studio.example/t.xml", false},
+             {"https://studio.example/t/", "http://127.0.0.1/t.xml", false},
+             {"http://127.0.0.1/t/", "http://studio.example/t.xml", false},
+             {"http://127.0.0.1/t/", "http://127.0.0.1.evil.example/t.xml", false},
+             {"http://127.0.0.1/t/", "http://localhost@evil.example/t.xml", false},
+             {"https://studio.example/t/", "ftp://studio.example/t.xml", false},
+             {"https://studio.example/t/", "file:///etc/passwd", false},
+             {"https://studio.example/t/", "not an address", false},
+         }) {
+        std::string why;
+        EXPECT_EQ(redirectAllowed(c.from, c.to, why), c.allowed) << c.from << " -> " << c.to;
+        EXPECT_EQ(why.empty(), c.allowed) << why;
+    }
 }
 
 TEST_F(CurlHttpTest, RefusedConnectionIsAnError) {

@@ -53,7 +53,10 @@ TEST(TextMarkup, ParsesStylesBreaksAndEntities) {
         {"1 <2> 3", {{{"1 <2> 3", P}}}},
         {"<b", {{{"<b", P}}}},
         {"<b <u>x", {{{"<b ", P}, {"x", U}}}},
-        {"&unknown; & &amp &#xZZ; &#0;", {{{"&unknown; & &amp &#xZZ; &#0;", P}}}},
+        {"& &amp &a b; &;", {{{"& &amp &a b; &;", P}}}},
+        // a reference the parser left unexpanded is never shown as raw text
+        {"&unknown; &nbsp;x &#xZZ; &#0; &#xD800; &#1114112;",
+         {{{"\uFFFD \uFFFDx \uFFFD \uFFFD \uFFFD \uFFFD", P}}}},
         {"tab\there\x01", {{{"tab here", P}}}},
         {"bad \xff byte", {{{"bad \uFFFD byte", P}}}},
         {"\xe6\xbc\xa2\xe5\xad\x97", {{{"\u6F22\u5B57", P}}}},

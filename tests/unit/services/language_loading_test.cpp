@@ -44,7 +44,7 @@ TEST_F(LanguageLoadingTest, WithoutAConnectionTheLocalCopyIsRead) {
     EXPECT_EQ(tracedOf(kFlow), (std::vector<std::string>{kFlow[0], kFlow[1]}));
 }
 
-TEST_F(LanguageLoadingTest, WithoutEitherCopyTheNextTriggerStartsOverOnline) {
+TEST_F(LanguageLoadingTest, WithoutEitherCopyTheNextTriggerReadsTheLocalCopyAgain) {
     files.files.clear();
     Language::loadTranslation();
     http.poll();
@@ -52,37 +52,39 @@ TEST_F(LanguageLoadingTest, WithoutEitherCopyTheNextTriggerStartsOverOnline) {
     EXPECT_EQ(Language::checkWord("Start"), "Start");
     EXPECT_EQ(tracedOf(kFlow), kFlow);
 
-    http.answer("translate_xml_mr_bimlow.xml", onlineXml);
+    files.files[kLocalCopy] = localXml;
     Language::loadTranslation();
     http.poll();
-    EXPECT_EQ(http.requested(), (std::vector<std::string>{kOnlineFile, kOnlineFile}));
-    EXPECT_EQ(Language::checkWord("Start"), "Start online");
+    EXPECT_EQ(http.requested(), std::vector<std::string>{kOnlineFile}) << "asked once per run";
+    EXPECT_EQ(Language::checkWord("Start"), "Start local");
 }
 
-TEST_F(LanguageLoadingTest, ABrokenOnlineFileIsNotReplacedByTheLocalCopy) {
-    http.answer("translate_xml", "<language><TRANSLATION name=\"Start\">");
-    Language::loadTranslation();
-    http.poll();
-    EXPECT_FALSE(Language::ready());
-    EXPECT_FALSE(traced("check local"));
-
-    http.answer("translate_xml", onlineXml); // fixed on the server: the next trigger gets it
-    Language::loadTranslation();
-    http.poll();
-    EXPECT_EQ(Language::checkWord("Start"), "Start online");
-}
-
-TEST_F(LanguageLoadingTest, AWebPageInsteadOfTheFileLeavesEveryKeyForTheRun) {
-    http.answer("translate_xml",
-                "<!DOCTYPE html><html><head><title>Sign in</title></head><body/></html>");
-    Language::loadTranslation();
-    http.poll();
-    EXPECT_TRUE(Language::ready());
-    EXPECT_EQ(Language::checkWord("Start"), "Start");
-    EXPECT_FALSE(traced("check local"));
-    EXPECT_TRUE(traced("translation: the file holds no entries"));
-    Language::loadTranslation();
-    EXPECT_EQ(http.requested().size(), 1u);
+TEST_F(LanguageLoadingTest, AnAnswerThatIsNoTableFallsBackToTheLocalCopy) {
+    struct Case {
+        const char* what;
+        std::string body;
+    };
+    const std::vector<Case> answers{
+        {"cut short", "<language><TRANSLATION name=\"Start\">"},
+        {"a login page", "<!DOCTYPE html><html><head><title>Sign in</title></head><body/></html>"},
+        {"a table without entries", "<?xml version=\"1.0\"?><language></language>"},
+        {"not UTF-8", "<language><TRANSLATION name=\"Start\"><Master>D\xe9part</Master>"
+                      "</TRANSLATION></language>"},
+        {"UTF-16", std::string("\xff\xfe<\0l\0/\0>\0", 10)},
+        {"empty", ""},
+    };
+    for (const Case& c : answers) {
+        SCOPED_TRACE(c.what);
+        platform::clearTrace();
+        Language::bind(runtime);
+        http.answer("translate_xml", c.body);
+        Language::loadTranslation();
+        http.poll();
+        EXPECT_TRUE(Language::ready());
+        EXPECT_EQ(Language::checkWord("Start"), "Start local");
+        EXPECT_TRUE(traced("translation: the online copy is not usable"));
+        EXPECT_TRUE(traced("check local"));
+    }
 }
 
 TEST_F(LanguageLoadingTest, AnEntryMissingLanguagesShowsItsKeyInThem) {
@@ -97,14 +99,37 @@ TEST_F(LanguageLoadingTest, AnEntryMissingLanguagesShowsItsKeyInThem) {
     EXPECT_EQ(Language::checkWord("Start"), "Start");
 }
 
-TEST_F(LanguageLoadingTest, OverlappingLoadsFillTheTableOnce) {
+TEST_F(LanguageLoadingTest, TheTableIsAskedForOncePerRun) {
     http.answer("translate_xml", onlineXml);
     Language::loadTranslation();
-    Language::loadTranslation();
-    EXPECT_EQ(http.requested().size(), 2u);
+    Language::loadTranslation(); // another screen while the answer is on its way
+    EXPECT_EQ(http.requested().size(), 1u);
     http.poll();
+    for (int screen = 0; screen < 5; ++screen)
+        Language::loadTranslation();
+    EXPECT_EQ(http.requested().size(), 1u);
     EXPECT_EQ(Language::wordArray().size(), 1u);
     EXPECT_EQ(Language::checkWord("Start"), "Start online");
+}
+
+TEST_F(LanguageLoadingTest, ATableNeededBeforeTheOnlineCopyCameIsTheLocalCopy) {
+    http.answer("translate_xml", onlineXml);
+    Language::loadTranslation();
+    Language::settle(); // the start screen is being built
+    EXPECT_TRUE(Language::ready());
+    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+    EXPECT_TRUE(traced("translation: the online copy did not come in time"));
+    http.poll(); // the request was cancelled: nothing comes of it
+    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+
+    Language::bind(runtime);
+    http.answer("translate_xml", onlineXml);
+    Language::loadTranslation();
+    http.poll();
+    platform::clearTrace();
+    Language::settle(); // in time: nothing to do
+    EXPECT_EQ(Language::checkWord("Start"), "Start online");
+    EXPECT_TRUE(platform::traceLines().empty());
 }
 
 TEST_F(LanguageLoadingTest, AnAnswerThatNeverArrivesKeepsTheKeysAndIsCancelledOnUnbind) {

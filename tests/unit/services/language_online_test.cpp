@@ -63,23 +63,46 @@ TEST_F(LanguageOnlineTest, AMissingFileOnTheServerFallsBackToTheLocalCopy) {
     EXPECT_TRUE(traced("no connection to language"));
 }
 
-TEST_F(LanguageOnlineTest, ABrokenFileLeavesTheServiceNotReady) {
-    LoopbackServer server(
-        LoopbackServer::Routes{{kPath, {"200 OK", "<language><TRANSLATION name=\"Start\"><Mas"}}});
-    loadFrom(server.url("/translate/"), [] {
-        return std::any_of(platform::traceLines().begin(), platform::traceLines().end(),
-                           [](const std::string& l) { return l.starts_with("translation: the"); });
-    });
-    EXPECT_FALSE(services::Language::ready());
-    EXPECT_FALSE(traced("check local"));
-}
-
-TEST_F(LanguageOnlineTest, AWebPageMakesTheServiceReadyWithoutEntries) {
-    LoopbackServer server(
-        LoopbackServer::Routes{{kPath, {"200 OK", "<html><body><h1>Welcome</h1></body></html>"}}});
-    loadFrom(server.url("/translate/"), [] { return services::Language::ready(); });
-    EXPECT_TRUE(services::Language::ready());
-    EXPECT_EQ(services::Language::checkWord("Start"), "Start");
+TEST_F(LanguageOnlineTest, EachBadAnswerFallsBackToTheLocalCopy) {
+    const std::string good = translationXml({{"Start", {{"Master", "Go!"}}}});
+    struct Case {
+        const char* what;
+        LoopbackServer::Answer answer;
+    };
+    const std::vector<Case> answers{
+        {"cut short", {"200 OK", "<language><TRANSLATION name=\"Start\"><Mas"}},
+        {"a login page",
+         {"200 OK",
+          "<html><body><form action=\"/login\"><input name=\"user\"/></form>"
+          "</body></html>",
+          "Content-Type: text/html\r\n"}},
+        {"a table without entries", {"200 OK", "<language/>"}},
+        {"not UTF-8",
+         {"200 OK", "<language><TRANSLATION name=\"Start\"><Master>\xc9t\xe9"
+                    "</Master></TRANSLATION></language>"}},
+        {"plain text", {"200 OK", "Service temporarily unavailable"}},
+        {"an empty body", {"200 OK", ""}},
+        {"a server error", {"500 Internal Server Error", good}},
+        {"a redirect to the plain web",
+         {"302 Found", "",
+          "Location: http://studio.example/translate/translate_xml_mr_bimlow.xml\r\n"}},
+    };
+    for (const Case& c : answers) {
+        SCOPED_TRACE(c.what);
+        services::Language::bind(runtime);
+        platform::clearTrace();
+        LoopbackServer server(LoopbackServer::Routes{{kPath, c.answer}});
+        ASSERT_NE(server.port(), 0);
+        loadFrom(server.url("/translate/"), [] { return services::Language::ready(); });
+        EXPECT_EQ(services::Language::checkWord("Start"), "Start local");
+        EXPECT_TRUE(traced("check local"));
+        EXPECT_EQ(server.paths(), std::vector<std::string>{kPath});
+    }
+    EXPECT_TRUE(std::any_of(platform::traceLines().begin(), platform::traceLines().end(),
+                            [](const std::string& line) {
+                                return line.find("is refused: https only") != std::string::npos;
+                            }))
+        << "the last answer's redirect was refused, not tried";
 }
 
 TEST_F(LanguageOnlineTest, AServerThatStallsCanBeLeftBehind) {

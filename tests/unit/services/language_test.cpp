@@ -1,4 +1,5 @@
 #include "language_fixture.h"
+#include "platform/TextMarkup.h"
 #include "services/LanguageHooks.h"
 
 using services::kLanguageSlots;
@@ -107,14 +108,26 @@ TEST_F(LanguageTest, OnlyTheFirstThousandEntriesAreRead) {
     EXPECT_TRUE(traced("translation: 5 entries after the first 1000 are left out"));
 }
 
-TEST_F(LanguageTest, ADocumentWithoutEntriesIsReadyAndShowsKeys) {
-    ASSERT_TRUE(Language::processXML("<html><body><p>Continue</p></body></html>"));
-    EXPECT_TRUE(Language::ready());
-    EXPECT_TRUE(Language::wordArray().empty());
-    EXPECT_EQ(wordIn(0, "Continue"), "Continue");
-    // Once ready the table stays as it is, whatever arrives later.
+TEST_F(LanguageTest, ADocumentWithoutEntriesIsNoTable) {
+    EXPECT_FALSE(Language::processXML("<html><body><p>Continue</p></body></html>"));
+    EXPECT_FALSE(Language::ready());
+    EXPECT_TRUE(traced("translation: the file holds no entries"));
+    // A table that is ready stays as it is, whatever arrives later.
     EXPECT_TRUE(Language::processXML(translationXml({{"Continue", {{"Master", "Go"}}}})));
-    EXPECT_EQ(wordIn(0, "Continue"), "Continue");
+    EXPECT_TRUE(Language::processXML(translationXml({{"Continue", {{"Master", "Later"}}}})));
+    EXPECT_EQ(wordIn(0, "Continue"), "Go");
+}
+
+TEST_F(LanguageTest, TextThatIsNotUtf8IsNoTable) {
+    EXPECT_FALSE(Language::processXML(
+        "<language><TRANSLATION name=\"a\"><Master>\xc3</Master></TRANSLATION></language>"));
+    EXPECT_FALSE(Language::ready());
+    EXPECT_TRUE(traced("translation: the file is not UTF-8 text (byte 40)"));
+    // A byte order mark is UTF-8 too.
+    EXPECT_TRUE(Language::processXML(
+        "\xef\xbb\xbf<language><TRANSLATION name=\"a\"><Master>\xc3\xa9</Master></TRANSLATION>"
+        "</language>"));
+    EXPECT_EQ(Language::checkWord("a"), "\xc3\xa9");
 }
 
 TEST_F(LanguageTest, TextThatIsNotXmlLeavesTheTableNotReady) {
@@ -139,6 +152,25 @@ TEST_F(LanguageTest, ADocumentTypeDeclarationLoadsNothingFromOutside) {
         "<!DOCTYPE language [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\n"
         "<language><TRANSLATION name=\"a\"><Master>&secret;</Master></TRANSLATION></language>"));
     EXPECT_EQ(Language::checkWord("a"), "&secret;");
+}
+
+TEST_F(LanguageTest, TextsReachTheScreenAsTextAndTheMarkupTheFileAllows) {
+    load({{"tags",
+           {{"Master", "&lt;b&gt;bold&lt;/b&gt;&lt;br&gt;&lt;font size=\"90\"&gt;big"
+                       "&lt;/font&gt; &amp;lt;b&amp;gt;"}}},
+          {"entity", {{"Master", "caf&amp;eacute; &amp;nbsp;! R&amp;D"}}}});
+    const platform::TextStyle bold{true, false}, plain{};
+    EXPECT_EQ(platform::parseMarkup(Language::checkWord("tags")),
+              (std::vector<platform::MarkupLine>{{{"bold", bold}}, {{"big <b>", plain}}}));
+    EXPECT_EQ(platform::joinLines(platform::parseMarkup(Language::checkWord("entity"))),
+              "caf\uFFFD \uFFFD! R&D");
+
+    // An entity the parser leaves unexpanded is never shown as raw "&name;".
+    Language::bind(runtime);
+    ASSERT_TRUE(Language::processXML(
+        "<!DOCTYPE language [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\n"
+        "<language><TRANSLATION name=\"a\"><Master>&secret;</Master></TRANSLATION></language>"));
+    EXPECT_EQ(platform::joinLines(platform::parseMarkup(Language::checkWord("a"))), "\uFFFD");
 }
 
 TEST_F(LanguageTest, SystemLanguageCodesPickTheirLanguage) {
