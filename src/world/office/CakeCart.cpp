@@ -29,7 +29,7 @@ constexpr const char* kCartX = "wagen_plek";
 constexpr int kCartStart = 300;
 constexpr int kCartStep = 100;
 constexpr double kRaised = 40; // the cake and the cart stand this much higher on the cart
-constexpr int kCandles = 11;    // k0 to k10
+constexpr int kCandles = 11;   // k0 to k10
 constexpr int kCandleLit = 2;
 constexpr int kPartyView = 77;
 
@@ -128,7 +128,8 @@ void CakeCart::roll(const WorldItem& object, int to) {
     Sounds::playRadio("Squeaky_Cart", 0.8);
     if (cake) world.tween(cake, 2, {{Prop::X, static_cast<double>(to)}});
     turnWheels(world, *cart, -1000, 2);
-    world.tween(cart, 2, {{Prop::X, static_cast<double>(to)}}, platform::after(0, Ease::QuadOut, [this] {
+    world.tween(cart, 2, {{Prop::X, static_cast<double>(to)}},
+                platform::after(0, Ease::QuadOut, [this] {
                     moving_ = false;
                     Sounds::stopRadio();
                 }));

@@ -165,11 +165,12 @@ void Decorations::tapBalloon(const WorldItem& object, int n) {
     if (shadow) world.tween(shadow, kShadowFade, {{Prop::Alpha, 0}});
     const double up = randomRange(world, 1, 2);
     const double landX = rest_[static_cast<std::size_t>(n)].x + randomRange(world, -25, 25);
-    world.tween(balloon, up,
-                {{Prop::X, randomRange(world, -kFloorWidth, kFloorWidth)},
-                 {Prop::Y, randomRange(world, -400, 0)},
-                 {Prop::Rotation, balloon->rotation + randomRange(world, -500, 500)}},
-                platform::after(0, Ease::QuadOut, [this, object, n, landX] { land(object, n, landX); }));
+    world.tween(
+        balloon, up,
+        {{Prop::X, randomRange(world, -kFloorWidth, kFloorWidth)},
+         {Prop::Y, randomRange(world, -400, 0)},
+         {Prop::Rotation, balloon->rotation + randomRange(world, -500, 500)}},
+        platform::after(0, Ease::QuadOut, [this, object, n, landX] { land(object, n, landX); }));
 }
 
 // The balloon drifts back down to the floor, a little away from where it lay.
@@ -182,7 +183,8 @@ void Decorations::land(const WorldItem& object, int n, double x) {
                 platform::after(0, Ease::QuadInOut));
     if (const ClipPtr shadow = shadowOf(*object, n)) {
         shadow->x = x;
-        world.tween(shadow, kShadowFade, {{Prop::Alpha, 1}}, platform::after(seconds - kShadowFade));
+        world.tween(shadow, kShadowFade, {{Prop::Alpha, 1}},
+                    platform::after(seconds - kShadowFade));
     }
 }
 

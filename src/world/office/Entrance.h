@@ -27,8 +27,8 @@ private:
     void reachDoorway(int index);
 
     bool handleTurned_ = false;
-    int doorTaps_ = 0;      // the guests' taps at the open door this visit
-    bool walking_ = false;  // the guests are walking in
+    int doorTaps_ = 0;     // the guests' taps at the open door this visit
+    bool walking_ = false; // the guests are walking in
     bool cartRolling_ = false;
 };
 

@@ -312,7 +312,8 @@ void Party::heads(int frame) {
 void Party::excite() {
     for (int n = 0; n < kGuests; ++n)
         if (const ClipPtr g = guest(n))
-            if (Clip* head = g->child("hoofd")) head->gotoAndStop(randomBetween(world, 1, kHeadFrames));
+            if (Clip* head = g->child("hoofd"))
+                head->gotoAndStop(randomBetween(world, 1, kHeadFrames));
 }
 
 // Every guest moves by `by` (down when positive) and back, 0.3 s each way.
@@ -332,7 +333,8 @@ void Party::sway(int n) {
     if (!g || beweeg_ != 0) return;
     const double home = guestX_[static_cast<std::size_t>(n)];
     const double to = g->x == home ? home + randomRange(world, -kSway, kSway) : home;
-    world.tween(g, 0.9, {{Prop::X, to}}, platform::after(0, Ease::QuadInOut, [this, n] { sway(n); }));
+    world.tween(g, 0.9, {{Prop::X, to}},
+                platform::after(0, Ease::QuadInOut, [this, n] { sway(n); }));
 }
 
 // --- after the end: confetti on the floor ---

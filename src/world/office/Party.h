@@ -16,7 +16,7 @@ class Party : public Puzzle {
 public:
     using Puzzle::Puzzle;
 
-    static constexpr int kGuests = 30; // p0 to p29
+    static constexpr int kGuests = 30;  // p0 to p29
     static constexpr int kCandles = 11; // k0 to k10
 
     void makeCake(const WorldItem& object);
@@ -69,8 +69,8 @@ private:
     int beweeg_ = 0;       // swings of the wiggling cake (0: still)
     int step_ = 0;         // shots fired
     bool gunUp_ = false;
-    bool geschoten_ = false; // the shooting is over
-    bool pakken_ = false;    // the slice is being taken
+    bool geschoten_ = false;  // the shooting is over
+    bool pakken_ = false;     // the slice is being taken
     int notBlown_ = kCandles; // candles lit or unlit after the last tap
     int unlit_ = kCandles;    // candles still unlit after the last tap
     std::array<double, kGuests> guestX_{};

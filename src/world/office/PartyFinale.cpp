@@ -34,11 +34,11 @@ constexpr int kAfterConfetti = 3; // the crowd's frame
 // Frames of the guests' heads.
 constexpr int kSmiling = 5;
 
-constexpr int kShotsEnd = 20;                // the shot that is not fired any more
-constexpr int kTurnShots[] = {9, 15};        // he turns round at these shots
+constexpr int kShotsEnd = 20;         // the shot that is not fired any more
+constexpr int kTurnShots[] = {9, 15}; // he turns round at these shots
 constexpr int kPiecesPerShot = 4;
-constexpr int kBimlowDone = 8;               // the transformation's last frame
-constexpr int kBimlowBow = 9;                // his bow behind the curtains
+constexpr int kBimlowDone = 8; // the transformation's last frame
+constexpr int kBimlowBow = 9;  // his bow behind the curtains
 constexpr double kCreditsSeconds = 34;
 constexpr double kClosingLineGap = 4;
 
@@ -87,7 +87,8 @@ void Party::liftGun(const WorldItem& object) {
         Sounds::playSound("Confetti_Machine_Gun", 0.9);
         heads(kSmiling);
         bounce(-20);
-        if (const ClipPtr dark = object->childPtr("zwart")) world.tween(dark, 0.3, {{Prop::Alpha, 0}});
+        if (const ClipPtr dark = object->childPtr("zwart"))
+            world.tween(dark, 0.3, {{Prop::Alpha, 0}});
         if (Clip* guests = crowd()) guests->gotoAndStop(kAfterConfetti);
         confettiRain();
         shoot(object);
@@ -115,14 +116,16 @@ void Party::shoot(const WorldItem& object) {
     }
     world.tweenFrom(gun, 0.2, {{Prop::X, gun->x - 8}},
                     eased(Ease::QuadOut, [this, object] { shoot(object); }));
-    if (const ClipPtr arm = bimlow->childPtr("arm")) world.tweenFrom(arm, 0.2, {{Prop::Rotation, 10}});
+    if (const ClipPtr arm = bimlow->childPtr("arm"))
+        world.tweenFrom(arm, 0.2, {{Prop::Rotation, 10}});
     if (const ClipPtr arm2 = bimlow->childPtr("arm2"))
         world.tweenFrom(arm2, 0.2, {{Prop::Rotation, 5}});
     for (int n = 0; n < kPiecesPerShot; ++n)
         fireConfetti(*bimlow, *gun);
     for (int turn : kTurnShots)
         if (step_ == turn) bimlow->scaleX = -bimlow->scaleX;
-    if (const ClipPtr glare = object->childPtr("wit")) world.tweenFrom(glare, 0.2, {{Prop::Alpha, 1}});
+    if (const ClipPtr glare = object->childPtr("wit"))
+        world.tweenFrom(glare, 0.2, {{Prop::Alpha, 1}});
 }
 
 // A piece of confetti flies out of the gun's mouth, behind everything of Mr Bimlow.
@@ -188,14 +191,16 @@ void Party::transformStep(const WorldItem& object, int frame) {
     };
     switch (frame) {
     case 3:
-        swing("arm_oren", [](double) { return 40.0; }, Ease::QuadOut, 0.7);
+        swing(
+            "arm_oren", [](double) { return 40.0; }, Ease::QuadOut, 0.7);
         return;
     case 4:
         if (const ClipPtr mask = bimlow->childPtr("masker"))
             world.tweenFrom(mask, 1, {{Prop::X, 0}, {Prop::Y, -180}, {Prop::Rotation, 0}});
         excite();
         Sounds::playSound("Crowd_Cheer2", 0.7);
-        swing("arm2", [](double r) { return r - 50; }, Ease::ElasticOut, 0.7);
+        swing(
+            "arm2", [](double r) { return r - 50; }, Ease::ElasticOut, 0.7);
         return;
     case 5:
         world.later(0.6, next);
@@ -204,7 +209,8 @@ void Party::transformStep(const WorldItem& object, int frame) {
         if (const ClipPtr suit = bimlow->childPtr("pak"))
             world.tweenFrom(suit, 1, {{Prop::X, -35}, {Prop::Y, -180}, {Prop::Rotation, 0}});
         excite();
-        swing("arm1", [](double r) { return r + 20; }, Ease::QuadOut, 0.7);
+        swing(
+            "arm1", [](double r) { return r + 20; }, Ease::QuadOut, 0.7);
         return;
     case 7:
         world.later(0.5, next);

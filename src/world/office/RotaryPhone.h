@@ -30,7 +30,7 @@ private:
 
     bool calling_ = false; // a call is coming in or being answered
     RotaryDial dial_;
-    int hole_ = 0;             // the finger hole holding the dial, 0 when none
+    int hole_ = 0;              // the finger hole holding the dial, 0 when none
     bool checkPending_ = false; // the dial springs back; then the numbers are looked at
 };
 

@@ -104,7 +104,8 @@ void Shelf::clickStellage(const WorldItem& object, int, bool release) {
     } else if (!onDoor(object)) {
         const ClipPtr record = shelf.childPtr("plaat");
         Clip* card = shelf.child("card");
-        if (record && record->currentFrame() == 1 && !takingRecord_ && world.clickedOn(record.get())) {
+        if (record && record->currentFrame() == 1 && !takingRecord_ &&
+            world.clickedOn(record.get())) {
             takeRecord(record);
         } else if (card && tappedShown(world, card)) {
             putAway(*card);

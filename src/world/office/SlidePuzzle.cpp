@@ -32,7 +32,7 @@ constexpr int kPainting = 79;
 constexpr int kWall = 4;
 constexpr int kPasswordPaper = 89;
 constexpr int kMatches = 1;
-constexpr int kWhole = 2;        // the clip's frame once solved
+constexpr int kWhole = 2; // the clip's frame once solved
 constexpr int kMatchesTaken = 3;
 constexpr int kTiltedPiece = 5;
 
@@ -126,7 +126,8 @@ void SlidePuzzle::dropPiece(const WorldItem& object) {
         const Clip* place = spotOf(puzzle, static_cast<int>(spot));
         spots.push_back(place ? platform::Point{place->x, place->y} : platform::Point{1e9, 1e9});
     }
-    if (piece) SlidePieces::drop(list_, dragged_, SlidePieces::closestSpot(spots, {piece->x, piece->y}));
+    if (piece)
+        SlidePieces::drop(list_, dragged_, SlidePieces::closestSpot(spots, {piece->x, piece->y}));
     dragged_ = -1;
     placePieces(puzzle, true);
     Sounds::playSound(anyOf(world, "Woosh", 10), 0.3);
@@ -148,7 +149,8 @@ void SlidePuzzle::solve(const WorldItem& object) {
     placePieces(*object, false);
     if (const ClipPtr painting = object->childPtr("schilderij")) {
         painting->gotoAndStop(kWhole);
-        world.tweenFrom(painting, 0.7, {{Prop::Rotation, -10}}, platform::after(0, Ease::ElasticOut));
+        world.tweenFrom(painting, 0.7, {{Prop::Rotation, -10}},
+                        platform::after(0, Ease::ElasticOut));
     } else if (const ClipPtr tilted = pieceOf(*object, kTiltedPiece)) {
         world.tween(tilted, 0.7, {{Prop::Rotation, 10}}, platform::after(0, Ease::ElasticOut));
     }

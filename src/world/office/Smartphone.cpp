@@ -33,17 +33,17 @@ using services::Sounds;
 constexpr const char* kShownMail = "phone_mail";
 constexpr const char* kShownNote = "phone_note";
 constexpr const char* kShownPhoto = "phone_foto";
-constexpr int kEntries = 20;        // mail0 .. mail19, note0 .., image0 .., knop0 ..
-constexpr int kKeys = 15;           // nummer0 to nummer14
+constexpr int kEntries = 20; // mail0 .. mail19, note0 .., image0 .., knop0 ..
+constexpr int kKeys = 15;    // nummer0 to nummer14
 constexpr int kCodeLength = 4;
-constexpr int kZeroKeyFrame = 10;   // key 0 shows the tenth frame of the key art
+constexpr int kZeroKeyFrame = 10; // key 0 shows the tenth frame of the key art
 constexpr int kTranslatorsMail = 4;
 constexpr int kNewsletterMail = 3;
 constexpr int kLinkMail = 7;
 constexpr int kLateMails[] = {5, 6}; // only after the end
 constexpr int kFirstLatePhoto = 5;
 constexpr int kNotesShown = 2;
-constexpr int kRoomCard = 8; // the achievement in the hidden room's drawer
+constexpr int kRoomCard = 8;    // the achievement in the hidden room's drawer
 constexpr int kNewsletter = 11; // the social row of the studio's newsletter
 constexpr double kDotTyped = 1;
 constexpr double kDotEmpty = 0.3;
@@ -181,7 +181,8 @@ bool Smartphone::playRoomGame(const WorldItem& object) {
         }
     }
     const bool onDrawer = world.clickedOn(phoneClip.child("lade"));
-    const bool cardWon = engine().getProgress("achievement_unlocked" + std::to_string(kRoomCard)) != 0;
+    const bool cardWon =
+        engine().getProgress("achievement_unlocked" + std::to_string(kRoomCard)) != 0;
     if (frame == kDrawerCard && world.clickedOn(phoneClip.child("kaart"))) {
         unlockAchievement(engine(), kRoomCard);
         object->gotoAndStop(kDrawerEmpty);
@@ -298,7 +299,8 @@ void Smartphone::setPhone(const WorldItem& object) {
         fillMail(phoneClip, e.getStatus(kShownMail));
         break;
     case kNote:
-        fit(phoneClip, "txt2", word(e.getStatus(kShownNote) == 0 ? "note_contentA" : "note_contentD"));
+        fit(phoneClip, "txt2",
+            word(e.getStatus(kShownNote) == 0 ? "note_contentA" : "note_contentD"));
         break;
     case kPhoto:
         // Photo n is frame n + 1 of the picture art, as in the list.
@@ -334,7 +336,8 @@ void Smartphone::fillMail(Clip& phoneClip, int mail) {
         if (mail == kTranslatorsMail) {
             std::string body;
             for (int part = 1; part <= 4; ++part)
-                body += (part > 1 ? "<BR><BR>" : "") + word("mail_translators" + std::to_string(part));
+                body +=
+                    (part > 1 ? "<BR><BR>" : "") + word("mail_translators" + std::to_string(part));
             fit(phoneClip, "txt3", body);
         } else {
             fit(phoneClip, "txt3", word("mail_content" + n));
@@ -395,7 +398,8 @@ void Smartphone::answer(const WorldItem& object) {
         world.later(3, [this] {
             engine().makeWolk("phone_answer_seconds", 1, 0, -180, "mid");
             Sounds::playSound("Typical_Phone_Mumblings", 1);
-            world.later(3, [this] { engine().makeWolk("phone_answer_needles", 1, 0, -180, "mid"); });
+            world.later(3,
+                        [this] { engine().makeWolk("phone_answer_needles", 1, 0, -180, "mid"); });
         });
     }
 }

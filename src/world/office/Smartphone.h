@@ -39,8 +39,8 @@ private:
     void ring(const WorldItem& object);
     void answer(const WorldItem& object);
 
-    std::string login_;      // the code digits typed
-    std::string number_;     // the number on the dialler
+    std::string login_;       // the code digits typed
+    std::string number_;      // the number on the dialler
     bool foutGebeld_ = false; // the number dialled was wrong
     bool dorrin_ = false;     // the studio's own number was dialled
     bool typing_ = true;      // the code entry takes digits (not while a wrong code clears)

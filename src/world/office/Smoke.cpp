@@ -71,8 +71,7 @@ void Smoke::makeRook(const WorldItem& object) {
     Clip& smoke = *object;
     smoke.gotoAndStop(kThin);
     const int fog = e.getStatus(keys::kFog);
-    if (fog % 2 == 0)
-        Sounds::playSound(anyOf(world, "Coughing", 7), 0.2, randomRange(world, 2, 5));
+    if (fog % 2 == 0) Sounds::playSound(anyOf(world, "Coughing", 7), 0.2, randomRange(world, 2, 5));
     if (e.getStatus(keys::kWind) != 0) {
         world.tween(object.clip, 7, {{Prop::Y, -450}});
         e.makeStatus(keys::kRook, kSmokeCleared);
@@ -95,7 +94,8 @@ void Smoke::makeRook(const WorldItem& object) {
 // One more wall view in the smoke: the fog layer grows denser over the first four.
 void Smoke::thicken(Clip& smoke, int fog) {
     engine().makeStatus(keys::kFog, fog);
-    if (Clip* layer = smoke.child("fog")) layer->alpha = kFogAlpha[fog < kOpaqueFog ? fog : kOpaqueFog];
+    if (Clip* layer = smoke.child("fog"))
+        layer->alpha = kFogAlpha[fog < kOpaqueFog ? fog : kOpaqueFog];
 }
 
 void Smoke::chooseFrame(Clip& smoke) {

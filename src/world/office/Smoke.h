@@ -26,8 +26,8 @@ private:
     void tapLight(const platform::ClipPtr& light);
     void tapSilhouette(const platform::ClipPtr& silhouette);
 
-    bool crowTapped_ = false;     // the crow in the smoke was tapped once this visit
-    bool maskerTalked_ = false;   // Brannik spoke without his mask this visit
+    bool crowTapped_ = false;   // the crow in the smoke was tapped once this visit
+    bool maskerTalked_ = false; // Brannik spoke without his mask this visit
 };
 
 } // namespace engine::office

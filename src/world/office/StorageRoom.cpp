@@ -119,7 +119,8 @@ void StorageRoom::makeStorage(const WorldItem& object) {
         room.gotoAndStop(kRoomOpen);
     if (e.getStatus(keys::kDorrinCalled) != 0 && e.getStatus(kTapeUsed) == 0) {
         room.gotoAndStop(kDorrinInside);
-        if (Clip* glasses = room.find("dorrin.bril")) glasses->visible = e.getStatus("bril_af") == 0;
+        if (Clip* glasses = room.find("dorrin.bril"))
+            glasses->visible = e.getStatus("bril_af") == 0;
         if (Clip* wig = room.find("dorrin.pruik")) wig->visible = e.getStatus("pruik_af") == 0;
     }
     if (Clip* record = room.child("ding1"); record && e.getStatus(kRecordTaken) != 0)
@@ -156,7 +157,8 @@ void StorageRoom::tapBox(const WorldItem& object, const ClipPtr& box) {
     managerScreen& e = engine();
     if (box->x != 0) {
         boxBusy_ = true;
-        world.tween(box, 0.5, {{Prop::X, 0}}, platform::after(0, Ease::QuadOut, [this] { boxBusy_ = false; }));
+        world.tween(box, 0.5, {{Prop::X, 0}},
+                    platform::after(0, Ease::QuadOut, [this] { boxBusy_ = false; }));
         Sounds::playSound("Woosh9", 0.5);
         return;
     }

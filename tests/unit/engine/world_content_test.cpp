@@ -133,13 +133,13 @@ struct ShownBy {
     std::vector<std::string_view> progress;
 };
 const ShownBy kLaterInTheDay[] = {
-    {5, {"taart_in_room"}, {}},             // the cake on its cart, and on the party table
-    {9, {"ballonnen_in_kamer"}, {}},        // the balloons from the storage box
-    {10, {"rook"}, {}},                     // the smoke after lunch
-    {55, {"all_people"}, {}},               // the wrapped record on the shelf
-    {62, {"end_bimlow"}, {}},               // the smartphone once the show is over
-    {75, {"rook_crow"}, {}},                // Brannik in the crow mask
-    {77, {"all_people"}, {}},               // the party crowd
+    {5, {"taart_in_room"}, {}},      // the cake on its cart, and on the party table
+    {9, {"ballonnen_in_kamer"}, {}}, // the balloons from the storage box
+    {10, {"rook"}, {}},              // the smoke after lunch
+    {55, {"all_people"}, {}},        // the wrapped record on the shelf
+    {62, {"end_bimlow"}, {}},        // the smartphone once the show is over
+    {75, {"rook_crow"}, {}},         // Brannik in the crow mask
+    {77, {"all_people"}, {}},        // the party crowd
 };
 const ShownBy* laterInTheDay(int position, int object) {
     const int number = position == 77 ? 5 : object; // the party view's cake is the cart's
