@@ -21,7 +21,10 @@
 #include "world/stage/BalloonTrick.h"
 #include "world/stage/CrashTrick.h"
 #include "world/stage/Finale.h"
+#include "world/stage/PheasantTrick.h"
 #include "world/stage/Podium.h"
+#include "world/stage/SpiegelTrick.h"
+#include "world/stage/WatertankTrick.h"
 
 namespace engine::routes {
 
@@ -122,8 +125,8 @@ constexpr TapRow kTapRows[] = {
     {59, 1, PR, always, CLICK(office::Entrance, clickDelivery)},
     {W, 67, R, always, MOVE(67)},
     {67, 1, R, always, UNBUILT(clickPlatenspeler)},
-    {47, 1, PR, always, UNBUILT(clickPheasant)},
-    {36, 1, PR, always, UNBUILT(clickWatertank)},
+    {47, 1, PR, always, CLICK(stage::PheasantTrick, clickPheasant)},
+    {36, 1, PR, always, CLICK(stage::WatertankTrick, clickWatertank)},
     {31, 1, PR, always, UNBUILT(clickDuif)},
     {34, 1, R, always, UNBUILT(clickWisselaar)},
     {37, 1, R, always, UNBUILT(clickPigeon)},
@@ -181,7 +184,7 @@ constexpr TapRow kTapRows[] = {
     {102, 1, R, always, CARD(office::HiddenCards, clickAchievementCard)},
     {104, 1, PR, always, UNBUILT(clickAutomata)},
     {105, 1, R, always, UNBUILT(clickTv)},
-    {48, 1, PR, always, UNBUILT(clickSpiegel)},
+    {48, 1, PR, always, CLICK(stage::SpiegelTrick, clickSpiegel)},
     {W, 58, R, peopleWaiting, STOP},
     {W, 58, R, always, MOVE(58)},
     {58, 1, R, always, UNBUILT(clickLegeTafel)},
@@ -230,8 +233,8 @@ constexpr ObjectRow kSetUpRows[] = {
     {3, 1, UNBUILT_ROW(makeTafel)},
     {59, 1, MAKE(office::Entrance, makeDelivery)},
     {67, 1, UNBUILT_ROW(makePlatenspeler)},
-    {47, 1, UNBUILT_ROW(makePheasant)},
-    {36, 1, UNBUILT_ROW(makeWatertank)},
+    {47, 1, MAKE(stage::PheasantTrick, makePheasant)},
+    {36, 1, MAKE(stage::WatertankTrick, makeWatertank)},
     {31, 1, UNBUILT_ROW(makeDuif)},
     {34, 1, UNBUILT_ROW(makeWisselaar)},
     {37, 1, UNBUILT_ROW(makePigeon)},
@@ -296,7 +299,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {104, 1, UNBUILT_ROW(makeAutomata)},
     {105, 1, UNBUILT_ROW(makeTv)},
     {103, 1, MAKE(office::Ulvard, makeUlvard)},
-    {48, 1, UNBUILT_ROW(makeSpiegel)},
+    {48, 1, MAKE(stage::SpiegelTrick, makeSpiegel)},
     {106, 1, UNBUILT_ROW(makeBeeldje)},
     {100, 1, UNBUILT_ROW(makeKaartjes)},
     {81, 1, MAKE(office::FakeEnding, makeEindscherm)},

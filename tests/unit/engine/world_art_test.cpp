@@ -202,11 +202,20 @@ TEST_F(WorldArt, WallObjectsNeverOverlap) {
     }
 }
 
-TEST_F(WorldArt, EveryWallObjectStandsOnOneWall) {
-    const std::vector<int> kWallObjects = {1,  5,  9,  10, 11, 17, 18, 21, 27, 31, 32, 44, 51,
-                                           53, 55, 57, 58, 59, 60, 61, 62, 63, 65, 66, 67, 75,
-                                           76, 77, 78, 79, 80, 82, 83, 85, 87, 91, 92, 93, 94};
-    std::map<int, std::vector<int>> wallsOf;
+// The walls each object stands on. The office's handlers name some of them: a desk's
+// frame recorded "for his desk object on wall 1", the bin and the storage door recorded
+// on wall 2, the garlands of walls 1 and 2 and of walls 3 and 4 as two pairs, the smoke
+// counting every wall view, the crow's move to wall 4 and so on.
+TEST_F(WorldArt, EveryWallObjectStandsOnItsWalls) {
+    const std::vector<int> kEveryWall = {1, 2, 3, 4};
+    const std::map<int, std::vector<int>> kWallsOf = {
+        {1, {3}},         {5, {2}},  {9, {2}},  {10, kEveryWall}, {11, {1}}, {17, {2}}, {18, {1}},
+        {21, kEveryWall}, {27, {3}}, {31, {1}}, {32, {3}},        {44, {3}}, {51, {2}}, {53, {2}},
+        {55, {4}},        {57, {3}}, {58, {1}}, {59, {4}},        {60, {1}}, {61, {3}}, {62, {3}},
+        {63, {1}},        {65, {3}}, {66, {4}}, {67, {2}},        {75, {1}}, {76, {4}}, {77, {4}},
+        {78, {3}},        {79, {4}}, {80, {4}}, {82, {4}},        {83, {3}}, {85, {2}}, {87, {4}},
+        {91, {1}},        {92, {2}}, {93, {3}}, {94, kEveryWall}};
+    std::map<int, std::vector<int>> wallsOf; // the backdrop d98 apart
     for (int wall = 1; wall <= 4; ++wall) {
         ClipPtr world = view(wall);
         ASSERT_TRUE(world->child("d98")) << "wall " << wall;
@@ -214,12 +223,9 @@ TEST_F(WorldArt, EveryWallObjectStandsOnOneWall) {
         for (Clip* object : objectsOf(*world))
             wallsOf[std::stoi(object->name.substr(1))].push_back(wall);
     }
-    for (int number : kWallObjects) {
-        ASSERT_EQ(wallsOf[number].size(), 1u) << "object " << number;
-    }
-    EXPECT_EQ(wallsOf.size(), kWallObjects.size()) << "only the listed objects stand on walls";
-    EXPECT_EQ(wallsOf[1].front(), 3) << "the laptop desk";
-    EXPECT_EQ(wallsOf[58].front(), 1) << "Pervin's desk";
+    for (const auto& [number, walls] : kWallsOf)
+        EXPECT_EQ(wallsOf[number], walls) << "object " << number;
+    EXPECT_EQ(wallsOf.size(), kWallsOf.size()) << "only the listed objects stand on walls";
 }
 
 TEST_F(WorldArt, TheWallBackdropHasAPicturePerWall) {

@@ -173,10 +173,10 @@ TEST(TapRouting, OnlyTheObjectUnderThePointerIsAsked) {
 
 TEST(TapRouting, AHandlerStillToComeNotesItselfInTheTrace) {
     Room room;
-    room.enter(36);
+    room.enter(104);
     room.place(1);
     room.press(kBody);
-    EXPECT_TRUE(Room::traced("not built: clickWatertank"));
+    EXPECT_TRUE(Room::traced("not built: clickAutomata"));
 }
 
 } // namespace
