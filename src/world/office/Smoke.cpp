@@ -57,6 +57,12 @@ constexpr double kLight = 100; // the light shows within this of the smoke's mid
 bool isCrowOrSilhouette(const Clip& child) {
     return child.name == "kraai" || child.name == "ardwin";
 }
+// A fog layer that cannot be seen is moved away, so that it takes no taps from the
+// objects under it.
+void clearUnseenFog(Clip& smoke) {
+    Clip* layer = smoke.child("fog");
+    if (layer && layer->alpha <= 0) layer->x = kOutOfView;
+}
 
 } // namespace
 
@@ -83,6 +89,7 @@ void Smoke::makeRook(const WorldItem& object) {
     thicken(smoke, fog + 1);
     chooseFrame(smoke);
     if (Clip* layer = smoke.child("fog"); layer && e.getStatus(keys::kWind) != 0) layer->alpha = 0;
+    clearUnseenFog(smoke);
 
     const int now = e.getStatus(keys::kFog);
     if (now >= 2 && now != kOpaqueFog) world.later(0.3, [this] { speakNextLine(); });

@@ -193,7 +193,7 @@ TEST_P(ShippedTaps, ATapOnTheRealObjectReachesItsRow) {
         part = "plaatCadeau";
         break;
     case Given::dorrin:
-        room.engine->setOtherFrame(number, 3, position); // the frame with a visitor
+        room.engine->setOtherFrame(number, 5, position); // the frame with a visitor
         break;
     case Given::laterFrame:
         room.engine->setOtherFrame(number, 2, position);
