@@ -17,7 +17,7 @@ constexpr int kPaintingWall = 3;
 constexpr int kSafeView = 84;
 constexpr int kTapsToUncover = 5;
 constexpr int kUncovered = 2;
-constexpr double kSlidDown = 260; // where the picture slides to, off the safe
+constexpr double kSlidDown = 480; // where the picture slides to, off the safe and the view
 
 } // namespace
 

@@ -94,7 +94,9 @@ void SlidePuzzle::clickPaintings(const WorldItem& object, int, bool release) {
     }
     managerScreen& e = engine();
     const int frame = puzzle.currentFrame();
-    if (frame == kWhole && tappedShown(world, puzzle.child("briefje"))) {
+    // The password paper stays readable once the matches are taken (frame 3), so that the
+    // laptop's password cannot be lost by taking the matches first.
+    if (frame >= kWhole && tappedShown(world, puzzle.child("briefje"))) {
         e.moveRoom(kPasswordPaper);
     } else if (frame == kWhole && tappedShown(world, puzzle.child("matches"))) {
         e.setFrame(object, kMatchesTaken, kWall);
