@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config git
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-    libcairo2-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev
+    libcairo2-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-noto-cjk
-    sox espeak-ng
-    xvfb xauth
+    sox libsox-fmt-base espeak-ng
+    appstream desktop-file-utils
+    xvfb xauth xdotool
 )
 
 missing=()

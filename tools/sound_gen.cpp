@@ -5,7 +5,9 @@
 //
 // For each cue whose file is not in the source asset folder DIR, writes OUT/<file>:
 // with sox from the cue's recipe, with espeak-ng (and sox) for voice cues, and as
-// silence of the planned length when those programs are missing or fail. A file newer
+// silence of the planned length when those programs are missing or fail. Made sounds
+// are Ogg Vorbis (<file> with the extension .ogg, whichever the cue list names); a
+// silent stand-in is WAV (.wav), as only sox can compress. The game finds either. A file newer
 // than both the cue list and this program is kept, unless --force. Work files go to
 // the work folder; --verbose prints every command it runs. The format is described in
 // docs/sound-cues.md.
@@ -115,13 +117,17 @@ bool speak(const Cue& cue, const Tools& tools, const Options& o, const fs::path&
     }
     fs::path textFile = fs::path(o.work) / (stemOf(cue.name) + ".txt");
     fs::path spoken = fs::path(o.work) / (stemOf(cue.name) + "-spoken.wav");
+    fs::path levelled = fs::path(o.work) / (stemOf(cue.name) + "-levelled.wav");
     std::ofstream(textFile) << cue.text << "\n";
     bool ok = runProgram(
         {tools.espeak, "-v", voice, "-s", speed, "-f", textFile.string(), "-w", spoken.string()});
-    if (ok && !tools.sox.empty())
+    if (ok && !tools.sox.empty()) {
         ok = runProgram({tools.sox, "-V1", spoken.string(), "-r", "44100", "-c", "1", "-b", "16",
-                         out.string(), "gain", "-n", std::to_string(cue.level())});
-    else if (ok) {
+                         levelled.string(), "gain", "-n", std::to_string(cue.level())});
+        ok = ok && (isOgg(out.string())
+                        ? encodeOgg(tools.sox, levelled.string(), out.string())
+                        : runProgram({tools.sox, "-V1", levelled.string(), out.string()}));
+    } else if (ok) {
         std::error_code error;
         fs::copy_file(spoken, out, fs::copy_options::overwrite_existing, error);
         ok = !error;
@@ -129,28 +135,61 @@ bool speak(const Cue& cue, const Tools& tools, const Options& o, const fs::path&
     std::error_code ignored;
     fs::remove(textFile, ignored);
     fs::remove(spoken, ignored);
+    fs::remove(levelled, ignored);
     return ok;
+}
+
+// The cue's file with the other sound extension: .wav for .ogg and the other way round.
+fs::path sibling(const fs::path& file) {
+    fs::path other = file;
+    other.replace_extension(file.extension() == ".ogg" ? ".wav" : ".ogg");
+    return other;
+}
+
+bool soundFile(const fs::path& file) {
+    return file.extension() == ".wav" || file.extension() == ".ogg";
+}
+
+// A recording in the source folder under the cue's name, in either format.
+bool recorded(const Cue& cue, const Options& o) {
+    const fs::path file = fs::path(o.source) / cue.file;
+    return fs::exists(file) || (soundFile(file) && fs::exists(sibling(file)));
+}
+
+// Where the cue's placeholder goes: compressed when sox is there, else a silent WAV.
+fs::path placeholderFile(const Cue& cue, const Tools& tools, const Options& o) {
+    fs::path out = fs::path(o.out) / cue.file;
+    out.replace_extension(tools.sox.empty() ? ".wav" : ".ogg");
+    return out;
+}
+
+// A placeholder made under the other extension in an earlier build would shadow the
+// new one for a cue list naming that extension: it goes.
+void removeStaleSibling(const fs::path& made) {
+    std::error_code ignored;
+    fs::remove(sibling(made), ignored);
 }
 
 void makeCue(const Cue& cue, const Tools& tools, const Options& o, fs::file_time_type since,
              Tally& tally) {
-    if (fs::exists(fs::path(o.source) / cue.file)) {
+    if (recorded(cue, o)) {
         ++tally.recordings;
         return;
     }
-    const fs::path out = fs::path(o.out) / cue.file;
+    const std::string where = o.cues + ": " + cue.name;
+    if (!soundFile(cue.file)) {
+        report(where + ": " + cue.file + " is not in " + o.source +
+               " and only .ogg or .wav files can be made");
+        ++tally.problems;
+        return;
+    }
+    const fs::path out = placeholderFile(cue, tools, o);
     bool canMake = cue.isVoice() ? !tools.espeak.empty() : !tools.sox.empty();
     if (!o.force && upToDate(out, since, canMake)) {
         ++tally.kept;
         return;
     }
-    const std::string where = o.cues + ": " + cue.name;
-    if (out.extension() != ".wav") {
-        report(where + ": " + cue.file + " is not in " + o.source +
-               " and only .wav files can be made");
-        ++tally.problems;
-        return;
-    }
+    removeStaleSibling(out);
     std::error_code error;
     fs::create_directories(out.parent_path(), error);
 
@@ -181,11 +220,14 @@ void makeCue(const Cue& cue, const Tools& tools, const Options& o, fs::file_time
         return;
     }
     if (usable && canMake) report(where + ": could not be made; writing silence");
-    if (writeSilentWav(out.string(), cue.silentLength(recipe))) {
+    fs::path silent = out;
+    silent.replace_extension(".wav");
+    removeStaleSibling(silent);
+    if (writeSilentWav(silent.string(), cue.silentLength(recipe))) {
         ++tally.silent;
         return;
     }
-    report(where + ": cannot write " + out.string());
+    report(where + ": cannot write " + silent.string());
     ++tally.problems;
 }
 

@@ -1,8 +1,8 @@
 # Runs sound_gen on a small cue list of its own, in a fresh folder WORK:
 #  1. with nothing on PATH: every cue gets silence of its planned length, a cue with
 #     a recording in the source folder is left alone;
-#  2. with sox (and espeak-ng) on PATH: the silent stand-ins are remade as sound of
-#     exactly the same length;
+#  2. with sox (and espeak-ng) on PATH: the silent stand-ins are remade as Ogg Vorbis
+#     sound of exactly the same length, and the stand-ins go;
 #  3. once more: every file is kept;
 #  4. with an unusable recipe: exit code 1, a message naming the cue, and silence.
 # Called with -DSOUND_GEN=<program> -DWORK=<folder>.
@@ -22,11 +22,13 @@ file(WRITE ${WORK}/cues.json [=[
                                 "delay": 0.75}], "tail": 0.25, "reverb": 50, "fade": [0.1, 0.1]}},
     "Line": {"file": "sounds/Line.wav", "kind": "voice", "text": "-v Hello there.",
              "length": 1.5},
-    "Real": {"file": "sounds/Real.wav", "kind": "effect"}
+    "Listed": {"file": "sounds/Listed.ogg", "kind": "effect",
+               "make": {"tone": "square", "pitch": 220, "length": 0.5}},
+    "Real": {"file": "sounds/Real.ogg", "kind": "effect"}
 }}
 ]=])
 # name, milliseconds of sound the generator plans for it
-set(planned Tone 250 Loop 4000 Mixed 1500)
+set(planned Tone 250 Loop 4000 Mixed 1500 Listed 500)
 
 function(run_generator expect_rc path)
     execute_process(
@@ -49,32 +51,47 @@ function(wav_seconds file into)
     set(${into} ${millis} PARENT_SCOPE)
 endfunction()
 
-function(expect_lengths)
+# Milliseconds of an Ogg Vorbis file, as sox reads it.
+function(ogg_seconds file into)
+    if(NOT EXISTS ${file})
+        message(FATAL_ERROR "${file} was not made")
+    endif()
+    execute_process(COMMAND ${SOX} --i -s ${file} OUTPUT_VARIABLE samples
+                    OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "sox cannot read ${file}")
+    endif()
+    math(EXPR millis "${samples} * 1000 / 44100")
+    set(${into} ${millis} PARENT_SCOPE)
+endfunction()
+
+# Every planned cue lasts as planned, as `ext` (wav: silent stand-ins, ogg: made sounds).
+function(expect_lengths ext)
     set(list ${planned})
     while(list)
         list(POP_FRONT list name wanted)
-        wav_seconds(${WORK}/out/sounds/${name}.wav millis)
+        cmake_language(CALL ${ext}_seconds ${WORK}/out/sounds/${name}.${ext} millis)
         if(NOT millis EQUAL wanted)
-            message(FATAL_ERROR "${name}.wav lasts ${millis} ms, planned ${wanted} ms")
+            message(FATAL_ERROR "${name}.${ext} lasts ${millis} ms, planned ${wanted} ms")
         endif()
     endwhile()
 endfunction()
 
-# 1. No programs: silence of the planned lengths.
+# 1. No programs: silence of the planned lengths, as WAV whatever the list names.
 run_generator(0 /nonexistent)
-if(NOT output MATCHES "0 made with sox, 0 spoken, 4 silent, 0 up to date, 1 recordings")
+if(NOT output MATCHES "0 made with sox, 0 spoken, 5 silent, 0 up to date, 1 recordings")
     message(FATAL_ERROR "unexpected tally without sox:\n${output}")
 endif()
-expect_lengths()
+expect_lengths(wav)
 wav_seconds(${WORK}/out/sounds/Line.wav millis)
 if(NOT millis EQUAL 1500)
     message(FATAL_ERROR "the silent voice line lasts ${millis} ms, its \"length\" is 1500")
 endif()
-if(EXISTS ${WORK}/out/sounds/Real.wav)
-    message(FATAL_ERROR "the recorded cue was made although the source folder has it")
+if(EXISTS ${WORK}/out/sounds/Real.wav OR EXISTS ${WORK}/out/sounds/Real.ogg)
+    message(FATAL_ERROR "the recorded cue was made although the source folder has it (as .wav)")
 endif()
 
-# 2. With sox: the stand-ins are remade, at the same lengths.
+# 2. With sox: the stand-ins are remade as Ogg Vorbis, at the same lengths.
 find_program(SOX sox)
 if(NOT SOX)
     message(STATUS "sox is not installed: only the silent stand-ins were checked")
@@ -87,18 +104,23 @@ else()
     set(spoken 0)
 endif()
 run_generator(0 "$ENV{PATH}")
-if(NOT output MATCHES "3 made with sox, ${spoken} spoken")
+if(NOT output MATCHES "4 made with sox, ${spoken} spoken")
     message(FATAL_ERROR "the silent stand-ins were not remade:\n${output}")
 endif()
-expect_lengths()
-file(READ ${WORK}/out/sounds/Tone.wav head HEX OFFSET 44 LIMIT 2000)
-if(head MATCHES "^0+$")
-    message(FATAL_ERROR "Tone.wav made with sox is silent")
+expect_lengths(ogg)
+foreach(name Tone Loop Mixed Listed)
+    if(EXISTS ${WORK}/out/sounds/${name}.wav)
+        message(FATAL_ERROR "the silent ${name}.wav stayed beside ${name}.ogg")
+    endif()
+endforeach()
+execute_process(COMMAND ${SOX} ${WORK}/out/sounds/Tone.ogg -n stat ERROR_VARIABLE stat)
+if(NOT stat MATCHES "Maximum amplitude: +0\\.[1-9]")
+    message(FATAL_ERROR "Tone.ogg made with sox is silent:\n${stat}")
 endif()
 
 # 3. Nothing changed: everything is kept.
 run_generator(0 "$ENV{PATH}")
-if(NOT output MATCHES "0 made with sox, 0 spoken, 0 silent, 4 up to date")
+if(NOT output MATCHES "0 made with sox, 0 spoken, 0 silent, 5 up to date")
     message(FATAL_ERROR "files were remade although nothing changed:\n${output}")
 endif()
 
@@ -118,4 +140,4 @@ wav_seconds(${WORK}/out/sounds/Odd.wav millis)
 if(NOT millis EQUAL 400)
     message(FATAL_ERROR "the broken cue's stand-in lasts ${millis} ms, not 400")
 endif()
-message(STATUS "sound_gen: silent stand-ins, sox sounds and kept files as planned")
+message(STATUS "sound_gen: silent stand-ins, Ogg Vorbis sounds and kept files as planned")

@@ -1,6 +1,6 @@
 # The sound cues of the asset folder (included from assets/CMakeLists.txt). Real
 # recordings in assets/sounds/ are copied; every other cue of cues.json gets a
-# placeholder made by sound_gen (docs/sound-cues.md). The cue list itself is copied
+# placeholder made by sound_gen (docs/sound-cues.md), compressed as Ogg Vorbis. The cue list itself is copied
 # with the other JSON files.
 set(SOUND_CUES ${CMAKE_CURRENT_SOURCE_DIR}/sounds/cues.json)
 file(GLOB_RECURSE SOUND_RECORDINGS CONFIGURE_DEPENDS

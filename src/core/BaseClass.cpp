@@ -316,6 +316,10 @@ void BaseClass::focusGained() {
         entry.action("back_button");
 }
 
+void BaseClass::showHotspots(bool on) {
+    if (runningScreen) runningScreen->showHotspots(on && !popup);
+}
+
 void BaseClass::update() {
     if (cursor && getSetting("platform") == 0) {
         cursor->x = mouse.x;

@@ -115,6 +115,9 @@ public:
     void focusLost();
     void focusGained();
     void update();
+    // The hotspot key held or let go: the running screen shows or hides its hotspots;
+    // an open pop-up hides them.
+    void showHotspots(bool on);
 
     // The pointer's last stage position.
     platform::Point mouse;

@@ -44,10 +44,15 @@ void GameApp::handle(const InputEvent& event) {
         main.switchfullScreen();
         break;
     case InputEvent::Type::FocusLost:
+        main.showHotspots(false); // the key's release goes to another window
         main.focusLost();
         break;
     case InputEvent::Type::FocusGained:
         main.focusGained();
+        break;
+    case InputEvent::Type::HotspotsOn:
+    case InputEvent::Type::HotspotsOff:
+        main.showHotspots(event.type == InputEvent::Type::HotspotsOn);
         break;
     case InputEvent::Type::Quit:
         break;
@@ -56,6 +61,10 @@ void GameApp::handle(const InputEvent& event) {
 
 void GameApp::step() {
     base().update();
+}
+
+void GameApp::quitting() {
+    base().saveToDisk();
 }
 
 // --- ScenarioHost ---

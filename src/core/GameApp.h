@@ -25,6 +25,8 @@ public:
 
     void handle(const platform::InputEvent& event) override;
     void step() override;
+    // A clean end of the program saves first (as the pause menu does).
+    void quitting() override;
     platform::ScenarioHost& scenarioHost() override { return *this; }
 
     Bimlow_android& entry() { return *entry_; }

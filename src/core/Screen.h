@@ -33,6 +33,9 @@ public:
     // Pointer routing from the controller (only some screens take it).
     virtual void mouseDownNow() {}
     virtual void mouseUpNow() {}
+    // While the player holds the hotspot key: outline what a tap or a drag reaches.
+    // Only the room engine shows them; menus ignore the key.
+    virtual void showHotspots(bool) {}
 };
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(BaseClass&)>;

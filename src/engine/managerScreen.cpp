@@ -1,6 +1,7 @@
 #include "managerScreen.h"
 
 #include "Balloons.h"
+#include "Hotspots.h"
 #include "Inventory.h"
 #include "core/BaseClass.h"
 #include "core/ScreenHandler.h"

@@ -19,6 +19,7 @@ namespace engine {
 
 class Inventory;
 class Balloons;
+class Hotspots;
 
 // The room engine: the screen "manager", in which the game is played. It shows one view
 // (a position, a frame of the level's world clip) at a time, moves between views through
@@ -44,6 +45,7 @@ public:
     void mouseUpNow() override;
     void update() override;
     void remove() override;
+    void showHotspots(bool on) override;
 
     // --- views and movement ---
     void makePos(int position, int direction = -1);
@@ -141,6 +143,7 @@ public:
     DragControl drag;
     std::unique_ptr<Inventory> inventory;
     std::unique_ptr<Balloons> balloons;
+    std::unique_ptr<Hotspots> hotspots;
 
     struct Arrow {
         platform::Clip* clip = nullptr;

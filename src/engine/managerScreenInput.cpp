@@ -1,4 +1,5 @@
 // The room engine's pointer routing and per-frame step.
+#include "Hotspots.h"
 #include "Inventory.h"
 #include "core/BaseClass.h"
 #include "managerScreen.h"
@@ -145,11 +146,21 @@ void managerScreen::update() {
         const WorldCall frame(*this);
         wereld->update();
     }
+    if (hotspots) hotspots->update();
     ++saveIval;
     if (saveIval >= kAutosaveFrames && !fadeShowing()) {
         saveIval = 0;
         main.saveToDisk();
     }
+}
+
+} // namespace engine
+
+namespace engine {
+
+void managerScreen::showHotspots(bool on) {
+    if (on && !hotspots) hotspots = std::make_unique<Hotspots>(*this);
+    if (hotspots) hotspots->show(on);
 }
 
 } // namespace engine

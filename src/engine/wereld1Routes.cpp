@@ -1,29 +1,54 @@
 #include "wereld1Routes.h"
 
 #include "wereld1.h"
+#include "world/office/AutomatonExhibit.h"
 #include "world/office/CakeCart.h"
+#include "world/office/ClockExhibit.h"
+#include "world/office/ComicExhibit.h"
 #include "world/office/Decorations.h"
 #include "world/office/Entrance.h"
 #include "world/office/FakeEnding.h"
 #include "world/office/HiddenCards.h"
+#include "world/office/LampAndBlinds.h"
+#include "world/office/NelvaryPapers.h"
 #include "world/office/Paintings.h"
 #include "world/office/Party.h"
+#include "world/office/PlushiesExhibit.h"
+#include "world/office/RecordPlayerExhibit.h"
 #include "world/office/RotaryPhone.h"
 #include "world/office/Safe.h"
 #include "world/office/Shelf.h"
 #include "world/office/SlidePuzzle.h"
+#include "world/office/SmallExhibits.h"
 #include "world/office/Smartphone.h"
 #include "world/office/Smoke.h"
 #include "world/office/StorageRoom.h"
+#include "world/office/TelevisionExhibit.h"
+#include "world/office/VideoPlayerExhibit.h"
 #include "world/office/Visitors.h"
 #include "world/office/Whiteboard.h"
 #include "world/office/WrappedRecord.h"
 #include "world/stage/BalloonTrick.h"
+#include "world/stage/BoxesTrick.h"
+#include "world/stage/CardTrick.h"
+#include "world/stage/CountingTrick.h"
 #include "world/stage/CrashTrick.h"
+#include "world/stage/DierenTrick.h"
+#include "world/stage/DoorView.h"
 #include "world/stage/Finale.h"
+#include "world/stage/FlowerTrick.h"
+#include "world/stage/HatMaze.h"
+#include "world/stage/HatsTrick.h"
+#include "world/stage/LampenTrick.h"
 #include "world/stage/PheasantTrick.h"
+#include "world/stage/PigeonTrick.h"
 #include "world/stage/Podium.h"
 #include "world/stage/SpiegelTrick.h"
+#include "world/stage/SwitcherTrick.h"
+#include "world/stage/SwordsTrick.h"
+#include "world/stage/ThingsTrick.h"
+#include "world/stage/ThrowerTrick.h"
+#include "world/stage/TigerTrick.h"
 #include "world/stage/WatertankTrick.h"
 
 namespace engine::routes {
@@ -86,21 +111,21 @@ constexpr TapRow kTapRows[] = {
     {7, 1, PR, always, UNBUILT(clickLaptop)},
     {10, ANY, PR, always, CLICK(stage::Podium, clickPodium)},
     {11, ANY, PR, always, CLICK(stage::BalloonTrick, clickBalloon)},
-    {12, ANY, R, always, UNBUILT(clickCardsSmall)},
-    {13, ANY, R, always, UNBUILT(clickCards)},
-    {16, ANY, PR, always, UNBUILT(clickHats)},
-    {18, ANY, PR, always, UNBUILT(clickFlowerBimlow)},
-    {19, ANY, PR, always, UNBUILT(clickFlowers)},
-    {22, ANY, R, always, UNBUILT(clickTellen)},
-    {24, ANY, PR, always, UNBUILT(clickTijger)},
-    {26, ANY, PR, always, UNBUILT(clickBoxes)},
-    {28, ANY, PR, always, UNBUILT(clickSwords)},
-    {30, ANY, PR, always, UNBUILT(clickDeur)},
-    {35, ANY, R, always, UNBUILT(clickSpullen)},
+    {12, ANY, R, always, CLICK(stage::CardTrick, clickCardsSmall)},
+    {13, ANY, R, always, CLICK(stage::CardTrick, clickCards)},
+    {16, ANY, PR, always, CLICK(stage::HatsTrick, clickHats)},
+    {18, ANY, PR, always, CLICK(stage::FlowerTrick, clickFlowerBimlow)},
+    {19, ANY, PR, always, CLICK(stage::FlowerTrick, clickFlowers)},
+    {22, ANY, R, always, CLICK(stage::CountingTrick, clickTellen)},
+    {24, ANY, PR, always, CLICK(stage::TigerTrick, clickTijger)},
+    {26, ANY, PR, always, CLICK(stage::BoxesTrick, clickBoxes)},
+    {28, ANY, PR, always, CLICK(stage::SwordsTrick, clickSwords)},
+    {30, ANY, PR, always, CLICK(stage::DoorView, clickDeur)},
+    {35, ANY, R, always, CLICK(stage::ThingsTrick, clickSpullen)},
     {33, ANY, PR, always, CLICK(stage::CrashTrick, clickCrash)},
-    {40, ANY, PR, always, UNBUILT(clickGooier)},
-    {42, ANY, PR, always, UNBUILT(clickLampen)},
-    {44, ANY, PR, always, UNBUILT(clickDieren)},
+    {40, ANY, PR, always, CLICK(stage::ThrowerTrick, clickGooier)},
+    {42, ANY, PR, always, CLICK(stage::LampenTrick, clickLampen)},
+    {44, ANY, PR, always, CLICK(stage::DierenTrick, clickDieren)},
     {W, 65, R, always, MOVE(65)},
     {65, 1, R, always, UNBUILT(clickSelwyk)},
     {W, 51, R, onPlant, MOVE(92)},
@@ -124,27 +149,27 @@ constexpr TapRow kTapRows[] = {
     {62, 1, PR, always, CLICK(office::Smartphone, clickPhone)},
     {59, 1, PR, always, CLICK(office::Entrance, clickDelivery)},
     {W, 67, R, always, MOVE(67)},
-    {67, 1, R, always, UNBUILT(clickPlatenspeler)},
+    {67, 1, R, always, CLICK(office::RecordPlayerExhibit, clickPlatenspeler)},
     {47, 1, PR, always, CLICK(stage::PheasantTrick, clickPheasant)},
     {36, 1, PR, always, CLICK(stage::WatertankTrick, clickWatertank)},
-    {31, 1, PR, always, UNBUILT(clickDuif)},
-    {34, 1, R, always, UNBUILT(clickWisselaar)},
-    {37, 1, R, always, UNBUILT(clickPigeon)},
-    {69, 1, PR, always, UNBUILT(clickKlok)},
-    {70, 1, PR, always, UNBUILT(clickMask)},
-    {71, 1, R, always, UNBUILT(clickSpeler)},
-    {72, 1, PR, always, UNBUILT(clickValmeyrePaiting)},
-    {73, 1, PR, always, UNBUILT(clickTessary)},
-    {74, 1, PR, always, UNBUILT(clickComic)},
+    {31, 1, PR, always, CLICK(stage::HatMaze, clickDuif)},
+    {34, 1, R, always, CLICK(stage::SwitcherTrick, clickWisselaar)},
+    {37, 1, R, always, CLICK(stage::PigeonTrick, clickPigeon)},
+    {69, 1, PR, always, CLICK(office::ClockExhibit, clickKlok)},
+    {70, 1, PR, always, CLICK(office::CrowMaskExhibit, clickMask)},
+    {71, 1, R, always, CLICK(office::VideoPlayerExhibit, clickSpeler)},
+    {72, 1, PR, always, CLICK(office::ValmeyreExhibit, clickValmeyrePaiting)},
+    {73, 1, PR, always, CLICK(office::TessaryExhibit, clickTessary)},
+    {74, 1, PR, always, CLICK(office::ComicExhibit, clickComic)},
     {W, 82, R, always, MOVE(82)},
     {W, 83, R, always, MOVE(83)},
     {82, 1, R, always, CLICK(office::Paintings, clickPainting1)},
     {83, 1, R, always, CLICK(office::Paintings, clickPainting2)},
     {W, 66, R, always, MOVE(66)},
     {66, 1, R, always, UNBUILT(clickStoel)},
-    {W, 91, R, always, UNBUILT(clickRaam)},
-    {W, 92, R, always, UNBUILT(clickRaam)},
-    {W, 93, R, always, UNBUILT(clickRaam)},
+    {W, 91, R, always, CLICK(office::LampAndBlinds, clickRaam)},
+    {W, 92, R, always, CLICK(office::LampAndBlinds, clickRaam)},
+    {W, 93, R, always, CLICK(office::LampAndBlinds, clickRaam)},
     {W, 76, R, always, MOVE(76)},
     {76, 1, PR, always, CLICK(office::SlidePuzzle, clickPaintings)},
     {W, 79, R, always, MOVE(79)},
@@ -176,20 +201,20 @@ constexpr TapRow kTapRows[] = {
     {87, 1, R, always, CLICK(office::WrappedRecord, clickPlaatCadeau)},
     {29, 1, PR, always, CLICK(stage::Finale, clickGat)},
     {94, 1, PR, always, UNBUILT(clickToetsenbord)},
-    {75, 1, PR, always, UNBUILT(clickPlushies)},
-    {W, 11, PR, always, UNBUILT(clickTlLamp)},
+    {75, 1, PR, always, CLICK(office::PlushiesExhibit, clickPlushies)},
+    {W, 11, PR, always, CLICK(office::LampAndBlinds, clickTlLamp)},
     {W, 31, R, shown, MOVE(101)},
     {W, 32, R, shown, MOVE(102)},
     {101, 1, R, always, CARD(office::HiddenCards, clickAchievementCard)},
     {102, 1, R, always, CARD(office::HiddenCards, clickAchievementCard)},
-    {104, 1, PR, always, UNBUILT(clickAutomata)},
-    {105, 1, R, always, UNBUILT(clickTv)},
+    {104, 1, PR, always, CLICK(office::AutomatonExhibit, clickAutomata)},
+    {105, 1, R, always, CLICK(office::TelevisionExhibit, clickTv)},
     {48, 1, PR, always, CLICK(stage::SpiegelTrick, clickSpiegel)},
     {W, 58, R, peopleWaiting, STOP},
     {W, 58, R, always, MOVE(58)},
     {58, 1, R, always, UNBUILT(clickLegeTafel)},
-    {100, 1, PR, always, UNBUILT(clickKaartjes)},
-    {88, 1, PR, always, UNBUILT(clickNelvary)},
+    {100, 1, PR, always, CLICK(office::PervinsCards, clickKaartjes)},
+    {88, 1, PR, always, CLICK(office::NelvaryPapers, clickNelvary)},
     {78, 1, R, always, UNBUILT(clickGlobe)},
     {W, 17, R, always, MOVE(107)},
     {107, 1, R, always, CLICK(office::RotaryPhone, clickTelefoon)},
@@ -197,8 +222,8 @@ constexpr TapRow kTapRows[] = {
     {112, 1, R, always, UNBUILT(clickDoos)},
     {111, 1, PR, always, UNBUILT(clickEnvelop)},
     {W, 80, R, always, MOVE(80)},
-    {80, 1, R, always, UNBUILT(clickFanart)},
-    {68, 1, R, always, UNBUILT(clickBlik)},
+    {80, 1, R, always, CLICK(office::FanArtExhibit, clickFanart)},
+    {68, 1, R, always, CLICK(office::TinExhibit, clickBlik)},
     {103, 1, R, always, CLICK(office::Ulvard, clickUlvard)},
 };
 
@@ -206,19 +231,19 @@ constexpr TapRow kTapRows[] = {
 constexpr ObjectRow kSetUpRows[] = {
     {10, ANY, MAKE(stage::Podium, makePodium)},
     {11, 1, MAKE(stage::BalloonTrick, makeBalloon)},
-    {12, 1, UNBUILT_ROW(makeCardsSmall)},
-    {13, 1, UNBUILT_ROW(makeCards)},
-    {16, 1, UNBUILT_ROW(makeHats)},
-    {19, 1, UNBUILT_ROW(makeFlowers)},
-    {24, 1, UNBUILT_ROW(makeTijger)},
-    {26, 1, UNBUILT_ROW(makeBoxes)},
-    {28, 1, UNBUILT_ROW(makeSwords)},
-    {30, 1, UNBUILT_ROW(makeDeur)},
+    {12, 1, MAKE(stage::CardTrick, makeCardsSmall)},
+    {13, 1, MAKE(stage::CardTrick, makeCards)},
+    {16, 1, MAKE(stage::HatsTrick, makeHats)},
+    {19, 1, MAKE(stage::FlowerTrick, makeFlowers)},
+    {24, 1, MAKE(stage::TigerTrick, makeTijger)},
+    {26, 1, MAKE(stage::BoxesTrick, makeBoxes)},
+    {28, 1, MAKE(stage::SwordsTrick, makeSwords)},
+    {30, 1, MAKE(stage::DoorView, makeDeur)},
     {33, 1, MAKE(stage::CrashTrick, makeCrash)},
-    {35, 1, UNBUILT_ROW(makeSpullen)},
-    {40, 1, UNBUILT_ROW(makeGooier)},
-    {42, 1, UNBUILT_ROW(makeLampen)},
-    {44, 1, UNBUILT_ROW(makeDieren)},
+    {35, 1, MAKE(stage::ThingsTrick, makeSpullen)},
+    {40, 1, MAKE(stage::ThrowerTrick, makeGooier)},
+    {42, 1, MAKE(stage::LampenTrick, makeLampen)},
+    {44, 1, MAKE(stage::DierenTrick, makeDieren)},
     {51, 1, UNBUILT_ROW(makeKeuken)},
     {ANYWHERE, 51, UNBUILT_ROW(makeKeuken)},
     {55, 1, MAKE(office::Shelf, makeStellage)},
@@ -232,21 +257,21 @@ constexpr ObjectRow kSetUpRows[] = {
     {ANYWHERE, 59, MAKE(office::Entrance, makeIngang)},
     {3, 1, UNBUILT_ROW(makeTafel)},
     {59, 1, MAKE(office::Entrance, makeDelivery)},
-    {67, 1, UNBUILT_ROW(makePlatenspeler)},
+    {67, 1, MAKE(office::RecordPlayerExhibit, makePlatenspeler)},
     {47, 1, MAKE(stage::PheasantTrick, makePheasant)},
     {36, 1, MAKE(stage::WatertankTrick, makeWatertank)},
-    {31, 1, UNBUILT_ROW(makeDuif)},
-    {34, 1, UNBUILT_ROW(makeWisselaar)},
-    {37, 1, UNBUILT_ROW(makePigeon)},
-    {69, 1, UNBUILT_ROW(makeKlok)},
-    {70, 1, UNBUILT_ROW(makeMask)},
-    {71, 1, UNBUILT_ROW(makeSpeler)},
-    {72, 1, UNBUILT_ROW(makeValmeyrePainting)},
-    {73, 1, UNBUILT_ROW(makeTessary)},
-    {74, 1, UNBUILT_ROW(makeComic)},
-    {ANYWHERE, 91, UNBUILT_ROW(makeRaam)},
-    {ANYWHERE, 92, UNBUILT_ROW(makeRaam)},
-    {ANYWHERE, 93, UNBUILT_ROW(makeRaam)},
+    {31, 1, MAKE(stage::HatMaze, makeDuif)},
+    {34, 1, MAKE(stage::SwitcherTrick, makeWisselaar)},
+    {37, 1, MAKE(stage::PigeonTrick, makePigeon)},
+    {69, 1, MAKE(office::ClockExhibit, makeKlok)},
+    {70, 1, MAKE(office::CrowMaskExhibit, makeMask)},
+    {71, 1, MAKE(office::VideoPlayerExhibit, makeSpeler)},
+    {72, 1, MAKE(office::ValmeyreExhibit, makeValmeyrePainting)},
+    {73, 1, MAKE(office::TessaryExhibit, makeTessary)},
+    {74, 1, MAKE(office::ComicExhibit, makeComic)},
+    {ANYWHERE, 91, MAKE(office::LampAndBlinds, makeRaam)},
+    {ANYWHERE, 92, MAKE(office::LampAndBlinds, makeRaam)},
+    {ANYWHERE, 93, MAKE(office::LampAndBlinds, makeRaam)},
     {W, 79, MAKE(office::SlidePuzzle, makePaintings)},
     {79, 1, MAKE(office::SlidePuzzle, makePaintings)},
     {W, 76, MAKE(office::SlidePuzzle, makePaintings)},
@@ -284,26 +309,26 @@ constexpr ObjectRow kSetUpRows[] = {
     {W, 82, MAKE(office::Paintings, makePainting2)},
     {83, 1, MAKE(office::Paintings, makePainting2)},
     {W, 83, MAKE(office::Paintings, makePainting2)},
-    {80, 1, UNBUILT_ROW(makeFanart)},
-    {W, 80, UNBUILT_ROW(makeFanart)},
+    {80, 1, MAKE(office::FanArtExhibit, makeFanart)},
+    {W, 80, MAKE(office::FanArtExhibit, makeFanart)},
     {90, 1, MAKE(office::Dorrin, makeDorrin)},
     {W, 9, MAKE(office::Decorations, makeBallonnen)},
     {84, 1, MAKE(office::Safe, makeKluis)},
     {W, 98, OWN(makeWalls)},
     {94, 1, UNBUILT_ROW(makeToetsenbord)},
-    {75, 1, UNBUILT_ROW(makePlushies)},
-    {W, 31, UNBUILT_ROW(makeCardKlein1)},
-    {W, 32, UNBUILT_ROW(makeCardKlein2)},
-    {101, 1, UNBUILT_ROW(makeCardGround1)},
-    {102, 1, UNBUILT_ROW(makeCardGround2)},
-    {104, 1, UNBUILT_ROW(makeAutomata)},
-    {105, 1, UNBUILT_ROW(makeTv)},
+    {75, 1, MAKE(office::PlushiesExhibit, makePlushies)},
+    {W, 31, MAKE(office::LampAndBlinds, makeCardKlein1)},
+    {W, 32, MAKE(office::LampAndBlinds, makeCardKlein2)},
+    {101, 1, MAKE(office::LampAndBlinds, makeCardGround1)},
+    {102, 1, MAKE(office::LampAndBlinds, makeCardGround2)},
+    {104, 1, MAKE(office::AutomatonExhibit, makeAutomata)},
+    {105, 1, MAKE(office::TelevisionExhibit, makeTv)},
     {103, 1, MAKE(office::Ulvard, makeUlvard)},
     {48, 1, MAKE(stage::SpiegelTrick, makeSpiegel)},
-    {106, 1, UNBUILT_ROW(makeBeeldje)},
-    {100, 1, UNBUILT_ROW(makeKaartjes)},
+    {106, 1, MAKE(office::StatuetteExhibit, makeBeeldje)},
+    {100, 1, MAKE(office::PervinsCards, makeKaartjes)},
     {81, 1, MAKE(office::FakeEnding, makeEindscherm)},
-    {22, 1, UNBUILT_ROW(makeTellen)},
+    {22, 1, MAKE(stage::CountingTrick, makeTellen)},
     {89, 1, UNBUILT_ROW(makePasswordPaper)},
     {29, 1, MAKE(stage::Finale, makeGat)},
     {58, 1, UNBUILT_ROW(makeLegeTafel)},
@@ -314,18 +339,18 @@ constexpr ObjectRow kSetUpRows[] = {
     {107, 1, MAKE(office::RotaryPhone, makeTelefoon)},
     {112, 1, UNBUILT_ROW(makeDoos)},
     {W, 18, UNBUILT_ROW(makeDeermask)},
-    {68, 1, UNBUILT_ROW(makeBlik)},
+    {68, 1, MAKE(office::TinExhibit, makeBlik)},
 };
 
 // Every frame, group 1: at most one of these runs.
 // clang-format off
 constexpr ObjectRow kUpdateGroup1[] = {
-    {19, 1, UNBUILT_ROW(updateFlowers)},
-    {24, 1, UNBUILT_ROW(updateTijger)},
-    {40, 1, UNBUILT_ROW(updateGooier)},
+    {19, 1, MAKE(stage::FlowerTrick, updateFlowers)},
+    {24, 1, MAKE(stage::TigerTrick, updateTijger)},
+    {40, 1, MAKE(stage::ThrowerTrick, updateGooier)},
     {52, 2, UNBUILT_ROW(updateWaterkoker)},
-    {31, 1, UNBUILT_ROW(updateDuif)},
-    {71, 1, UNBUILT_ROW(updateSpeler)},
+    {31, 1, MAKE(stage::HatMaze, updateDuif)},
+    {71, 1, MAKE(office::VideoPlayerExhibit, updateSpeler)},
 };
 
 // Every frame, group 2, after group 1: at most one of these runs. The first rows are the
@@ -340,9 +365,9 @@ constexpr ObjectRow kUpdateGroup2[] = {
     {69, 1, OWN(updateSlider)},
     {88, 1, OWN(updateSlider)},
     {100, 1, OWN(updateSlider)},
-    {104, 1, UNBUILT_ROW(updateAutomata)},
-    {67, 1, UNBUILT_ROW(updatePlatenspeler)},
-    {26, 1, UNBUILT_ROW(updateBoxes)},
+    {104, 1, MAKE(office::AutomatonExhibit, updateAutomata)},
+    {67, 1, MAKE(office::RecordPlayerExhibit, updatePlatenspeler)},
+    {26, 1, MAKE(stage::BoxesTrick, updateBoxes)},
     {90, 1, MAKE(office::Dorrin, updateDorrin)},
 };
 // clang-format on

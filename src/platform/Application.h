@@ -18,6 +18,9 @@ public:
     virtual void handle(const InputEvent& event) = 0;
     // Once per logic step, before tweens and delayed calls advance.
     virtual void step() = 0;
+    // The program is about to end cleanly (the window closed, the game's own exit, a
+    // SIGTERM or SIGINT): the game writes what must survive.
+    virtual void quitting() {}
     // What the headless driver may ask of the game.
     virtual ScenarioHost& scenarioHost() = 0;
 };

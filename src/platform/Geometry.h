@@ -20,6 +20,7 @@ struct Rect {
     double height = -1;
 
     bool empty() const { return width < 0 || height < 0; }
+    bool operator==(const Rect&) const = default;
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     bool contains(Point p) const {

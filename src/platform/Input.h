@@ -14,7 +14,9 @@ struct InputEvent {
         FullscreenToggle, // F11 or Alt+Enter
         FocusLost,
         FocusGained,
-        Quit, // window closed
+        HotspotsOn,  // Space pressed, or a second finger held down with the first
+        HotspotsOff, // Space released, or one of the two fingers lifted
+        Quit,        // window closed
     };
     Type type;
     Point position; // pointer events

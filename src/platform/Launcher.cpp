@@ -1,11 +1,13 @@
 #include "Launcher.h"
 
 #include "Application.h"
+#include "GameLoop.h"
 #include "Library.h"
 #include "Options.h"
 #include "Random.h"
 #include "Runtime.h"
 #include "Trace.h"
+#include "WindowConfig.h"
 #include "fs/DiskFiles.h"
 #include "headless/RecordingAudio.h"
 #include "headless/RecordingHttp.h"
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -40,7 +43,7 @@ std::string findAssetDir(const Options& options) {
         base = p;
         SDL_free(p);
     }
-    for (const char* candidate : {"assets", "../share/bimlow/assets"}) {
+    for (const char* candidate : {"assets", BIMLOW_INSTALLED_ASSETS}) {
         fs::path dir = fs::path(base) / candidate;
         std::error_code ec;
         if (fs::is_directory(dir, ec)) return dir.lexically_normal().string();
@@ -108,8 +111,11 @@ public:
     void setQuality(Quality q) override {
         quality_ = q;
         renderer_.setQuality(q);
+        qualityChanged_ = true;
     }
     Quality quality() const override { return quality_; }
+    // True once after the render quality changed: the frame must be drawn anew.
+    bool takeRedraw() { return std::exchange(qualityChanged_, false); }
     void setCursorVisible(bool visible) override { window_.showCursor(visible); }
     int screenWidth() const override {
         int w = 0, h = 0;
@@ -126,14 +132,55 @@ private:
     SdlWindow& window_;
     SdlRenderer& renderer_;
     Quality quality_ = Quality::High;
+    bool qualityChanged_ = false;
 };
 
-int runWindowed(const Options& options, const Library& library, SdlFonts& fonts,
+// The window, its renderer and the steady clock as the game loop sees them.
+class WindowOutput : public LoopWindow, public LoopClock {
+public:
+    WindowOutput(SdlWindow& window, SdlRenderer& renderer, WindowDisplay& display)
+        : window_(window), renderer_(renderer), display_(display), start_(Clock::now()) {}
+    void waitEvents(double seconds, WindowEvents& out) override {
+        window_.waitEvents(seconds, out, renderer_.viewport());
+        if (display_.takeRedraw()) out.redraw = true;
+    }
+    int present(const Clip& stage, const Clip* overlay) override {
+        renderer_.render(stage);
+        if (overlay) renderer_.renderOver(*overlay);
+        renderer_.present();
+        return renderer_.lastFrame().drawnItems;
+    }
+    double refreshRate() const override { return window_.refreshRate(); }
+    void idle() override { renderer_.trim(); }
+    double now() override { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    SdlWindow& window_;
+    SdlRenderer& renderer_;
+    WindowDisplay& display_;
+    Clock::time_point start_;
+};
+
+// The remembered window lives in the user's config folder, apart from the saves.
+std::string windowConfigPath(const SdlSystem& system) {
+    return (fs::path(system.userConfigDir()) / "Tolvane" / "Velmora" / WindowConfig::kFileName)
+        .string();
+}
+
+int runWindowed(Options options, const Library& library, SdlFonts& fonts,
                 const ApplicationFactory& makeApp) {
+    DiskFiles files;
+    SdlSystem system;
+    const std::string configPath = windowConfigPath(system);
+    std::optional<WindowConfig> remembered = WindowConfig::read(files, configPath);
+    // A player who left full screen last time starts in a window again.
+    if (remembered && !remembered->fullscreen) options.windowed = true;
+
     std::string error;
     // The window opens as a window: the game itself goes full screen at start, unless
     // it was asked to stay in a window (--windowed).
-    std::unique_ptr<SdlWindow> window = SdlWindow::create(false, error);
+    std::unique_ptr<SdlWindow> window = SdlWindow::create(false, error, remembered);
     if (!window) {
         std::fprintf(stderr, "bimlow: cannot open a window: %s\n", error.c_str());
         return 1;
@@ -145,37 +192,20 @@ int runWindowed(const Options& options, const Library& library, SdlFonts& fonts,
     }
     MixerAudio audio;
     CurlHttp http;
-    DiskFiles files;
-    SdlSystem system;
     Runtime runtime(library, audio, http, files, system, Random::shared());
     runtime.options = options;
     WindowDisplay display(*window, *renderer);
     runtime.setDisplay(&display);
     std::unique_ptr<Application> app = makeApp(runtime);
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    double pending = 0;
-    std::vector<InputEvent> events;
-    while (!system.quitRequested()) {
-        events.clear();
-        window->poll(events, renderer->viewport());
-        for (const InputEvent& e : events) {
-            if (e.type == InputEvent::Type::Quit) system.quit();
-            app->handle(e);
-        }
-        auto now = Clock::now();
-        // Logic runs at exactly 60 steps per game second; after a long stall (a dragged
-        // window, a breakpoint) the game skips time rather than racing to catch up.
-        pending += std::min(std::chrono::duration<double>(now - last).count(), 0.25);
-        last = now;
-        while (pending >= Runtime::kStep) {
-            runtime.step([&] { app->step(); });
-            pending -= Runtime::kStep;
-        }
-        renderer->render(*runtime.stage);
-        renderer->present();
-    }
+    WindowOutput output(*window, *renderer, display);
+    GameLoop loop(runtime, *app, output, output);
+    loop.showStats(options.showFps);
+    loop.run();
+    if (options.showFps)
+        std::printf("frames: %lld drawn, %lld unchanged and not drawn, in %.1f s\n",
+                    loop.stats().totalPresented(), loop.stats().totalSkipped(), output.now());
+    window->config().write(files, configPath);
     app.reset();
     return 0;
 }

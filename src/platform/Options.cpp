@@ -58,6 +58,8 @@ const std::vector<OptionDef>& optionTable() {
          }},
         {"--windowed", "", "stay in a window rather than going full screen",
          [](Options& o, auto) { return o.windowed = true; }},
+        {"--show-fps", "", "show frames per second, frame times and draw calls",
+         [](Options& o, auto) { return o.showFps = true; }},
         {"--translation-url", "URL", "address of the translation service (https)",
          [](Options& o, std::string_view v) {
              o.translationUrl = v;

@@ -11,8 +11,8 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
-    std::string script;        // scenario to run headless
-    std::uint64_t seed = 0;    // 0: seeded from the clock
+    std::string script;     // scenario to run headless
+    std::uint64_t seed = 0; // 0: seeded from the clock
     bool seedGiven = false;
     std::string saveDir;       // stands in for the user data folder
     std::string dataDir;       // asset folder; empty: beside the binary
@@ -20,6 +20,7 @@ struct Options {
     bool fresh = false;        // ignore the save record
     std::string screenshotDir; // where `screenshot` lines write
     bool windowed = false;     // start in a window rather than full screen
+    bool showFps = false;      // the frame-time overlay
     // The studio's translation service; empty: the address in the asset folder's config.json.
     std::string translationUrl;
 };

@@ -73,6 +73,17 @@ bool SoundLibrary::parse(std::string_view json, const std::string& assetDir,
 std::optional<std::string> SoundLibrary::fileFor(const std::string& cue) const {
     auto it = files_.find(cue);
     if (it == files_.end()) return std::nullopt;
+    // The build compresses its placeholders (.ogg) and writes a silent stand-in as .wav,
+    // whichever the list names: a file missing under the listed name is looked for
+    // under the other one.
+    std::filesystem::path listed = it->second;
+    std::error_code error;
+    if (std::filesystem::exists(listed, error)) return it->second;
+    if (listed.extension() == ".wav" || listed.extension() == ".ogg") {
+        std::filesystem::path other = listed;
+        other.replace_extension(listed.extension() == ".wav" ? ".ogg" : ".wav");
+        if (std::filesystem::exists(other, error)) return other.string();
+    }
     return it->second;
 }
 

@@ -23,7 +23,8 @@ public:
     bool parse(std::string_view json, const std::string& assetDir, const std::string& source);
 
     // The path of the cue's sound file, ready for the audio backend; none for a cue
-    // the library does not hold.
+    // the library does not hold. A sound file missing under its listed name is found
+    // under the other extension (.ogg for .wav and back), as the build makes them.
     std::optional<std::string> fileFor(const std::string& cue) const;
 
     bool loaded() const { return loaded_; }

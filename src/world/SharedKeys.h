@@ -34,5 +34,6 @@ inline constexpr const char* kUlvardCalled = "ulvard_called"; // the hidden numb
 inline constexpr const char* kEndScene = "endscene";          // the party's finale has begun
 inline constexpr const char* kGameEnded = "game_ended";       // the game has been played to the end
 inline constexpr const char* kNameApproved = "name_approved"; // the employee name passed
+inline constexpr const char* kAchievementUnlocked = "achievement_unlocked"; // + the card's number
 
 } // namespace engine::keys

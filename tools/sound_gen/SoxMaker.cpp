@@ -84,7 +84,18 @@ std::string SoxMaker::workFile() {
 bool SoxMaker::make(const Part& part, double level, const std::string& out) {
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
-    return makePart(part, out, {"gain", "-n", num(level)});
+    const Args normalise = {"gain", "-n", num(level)};
+    if (!isOgg(out)) return makePart(part, out, normalise);
+    std::string wav = workFile();
+    return makePart(part, wav, normalise) && encodeOgg(sox_, wav, out);
+}
+
+bool encodeOgg(const std::string& sox, const std::string& wav, const std::string& ogg) {
+    return runProgram({sox, "-V1", wav, "-C", "3", ogg});
+}
+
+bool isOgg(const std::string& path) {
+    return std::filesystem::path(path).extension() == ".ogg";
 }
 
 Args SoxMaker::effects(const Part& part) const {

@@ -19,8 +19,9 @@ public:
     SoxMaker(const SoxMaker&) = delete;
     SoxMaker& operator=(const SoxMaker&) = delete;
 
-    // Writes the sound to `out`, normalised to a peak of `level` dB. False when a
-    // sox run failed (sox has said why on standard error).
+    // Writes the sound to `out`, normalised to a peak of `level` dB: an Ogg Vorbis file
+    // when `out` ends in .ogg, else WAV. False when a sox run failed (sox has said why
+    // on standard error).
     bool make(const Part& part, double level, const std::string& out);
 
 private:
@@ -40,5 +41,9 @@ private:
     std::string stem_;
     std::vector<std::string> workFiles_;
 };
+
+// Compresses a WAV file into Ogg Vorbis with sox (quality 3: placeholders need no more).
+bool encodeOgg(const std::string& sox, const std::string& wav, const std::string& ogg);
+bool isOgg(const std::string& path);
 
 } // namespace sound_gen

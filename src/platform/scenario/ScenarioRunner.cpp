@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <numbers>
 #include <ostream>
@@ -42,6 +43,10 @@ std::string nodeName(const Clip& clip) {
 ScenarioRunner::ScenarioRunner(HeadlessSession& session) : session_(session) {}
 
 ScenarioRunner::~ScenarioRunner() = default;
+
+double ScenarioRunner::gameSeconds() const {
+    return static_cast<double>(steps_) / Runtime::kStepsPerSecond;
+}
 
 int ScenarioRunner::run(const Script& script, std::ostream& out) {
     out_ = &out;
@@ -115,6 +120,16 @@ Answer<Clip*> ScenarioRunner::node(const std::string& path) {
 
 Done ScenarioRunner::act(const Wait& w) {
     return steps(stepsFor(w.seconds));
+}
+
+Done ScenarioRunner::act(const WaitUntil& w) {
+    Done why = check(w.check);
+    for (std::int64_t left = stepsFor(w.seconds); why && left > 0; --left) {
+        if (!step()) return timeLimitPassed();
+        why = check(w.check);
+    }
+    if (why) return *why + " after " + formatNumber(w.seconds) + " s";
+    return std::nullopt;
 }
 
 Done ScenarioRunner::act(const Frames& f) {
@@ -320,7 +335,11 @@ int runScenarioFile(const std::string& path, HeadlessSession& session, std::ostr
         return 1;
     }
     ScenarioRunner runner(session);
-    return runner.run(parseScript(*text.value), out);
+    const int result = runner.run(parseScript(*text.value), out);
+    // The game time the script covered goes to the error stream, beside the report: the
+    // playthrough benchmark reads it (bench/playthrough.sh).
+    std::cerr << "game time: " << runner.gameSeconds() << " s" << std::endl;
+    return result;
 }
 
 } // namespace platform

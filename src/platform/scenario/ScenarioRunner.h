@@ -40,6 +40,8 @@ public:
     ~ScenarioRunner();
 
     int run(const Script& script, std::ostream& out);
+    // The game seconds the last run covered, over restarts.
+    double gameSeconds() const;
 
     // The game of the current run (null before the first run).
     Application* app() const { return app_.get(); }
@@ -49,6 +51,7 @@ private:
     Done check(const scenario::Check& check);
 
     Done act(const scenario::Wait&);
+    Done act(const scenario::WaitUntil&);
     Done act(const scenario::Frames&);
     Done act(const scenario::Move&);
     Done act(const scenario::Press&);

@@ -201,9 +201,17 @@ Action print(Cursor& c) {
     return p;
 }
 
+Check check(Cursor& c);
+
+Action wait(Cursor& c) {
+    const double s = seconds(c);
+    if (c.accept("until")) return WaitUntil{s, check(c)};
+    return Wait{s};
+}
+
 Action action(std::string_view keyword, Cursor& c, bool& known) {
     known = true;
-    if (keyword == "wait") return Wait{seconds(c)};
+    if (keyword == "wait") return wait(c);
     if (keyword == "frames") return Frames{count(c, "a number of steps")};
     if (keyword == "move") return Move{target(c)};
     if (keyword == "tap") return Press{Press::Kind::Tap, target(c)};

@@ -93,9 +93,6 @@ struct Print {
     std::string subject; // the store key or the path
 };
 
-using Action = std::variant<Wait, Frames, Move, Press, Drag, Circle, Key, Goto, Open, Give,
-                            SetStore, NetOffline, NetAnswer, Restart, Screenshot, Print>;
-
 // --- checks (`expect ...`) ---
 
 struct ExpectStore {
@@ -159,6 +156,15 @@ struct ExpectQuit {};
 using Check =
     std::variant<ExpectStore, ExpectNumber, ExpectName, ExpectNode, ExpectFrame, ExpectText,
                  ExpectProp, ExpectSound, ExpectHeld, ExpectSlot, ExpectLogged, ExpectQuit>;
+
+// `wait S until CHECK`: runs steps until the check holds, at most S seconds.
+struct WaitUntil {
+    double seconds = 0;
+    Check check;
+};
+
+using Action = std::variant<Wait, WaitUntil, Frames, Move, Press, Drag, Circle, Key, Goto, Open,
+                            Give, SetStore, NetOffline, NetAnswer, Restart, Screenshot, Print>;
 
 using Command = std::variant<Action, Check>;
 

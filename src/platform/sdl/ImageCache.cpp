@@ -46,8 +46,12 @@ ImageCache::~ImageCache() {
 
 const ImageCache::Entry& ImageCache::get(const std::string& path) {
     auto found = entries_.find(path);
-    if (found != entries_.end()) return found->second;
+    if (found != entries_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second;
+    }
     Entry& entry = entries_[path];
+    entry.lastUsed = frame_;
     Raster raster = loadRaster(path);
     if (raster.empty()) {
         trace("cannot load image " + path + " (" + IMG_GetError() + ")");
@@ -77,11 +81,37 @@ void ImageCache::setSmooth(bool smooth) {
     }
 }
 
-void ImageCache::clear() {
-    for (auto& [path, entry] : entries_) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-        if (entry.silhouette) SDL_DestroyTexture(entry.silhouette);
+void ImageCache::release(Entry& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.silhouette) SDL_DestroyTexture(entry.silhouette);
+    entry.texture = entry.silhouette = nullptr;
+}
+
+// Frees the images not drawn in the last `keep` frames (a file that failed is kept, so
+// it is reported once).
+void ImageCache::sweep(std::uint64_t keep) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (!it->second.texture || it->second.lastUsed + keep >= frame_) {
+            ++it;
+            continue;
+        }
+        release(it->second);
+        it = entries_.erase(it);
     }
+}
+
+void ImageCache::endFrame() {
+    ++frame_;
+    sweep(keepFrames_);
+}
+
+void ImageCache::trim() {
+    sweep(1);
+}
+
+void ImageCache::clear() {
+    for (auto& [path, entry] : entries_)
+        release(entry);
     entries_.clear();
 }
 

@@ -58,36 +58,23 @@ bool SdlFonts::addFamily(const std::string& family, const FontFiles& files,
     Family entry{joinPath(assetDir, files.regular),
                  files.bold.empty() ? std::string() : joinPath(assetDir, files.bold), files.index};
 
-    // Open every file now so that a broken family is reported at start-up; the faces
-    // stay as the measuring faces.
-    std::map<bool, TTF_Font*> opened;
+    // Every file is tried now, so that a broken family is reported at start-up; a file
+    // already open for another family needs no second try. The faces open on first use.
     for (bool bold : {false, true}) {
         const std::string& file = bold ? files.bold : files.regular;
         const std::string& path = bold ? entry.bold : entry.regular;
         if (file.empty()) continue;
+        if (!checked_.insert({path, entry.index}).second) continue;
         TTF_Font* font = openFace(path, kMeasurePx, entry.index);
         if (!font) {
             error = "font family '" + family + "': cannot open font file " + file + " (" + path +
                     "): " + TTF_GetError();
-            for (auto& [b, f] : opened)
-                TTF_CloseFont(f);
+            checked_.erase({path, entry.index});
             return false;
         }
-        opened[bold] = font;
-    }
-
-    // A family registered again drops the faces of its old files.
-    for (auto it = faces_.begin(); it != faces_.end();) {
-        if (std::get<0>(it->first) != family) {
-            ++it;
-            continue;
-        }
-        if (it->second) TTF_CloseFont(it->second);
-        it = faces_.erase(it);
+        TTF_CloseFont(font);
     }
     families_[family] = entry;
-    for (auto& [bold, font] : opened)
-        faces_[{family, kMeasurePx, bold}] = font;
     return true;
 }
 
@@ -95,15 +82,20 @@ bool SdlFonts::hasFont(const std::string& font) const {
     return families_.count(font) > 0;
 }
 
+std::size_t SdlFonts::openFaces() const {
+    return static_cast<std::size_t>(std::count_if(
+        faces_.begin(), faces_.end(), [](const auto& face) { return face.second != nullptr; }));
+}
+
 TTF_Font* SdlFonts::face(const std::string& font, int pixelSize, bool bold) {
     auto family = families_.find(font);
     if (family == families_.end()) return nullptr;
     pixelSize = std::max(pixelSize, 1);
-    auto key = std::make_tuple(font, pixelSize, bold);
-    if (auto cached = faces_.find(key); cached != faces_.end()) return cached->second;
-
     bool synthesise = bold && family->second.bold.empty();
     const std::string& path = bold && !synthesise ? family->second.bold : family->second.regular;
+    FaceKey key{path, family->second.index, pixelSize, synthesise};
+    if (auto cached = faces_.find(key); cached != faces_.end()) return cached->second;
+
     TTF_Font* face = openFace(path, pixelSize, family->second.index);
     if (!face)
         trace("fonts: cannot open " + path + ": " + TTF_GetError());

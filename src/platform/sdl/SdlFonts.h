@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -14,6 +15,10 @@ namespace platform {
 
 // The shipped fonts, opened with SDL_ttf (HarfBuzz shaping) at the sizes asked for.
 // Measures text for text fields and hands faces to the renderer. Needs no window.
+//
+// Faces are opened on first use and shared by every family naming the same file and
+// face index: the seven families of the shipped list use four files, and a game in a
+// Latin language never opens the CJK collection's faces (several megabytes each).
 class SdlFonts : public FontMetrics {
 public:
     SdlFonts();
@@ -36,13 +41,19 @@ public:
     // regular face with synthetic bold. Null for an unknown family. Owned by this object.
     TTF_Font* face(const std::string& font, int pixelSize, bool bold);
 
+    // Faces open now (for tests of the sharing).
+    std::size_t openFaces() const;
+
 private:
     struct Family {
         std::string regular, bold;
         int index = 0; // the face within a collection
     };
+    // A face: file, index within it, pixel size, synthetic bold.
+    using FaceKey = std::tuple<std::string, int, int, bool>;
     std::map<std::string, Family> families_;
-    std::map<std::tuple<std::string, int, bool>, TTF_Font*> faces_;
+    std::map<FaceKey, TTF_Font*> faces_;
+    std::set<std::pair<std::string, int>> checked_; // files (and face indices) that open
     bool ttfStarted_ = false;
 };
 

@@ -58,10 +58,16 @@ Viewport SdlRenderer::viewport() const {
 
 void SdlRenderer::render(const Clip& stage) {
     Viewport view = viewport();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     Matrix base{view.scale, 0, 0, view.scale, view.offsetX, view.offsetY};
+    // The drawer clears the output to black (or to the opaque backdrop it draws first).
     drawer_->draw(stage, base, view.scale, view.outputWidth, view.outputHeight);
+    SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderer::renderOver(const Clip& tree) {
+    Viewport view = viewport();
+    Matrix base{view.scale, 0, 0, view.scale, view.offsetX, view.offsetY};
+    drawer_->drawOver(tree, base);
     SDL_RenderFlush(renderer_);
 }
 

@@ -31,7 +31,11 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void render(const Clip& stage) override;
+    // Draws another tree over the last render (the frame-time overlay), in stage units.
+    void renderOver(const Clip& tree);
     void present() override;
+    // Frees the textures the last frame did not draw (TreeDrawer::trim).
+    void trim() { drawer_->trim(); }
     bool saveScreenshot(const std::string& pngPath) override;
     // Low: shapes without antialiasing, textures sampled nearest. Medium and High:
     // antialiased and smooth; Medium rasterises scaled clips at coarser steps.

@@ -106,3 +106,24 @@ std::string SdlSystem::userDataDir() const {
 }
 
 } // namespace platform
+
+namespace platform {
+
+std::string SdlSystem::userConfigDir() const {
+#if defined(_WIN32)
+    std::string base = environment("APPDATA");
+    if (!base.empty()) return base;
+#elif defined(__APPLE__)
+    std::string home = environment("HOME");
+    if (!home.empty()) return home + "/Library/Preferences";
+#else
+    std::string xdg = environment("XDG_CONFIG_HOME");
+    if (!xdg.empty() && xdg.front() == '/') return xdg;
+    std::string home = environment("HOME");
+    if (!home.empty()) return home + "/.config";
+#endif
+    trace("system: no home folder known; the window settings go to the current folder");
+    return ".";
+}
+
+} // namespace platform

@@ -19,6 +19,9 @@ public:
     bool quitRequested() const override { return quit_; }
     std::string version() const override;
     std::string userDataDir() const override;
+    // The folder for the user's settings: $XDG_CONFIG_HOME or ~/.config on Linux and
+    // other Unix systems, %APPDATA% on Windows, ~/Library/Preferences on macOS.
+    std::string userConfigDir() const;
 
     // A POSIX locale name as a language code: "de_DE.UTF-8" -> "de-DE", "fr" -> "fr";
     // empty for "C", "POSIX" and anything that is not a language.

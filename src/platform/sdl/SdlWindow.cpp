@@ -1,10 +1,49 @@
 #include "SdlWindow.h"
 
+#include "WindowManager.h"
+#include "platform/WindowSizing.h"
+
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
-std::unique_ptr<SdlWindow> SdlWindow::create(bool fullscreen, std::string& error) {
+namespace {
+
+// True when a display shows the middle of the rectangle.
+bool onSomeDisplay(int x, int y, int w, int h) {
+    SDL_Point middle{x + w / 2, y + h / 2};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return true;
+    }
+    return false;
+}
+
+// Where the window opens: as remembered when a display still shows that place and it
+// fits the desktop, else at the chosen size in the middle of the first display.
+SDL_Rect startPlace(const std::optional<WindowConfig>& remembered) {
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
+    if (remembered &&
+        (desktop.w == 0 || (remembered->width <= desktop.w && remembered->height <= desktop.h))) {
+        const WindowConfig& r = *remembered;
+        if (onSomeDisplay(r.x, r.y, r.width, r.height)) return {r.x, r.y, r.width, r.height};
+        return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), r.width, r.height};
+    }
+    WindowSize size = chooseWindowSize(desktop.w, desktop.h);
+    return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), size.width, size.height};
+}
+
+} // namespace
+
+SdlWindow::SdlWindow(SDL_Window* window) : window_(window) {
+    noteWindowedPlace();
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::create(bool fullscreen, std::string& error,
+                                             const std::optional<WindowConfig>& remembered) {
     // Sharp on high-DPI Windows screens; the Back key of phones reaches the game
     // instead of closing it.
 #ifdef SDL_HINT_WINDOWS_DPI_AWARENESS
@@ -16,17 +55,17 @@ std::unique_ptr<SdlWindow> SdlWindow::create(bool fullscreen, std::string& error
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window =
-        SDL_CreateWindow("Mr Bimlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                         kDefaultHeight, flags);
+    SDL_Rect place = startPlace(remembered);
+    SDL_Window* window = SDL_CreateWindow("Mr Bimlow", place.x, place.y, place.w, place.h, flags);
     if (!window) {
         error = std::string("cannot open the window (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, kDefaultWidth / 4, kDefaultHeight / 4);
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window));
+    SDL_SetWindowMinimumSize(window, kDesignWidth / 4, kDesignHeight / 4);
+    auto made = std::unique_ptr<SdlWindow>(new SdlWindow(window));
+    if (fullscreen) made->setFullscreen(true);
+    return made;
 }
 
 SdlWindow::~SdlWindow() {
@@ -37,11 +76,53 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::setFullscreen(bool on) {
     if (on == isFullscreen()) return;
+    if (on) noteWindowedPlace();
+    if (!windowManagerHandlesFullscreen(window_)) {
+        coverScreen(on);
+        return;
+    }
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back in a window, it takes the place and size it had before.
+    if (!on) {
+        SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
 }
 
 bool SdlWindow::isFullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// Without a window manager, full screen is a borderless window over the whole display.
+void SdlWindow::coverScreen(bool on) {
+    covering_ = on;
+    SDL_SetWindowBordered(window_, on ? SDL_FALSE : SDL_TRUE);
+    SDL_Rect bounds{windowedX_, windowedY_, windowedW_, windowedH_};
+    int index = SDL_GetWindowDisplayIndex(window_);
+    if (on && (index < 0 || SDL_GetDisplayBounds(index, &bounds) != 0)) {
+        SDL_DisplayMode mode{};
+        SDL_GetDesktopDisplayMode(0, &mode);
+        bounds = {0, 0, mode.w, mode.h};
+    }
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    SDL_RaiseWindow(window_);
+}
+
+void SdlWindow::noteWindowedPlace() {
+    if (isFullscreen()) return;
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+}
+
+WindowConfig SdlWindow::config() const {
+    WindowConfig c;
+    c.x = windowedX_;
+    c.y = windowedY_;
+    c.width = windowedW_;
+    c.height = windowedH_;
+    c.fullscreen = isFullscreen();
+    return c;
 }
 
 void SdlWindow::showCursor(bool visible) {
@@ -61,6 +142,45 @@ void SdlWindow::poll(std::vector<InputEvent>& out, const Viewport& viewport) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         translate(event, out, viewport);
+}
+
+void SdlWindow::waitEvents(double seconds, WindowEvents& out, const Viewport& viewport) {
+    SDL_Event event;
+    // Whole milliseconds, rounded up: waking a little late is harmless, early is a spin.
+    int ms = seconds > 0 ? static_cast<int>(std::ceil(seconds * 1000)) : 0;
+    bool got = ms > 0 ? SDL_WaitEventTimeout(&event, ms) == 1 : SDL_PollEvent(&event) == 1;
+    while (got) {
+        take(event, out, viewport);
+        got = SDL_PollEvent(&event) == 1;
+    }
+}
+
+void SdlWindow::take(const SDL_Event& event, WindowEvents& out, const Viewport& viewport) {
+    if (needsRedraw(event)) out.redraw = true;
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_MOVED ||
+                                          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        noteWindowedPlace();
+#ifdef BIMLOW_TESTING_MODE
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat)
+        out.toggleStats = true;
+#endif
+    translate(event, out.input, viewport);
+}
+
+bool SdlWindow::needsRedraw(const SDL_Event& e) {
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (e.type != SDL_WINDOWEVENT) return false;
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
@@ -84,6 +204,17 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
         // The mouse's copies are dropped; only the first finger down points.
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
         long long finger = static_cast<long long>(e.tfinger.fingerId);
+        // A second finger held down with the first shows the hotspots until one lifts.
+        if (e.type == SDL_FINGERDOWN && activeFinger_ != -1 && secondFinger_ == -1) {
+            secondFinger_ = finger;
+            out.push_back({Type::HotspotsOn, {}});
+            return;
+        }
+        if (e.type == SDL_FINGERUP && secondFinger_ != -1 &&
+            (finger == secondFinger_ || finger == activeFinger_)) {
+            secondFinger_ = -1;
+            out.push_back({Type::HotspotsOff, {}});
+        }
         if (e.type == SDL_FINGERDOWN) {
             if (activeFinger_ != -1) return;
             activeFinger_ = finger;
@@ -100,10 +231,15 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
         out.push_back({type, stage});
         return;
     }
+    case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_SPACE) out.push_back({Type::HotspotsOff, {}});
+        return;
     case SDL_KEYDOWN: {
         if (e.key.repeat) return;
         SDL_Keycode key = e.key.keysym.sym;
-        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        if (key == SDLK_SPACE) {
+            out.push_back({Type::HotspotsOn, {}});
+        } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
             out.push_back({Type::Back, {}});
         } else if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) &&
                                        (e.key.keysym.mod & KMOD_ALT))) {
@@ -142,6 +278,16 @@ void SdlWindow::screenSize(int& width, int& height) const {
         return;
     }
     SDL_GetWindowSize(window_, &width, &height);
+}
+
+double SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode;
+    int index = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    if (index >= 0 && SDL_GetDesktopDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 0;
 }
 
 } // namespace platform

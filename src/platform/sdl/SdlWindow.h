@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/GameLoop.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
+#include "platform/WindowConfig.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,14 +17,20 @@ namespace platform {
 
 // The game's window: resizable, high-DPI aware, in a window or on the whole desktop.
 // Turns SDL's events into input events in stage coordinates.
+//
+// A first window takes the size chooseWindowSize gives for its desktop, centred; a
+// remembered one (WindowConfig) comes back where it was, unless no display shows that
+// place any more. Full screen covers the whole screen also where no window manager
+// acts on the request: the window then drops its border and covers the display itself.
 class SdlWindow {
 public:
-    static constexpr int kDefaultWidth = 800;
-    static constexpr int kDefaultHeight = 480;
+    static constexpr int kDesignWidth = 800;
+    static constexpr int kDesignHeight = 480;
 
     // Starts SDL's video and opens the window. Null with `error` set when there is no
     // display to open it on.
-    static std::unique_ptr<SdlWindow> create(bool fullscreen, std::string& error);
+    static std::unique_ptr<SdlWindow> create(bool fullscreen, std::string& error,
+                                             const std::optional<WindowConfig>& remembered = {});
 
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -35,19 +44,33 @@ public:
     void showCursor(bool visible);
     // The pixel size of the screen the window is on (its desktop mode).
     void screenSize(int& width, int& height) const;
+    // The refresh rate of that screen in Hz; 0 when the system does not tell.
+    double refreshRate() const;
+    // The window as it is to be remembered: its place and size out of full screen.
+    WindowConfig config() const;
 
     // Takes every waiting event; appends what the game needs to `out`. `viewport` is the
     // renderer's, in drawable pixels.
     void poll(std::vector<InputEvent>& out, const Viewport& viewport);
+    // Waits up to `seconds` for the first event (0: none), then takes every waiting one.
+    void waitEvents(double seconds, WindowEvents& out, const Viewport& viewport);
     // One SDL event as input events (exposed so that event handling can be tested).
     void translate(const SDL_Event& event, std::vector<InputEvent>& out, const Viewport& viewport);
+    // True for the events after which the window must be drawn again (resized, uncovered).
+    static bool needsRedraw(const SDL_Event& event);
 
 private:
-    explicit SdlWindow(SDL_Window* window) : window_(window) {}
+    explicit SdlWindow(SDL_Window* window);
     Point toStage(double windowX, double windowY, const Viewport& viewport) const;
+    void take(const SDL_Event& event, WindowEvents& out, const Viewport& viewport);
+    void noteWindowedPlace();
+    void coverScreen(bool on);
 
     SDL_Window* window_;
     long long activeFinger_ = -1; // the finger that drives the pointer, -1 when none
+    long long secondFinger_ = -1; // a second finger held down with the first: hotspots
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
+    bool covering_ = false; // full screen made by covering the screen ourselves
 };
 
 } // namespace platform

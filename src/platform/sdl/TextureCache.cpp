@@ -87,6 +87,17 @@ void TextureCache::endFrame() {
     }
 }
 
+void TextureCache::trim() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.lastUsed + 1 >= frame_) {
+            ++it;
+            continue;
+        }
+        release(it->second);
+        it = entries_.erase(it);
+    }
+}
+
 void TextureCache::clear() {
     for (auto& [key, entry] : entries_)
         release(entry);

@@ -55,6 +55,9 @@ public:
     void addSilhouette(CachedTexture& entry, const Raster& silhouette);
 
     void endFrame();
+    // Frees every entry the last frame did not draw (the stage is still: nothing else
+    // will be drawn before it changes).
+    void trim();
     void clear();
     void setSmooth(bool smooth);
     std::size_t size() const { return entries_.size(); }

@@ -12,7 +12,9 @@ namespace platform {
 namespace {
 
 // Rasterisations not drawn for this many frames are freed.
-constexpr std::uint64_t kKeepFrames = 300;
+constexpr std::uint64_t kKeepFrames = 60;
+// Rectangles covering at least this many output pixels are filled directly.
+constexpr double kDirectFillArea = 256.0 * 256.0;
 
 Uint8 toByte(double v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
@@ -103,7 +105,7 @@ TreeDrawer::Placed TreeDrawer::placedOf(const CachedTexture& entry) {
 
 TreeDrawer::TreeDrawer(SDL_Renderer* renderer, SdlFonts& fonts)
     : renderer_(renderer), text_(fonts), shapes_(renderer, kKeepFrames),
-      texts_(renderer, kKeepFrames), images_(renderer) {}
+      texts_(renderer, kKeepFrames), images_(renderer, kKeepFrames) {}
 
 void TreeDrawer::setQuality(Quality quality) {
     bool antialiasChanged = (quality == Quality::Low) != (quality_ == Quality::Low);
@@ -122,10 +124,33 @@ void TreeDrawer::draw(const Clip& stage, const Matrix& base, double viewportScal
     outputWidth_ = outputWidth;
     outputHeight_ = outputHeight;
     Matrix above = stage.parent() ? base * stage.parent()->worldMatrix() : base;
+    clearPending_ = true;
     drawClip(stage, above, ColorTransform{});
+    clear(0x000000);
     shapes_.endFrame();
     texts_.endFrame();
+    images_.endFrame();
     stats_.cached = shapes_.size() + texts_.size();
+    stats_.images = images_.size();
+}
+
+void TreeDrawer::clear(std::uint32_t rgb) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    SDL_SetRenderDrawColor(renderer_, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255);
+    SDL_RenderClear(renderer_);
+}
+
+void TreeDrawer::trim() {
+    shapes_.trim();
+    texts_.trim();
+    images_.trim();
+    stats_.cached = shapes_.size() + texts_.size();
+    stats_.images = images_.size();
+}
+
+void TreeDrawer::drawOver(const Clip& tree, const Matrix& base) {
+    drawClip(tree, base, ColorTransform{});
 }
 
 void TreeDrawer::drawClip(const Clip& clip, const Matrix& parentWorld,
@@ -153,8 +178,64 @@ double TreeDrawer::rasterScale(double axisScale) const {
            std::exp2(std::round(std::log2(relative) * stepsPerOctave) / stepsPerOctave);
 }
 
+// Large filled rectangles (backgrounds, curtains, the fade's black) are filled on the
+// output directly rather than rasterised: a texture of their size would cost memory
+// and a blended pass over every pixel of it. Only where the result is the same: an
+// unrotated drawing of rectangles alone, filled and not outlined, and either one of
+// them or fully opaque on the whole (overlapping translucent rectangles blend with
+// each other inside a raster before the clip's alpha applies).
+bool TreeDrawer::fillsAsRectangles(const Graphics& graphics, const Matrix& world,
+                                   const ColorTransform& color) const {
+    if (world.b != 0 || world.c != 0) return false;
+    const auto& items = graphics.items();
+    if (items.size() != 1 && color.alpha < 1) return false;
+    for (const ShapeItem& item : items)
+        if (item.kind != ShapeItem::Kind::Rect || !item.fill || item.stroke) return false;
+    Rect area = world.mapRect(graphics.bounds());
+    return area.width * area.height >= kDirectFillArea;
+}
+
+void TreeDrawer::fillRectangles(const Graphics& graphics, const Matrix& world,
+                                const ColorTransform& color) {
+    for (const ShapeItem& item : graphics.items()) {
+        Rect r = world.mapRect({item.x, item.y, item.width, item.height});
+        // Edges land on whole pixels, as a raster's would at its own resolution.
+        double left = std::max(std::round(r.x), -1.0);
+        double top = std::max(std::round(r.y), -1.0);
+        double right = std::min(std::round(r.right()), outputWidth_ + 1.0);
+        double bottom = std::min(std::round(r.bottom()), outputHeight_ + 1.0);
+        if (right <= left || bottom <= top) continue;
+        const Color& fill = *item.fill;
+        double rgb[3] = {fill.r(), fill.g(), fill.b()};
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = rgb[i] * color.mul[i] + color.add[i];
+        Uint8 alpha = toByte(fill.alpha * color.alpha);
+        if (alpha == 0) continue;
+        // An opaque backdrop over the whole output, drawn first, is the frame's clear.
+        if (clearPending_ && alpha == 255 && left <= 0 && top <= 0 && right >= outputWidth_ &&
+            bottom >= outputHeight_) {
+            clear(std::uint32_t(toByte(rgb[0])) << 16 | std::uint32_t(toByte(rgb[1])) << 8 |
+                  toByte(rgb[2]));
+            ++stats_.drawnItems;
+            continue;
+        }
+        clear(0x000000);
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, toByte(rgb[0]), toByte(rgb[1]), toByte(rgb[2]), alpha);
+        SDL_FRect rect{static_cast<float>(left), static_cast<float>(top),
+                       static_cast<float>(right - left), static_cast<float>(bottom - top)};
+        SDL_RenderFillRectF(renderer_, &rect);
+        ++stats_.drawnItems;
+    }
+}
+
 void TreeDrawer::drawShapes(const Graphics& graphics, const Matrix& world,
                             const ColorTransform& color) {
+    if (fillsAsRectangles(graphics, world, color)) {
+        fillRectangles(graphics, world, color);
+        return;
+    }
     double sx = rasterScale(std::hypot(world.a, world.b));
     double sy = rasterScale(std::hypot(world.c, world.d));
     if (sx <= 0 || sy <= 0) return;
@@ -284,7 +365,18 @@ bool TreeDrawer::drawPass(const Placed& item, const Matrix& world, const double 
         indices[used++] = i;
         indices[used++] = i + 1;
     }
-    SDL_RenderGeometry(renderer_, item.texture, vertices, count, indices, used);
+    clear(0x000000);
+    // SDL's software renderer copies two triangles that make an axis-aligned rectangle as
+    // a rectangle, unturned; a quarter turn lands axis-aligned with the texture's sides
+    // swapped, so its triangles are drawn one at a time.
+    const double turnedSides = std::abs(world.a) + std::abs(world.d);
+    const double sides = std::abs(world.b) + std::abs(world.c);
+    if (turnedSides < 1e-9 * sides) {
+        for (int t = 0; t < used; t += 3)
+            SDL_RenderGeometry(renderer_, item.texture, vertices, count, indices + t, 3);
+    } else {
+        SDL_RenderGeometry(renderer_, item.texture, vertices, count, indices, used);
+    }
     ++stats_.drawnItems;
     return true;
 }

@@ -20,6 +20,7 @@ struct RenderStats {
     int drawnItems = 0;     // textured quads drawn (a tinted item draws two)
     int rasterised = 0;     // shape and text rasterisations made this frame
     std::size_t cached = 0; // shape and text textures held
+    std::size_t images = 0; // image textures held
 };
 
 // Walks a display tree and draws it through an SDL renderer: shapes rasterised by
@@ -34,6 +35,12 @@ public:
     // onto an output of the given pixel size.
     void draw(const Clip& stage, const Matrix& base, double viewportScale, int outputWidth,
               int outputHeight);
+    // Draws another tree over the last `draw`, on the same output; its cost adds to
+    // the frame's stats.
+    void drawOver(const Clip& tree, const Matrix& base);
+    // Frees every texture the last frame did not draw: called once the stage has been
+    // still for a while, so what the player left behind goes.
+    void trim();
     void setQuality(Quality quality);
     const RenderStats& stats() const { return stats_; }
 
@@ -48,11 +55,16 @@ private:
     static Placed placedOf(const CachedTexture& entry);
     void drawClip(const Clip& clip, const Matrix& parentWorld, const ColorTransform& parentColor);
     void drawShapes(const Graphics& graphics, const Matrix& world, const ColorTransform& color);
+    bool fillsAsRectangles(const Graphics& graphics, const Matrix& world,
+                           const ColorTransform& color) const;
+    void fillRectangles(const Graphics& graphics, const Matrix& world, const ColorTransform& color);
     void drawText(const TextField& field, const Matrix& world, const ColorTransform& color);
     void drawImage(const Image& image, const Matrix& world, const ColorTransform& color);
     // The normal pass; true when the item is on the output and a tint pass should follow.
     bool drawPass(const Placed& item, const Matrix& world, const double rgb[3], double alpha);
     double rasterScale(double axisScale) const;
+    // Clears the output to the colour if this frame has not been cleared yet.
+    void clear(std::uint32_t rgb);
     bool onOutput(const Rect& area) const; // in output pixels
 
     SDL_Renderer* renderer_;
@@ -63,6 +75,7 @@ private:
     Quality quality_ = Quality::High;
     double viewportScale_ = 1;
     int outputWidth_ = 0, outputHeight_ = 0;
+    bool clearPending_ = false;
     RenderStats stats_;
 };
 

@@ -14,7 +14,19 @@ constexpr int kAny = -1;      // every object of the view
 enum Taps { Release, Both };
 
 // What a case arranges so that its row's further condition holds.
-enum class Given { nothing, onPlant, onDoor, onShownGift, dorrin, laterFrame, peopleWaiting };
+// What a row needs before its object can be tapped: a part to tap, a frame, or a stage of
+// the game (a card earned, the game ended).
+enum class Given {
+    nothing,
+    onPlant,
+    onDoor,
+    onShownGift,
+    dorrin,
+    laterFrame,
+    peopleWaiting,
+    cardsEarned,
+    gameEnded,
+};
 
 struct TapCase {
     int row;
@@ -128,8 +140,8 @@ inline const TapCase kTapCases[] = {
     {95, 94, 1, Both, "clickToetsenbord"},
     {96, 75, 1, Both, "clickPlushies"},
     {97, kWalls, 11, Both, "clickTlLamp"},
-    {98, kWalls, 31, Release, "move 101"},
-    {99, kWalls, 32, Release, "move 102"},
+    {98, kWalls, 31, Release, "move 101", Given::cardsEarned},
+    {99, kWalls, 32, Release, "move 102", Given::cardsEarned},
     {100, 101, 1, Release, "clickAchievementCard"},
     {101, 102, 1, Release, "clickAchievementCard"},
     {102, 104, 1, Both, "clickAutomata"},
@@ -146,8 +158,8 @@ inline const TapCase kTapCases[] = {
     {113, 108, 1, Both, "clickDraaien"},
     {114, 112, 1, Release, "clickDoos"},
     {115, 111, 1, Both, "clickEnvelop"},
-    {116, kWalls, 80, Release, "move 80"},
-    {117, 80, 1, Release, "clickFanart"},
+    {116, kWalls, 80, Release, "move 80", Given::gameEnded},
+    {117, 80, 1, Release, "clickFanart", Given::gameEnded},
     {118, 68, 1, Release, "clickBlik"},
     {119, 103, 1, Release, "clickUlvard"},
 };

@@ -159,6 +159,9 @@ protected:
             for (std::string_view key : shown.progress)
                 room_->engine->makeProgress(std::string(key), 0);
         }
+        room_->engine->makeStatus("lamp_card", 0);
+        room_->engine->makeStatus("raam_card", 0);
+        room_->engine->makeProgress("game_ended", 0);
         if (wallOf_.count(85)) room_->engine->setOtherFrame(85, 1, wallOf_[85]);
     }
 };
@@ -200,6 +203,13 @@ TEST_P(ShippedTaps, ATapOnTheRealObjectReachesItsRow) {
         break;
     case Given::peopleWaiting:
         room.engine->makeStatus("all_people", 1);
+        break;
+    case Given::cardsEarned: // the lamp swung and the blinds set: both cards lie on the walls
+        room.engine->makeStatus("lamp_card", 1);
+        room.engine->makeStatus("raam_card", 1);
+        break;
+    case Given::gameEnded:
+        room.engine->makeProgress("game_ended", 1);
         break;
     }
     room.show(position);

@@ -46,6 +46,9 @@ platform::Point arrange(Room& room, const engine::WorldItem& object, Given given
     case Given::laterFrame:
         object->gotoAndStop(2);
         break;
+    case Given::cardsEarned: // the test's own objects are shown whatever the stores hold
+    case Given::gameEnded:
+        break;
     case Given::peopleWaiting:
         room.engine->makeStatus("all_people", 1);
         break;

@@ -173,10 +173,10 @@ TEST(TapRouting, OnlyTheObjectUnderThePointerIsAsked) {
 
 TEST(TapRouting, AHandlerStillToComeNotesItselfInTheTrace) {
     Room room;
-    room.enter(104);
+    room.enter(111);
     room.place(1);
     room.press(kBody);
-    EXPECT_TRUE(Room::traced("not built: clickAutomata"));
+    EXPECT_TRUE(Room::traced("not built: clickEnvelop"));
 }
 
 } // namespace

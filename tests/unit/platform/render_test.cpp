@@ -56,6 +56,32 @@ TEST_F(RenderOffscreen, RotatedAndScaledClipsFollowTheirTransform) {
     }
 }
 
+// A drawing of two halves shows each half where the transform puts it, also when the
+// turn is a quarter, a half or a mirror (quads that land axis-aligned).
+TEST_F(RenderOffscreen, QuarterTurnsAndMirrorsKeepTheDrawingsOrientation) {
+    struct Case {
+        double rotation, scaleX, scaleY;
+    } cases[] = {{0, 1, 1},  {90, 1, 1}, {-90, 1, 1}, {180, 1, 1}, {270, 1, 1},
+                 {0, -1, 1}, {0, 1, -1}, {90, -1, 1}, {45, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "rotation " << c.rotation << " scale " << c.scaleX << "x" << c.scaleY);
+        stage->removeAllChildren();
+        ClipPtr clip = rectClip(400, 240, 50, 40, kRed);
+        clip->graphics().rect(50, 0, 50, 40, Color{kBlue, 1});
+        clip->rotation = c.rotation;
+        clip->scaleX = c.scaleX;
+        clip->scaleY = c.scaleY;
+        stage->addChild(clip);
+        draw();
+        Matrix m = clip->worldMatrix();
+        for (Point red : {Point{5, 5}, Point{45, 35}, Point{25, 20}})
+            EXPECT_EQ(at(m.apply(red)), kRed) << red.x << "," << red.y;
+        for (Point blue : {Point{55, 5}, Point{95, 35}, Point{75, 20}})
+            EXPECT_EQ(at(m.apply(blue)), kBlue) << blue.x << "," << blue.y;
+    }
+}
+
 TEST_F(RenderOffscreen, TintMixesTheDrawnColourWithTheTint) {
     struct Case {
         std::uint32_t shape;

@@ -62,6 +62,11 @@ struct RenderWindow : ::testing::Test {
         e.key.repeat = repeat;
         return e;
     }
+    static SDL_Event keyUp(SDL_Keycode sym) {
+        SDL_Event e = key(sym);
+        e.type = SDL_KEYUP;
+        return e;
+    }
     static SDL_Event windowEvent(Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -142,7 +147,9 @@ TEST_F(RenderWindow, TheFirstFingerPointsAndMouseCopiesOfTouchesAreDropped) {
     EXPECT_EQ(down->type, Type::PointerDown);
     EXPECT_DOUBLE_EQ(down->position.x, 400);
     EXPECT_DOUBLE_EQ(down->position.y, 120);
-    EXPECT_TRUE(translate(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f)).empty()) << "a second finger";
+    auto second = single(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));
+    ASSERT_TRUE(second) << "a second finger held with the first shows the hotspots";
+    EXPECT_EQ(second->type, Type::HotspotsOn);
     EXPECT_TRUE(translate(finger(SDL_FINGERMOTION, 8, 0.2f, 0.1f)).empty());
     EXPECT_TRUE(
         translate(mouseButton(SDL_MOUSEBUTTONDOWN, 400, 120, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID))
@@ -151,9 +158,11 @@ TEST_F(RenderWindow, TheFirstFingerPointsAndMouseCopiesOfTouchesAreDropped) {
     ASSERT_TRUE(move);
     EXPECT_EQ(move->type, Type::PointerMove);
     EXPECT_DOUBLE_EQ(move->position.x, 600);
-    auto up = single(finger(SDL_FINGERUP, 7, 0.75f, 0.5f));
-    ASSERT_TRUE(up);
-    EXPECT_EQ(up->type, Type::PointerUp);
+    auto up = translate(finger(SDL_FINGERUP, 7, 0.75f, 0.5f));
+    ASSERT_EQ(up.size(), 2u) << "the first finger lifted ends the hotspots and the press";
+    EXPECT_EQ(up[0].type, Type::HotspotsOff);
+    EXPECT_EQ(up[1].type, Type::PointerUp);
+    EXPECT_TRUE(translate(finger(SDL_FINGERUP, 8, 0.1f, 0.1f)).empty());
     // Free again for the next touch; the mouse's touch copies stay dropped.
     EXPECT_TRUE(single(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f)));
     EXPECT_TRUE(translate(finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f, SDL_MOUSE_TOUCHID)).empty());
@@ -171,6 +180,10 @@ TEST_F(RenderWindow, KeysWindowAndAppEventsBecomeGameEvents) {
         {key(SDLK_RETURN), std::nullopt},
         {key(SDLK_ESCAPE, KMOD_NONE, 1), std::nullopt}, // a held key repeating
         {key(SDLK_a), std::nullopt},
+        {key(SDLK_SPACE), Type::HotspotsOn},
+        {key(SDLK_SPACE, KMOD_NONE, 1), std::nullopt},
+        {keyUp(SDLK_SPACE), Type::HotspotsOff},
+        {keyUp(SDLK_a), std::nullopt},
         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Type::FocusLost},
         {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), Type::FocusGained},
         {windowEvent(SDL_WINDOWEVENT_MOVED), std::nullopt},

@@ -138,6 +138,23 @@ TEST_F(ScenarioRun, WaitAndFramesRunLogicSteps) {
     expectNear(at(Type::PointerMove).at(0), 10, 10);
 }
 
+TEST_F(ScenarioRun, WaitUntilRunsStepsTillTheCheckHolds) {
+    // The test game's web answer (offline) arrives after its first step.
+    EXPECT_EQ(s.run("wait 0 until frame stage.lamp = 1\n"
+                    "wait 5 until text stage.bord = \"offline\"\n"),
+              0)
+        << s.out.str();
+    EXPECT_GE(s.app().steps, 1);
+    EXPECT_LE(s.app().steps, 3) << "no step after the check holds";
+}
+
+TEST_F(ScenarioRun, WaitUntilFailsWhenTheTimeIsUp) {
+    EXPECT_EQ(s.run("wait 0.5 until frame stage.lamp = 3\n"), 1);
+    EXPECT_EQ(s.out.str(), "FAIL line 1: wait 0.5 until frame stage.lamp = 3 -- frame is 1 "
+                           "after 0.5 s\n0 passed, 1 failed\n");
+    EXPECT_EQ(s.app().steps, 30);
+}
+
 TEST_F(ScenarioRun, GotoWaitsUntilTheViewSettles) {
     EXPECT_EQ(s.run("goto 4\nexpect position = 4\n"), 0) << s.out.str();
     EXPECT_EQ(s.app().steps, 3);

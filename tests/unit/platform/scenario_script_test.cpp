@@ -43,6 +43,13 @@ void expectPoint(const Target& t, double x, double y) {
 
 TEST(ScriptParse, Actions) {
     parsesAs<Wait>("wait 1.25", [](const Wait& w) { EXPECT_DOUBLE_EQ(w.seconds, 1.25); });
+    parsesAs<WaitUntil>("wait 4 until frame world.d1.tijger = 3", [](const WaitUntil& w) {
+        EXPECT_DOUBLE_EQ(w.seconds, 4);
+        const auto* frame = std::get_if<ExpectFrame>(&w.check);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->path, "world.d1.tijger");
+        EXPECT_EQ(frame->frame, 3);
+    });
     parsesAs<Frames>("frames 12", [](const Frames& f) { EXPECT_EQ(f.count, 12); });
     parsesAs<Move>("move 10 .5", [](const Move& m) { expectPoint(m.to, 10, 0.5); });
     parsesAs<Press>("tap world.d1.knop", [](const Press& p) {
@@ -198,6 +205,8 @@ TEST(ScriptParse, BadLinesSayWhatIsWrong) {
         {"wait", "expected a number of seconds at the end of the line"},
         {"wait soon", "found \"soon\""},
         {"wait -1", "negative"},
+        {"wait 2 until", "something to check"},
+        {"wait 2 until soon", "something to check"},
         {"frames 3 4", "unexpected \"4\""},
         {"frames 2.5", "found \"2.5\""},
         {"tap garden.x", "unknown root \"garden\""},

@@ -27,6 +27,23 @@ struct TextSdlFonts : ::testing::Test {
     }
 };
 
+TEST_F(TextSdlFonts, FacesOpenOnFirstUseAndFamiliesOfOneFileShareThem) {
+    EXPECT_EQ(fonts.openFaces(), 0u) << "nothing is held for a language never shown";
+    std::string error;
+    ASSERT_TRUE(fonts.addFamily("Lettertype0",
+                                {"fonts/NotoSans-Regular.ttf", "fonts/NotoSans-Bold.ttf"},
+                                BIMLOW_ASSET_DIR, error))
+        << error;
+    double sans = fonts.textWidth("sans", 20, false, "Bimlow");
+    EXPECT_EQ(fonts.openFaces(), 1u);
+    EXPECT_DOUBLE_EQ(fonts.textWidth("Lettertype0", 20, false, "Bimlow"), sans);
+    EXPECT_EQ(fonts.openFaces(), 1u) << "the same file and face: one open face";
+    fonts.textWidth("sans", 20, true, "Bimlow");
+    EXPECT_EQ(fonts.openFaces(), 2u) << "the bold file";
+    ASSERT_TRUE(fonts.face("sans", 30, false));
+    EXPECT_EQ(fonts.openFaces(), 3u) << "a drawing size of its own";
+}
+
 TEST_F(TextSdlFonts, BoldMeasuresWiderThanRegular) {
     double regular = fonts.textWidth("sans", 20, false, "Hello world");
     EXPECT_GT(regular, 50);

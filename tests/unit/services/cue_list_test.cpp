@@ -2,6 +2,7 @@
 // code plays by name is listed, and every listed cue has a sound file with a length.
 
 #include "platform/headless/SoundFileLength.h"
+#include "services/SoundLibrary.h"
 #include "unit/services/cue_scanner.h"
 
 #include <filesystem>
@@ -109,9 +110,14 @@ TEST(CueList, EveryListedCueHasASoundWithALength) {
     std::string error;
     std::map<std::string, std::string> cues = cue_check::readCueFiles(cueListPath(), error);
     ASSERT_FALSE(cues.empty()) << error;
+    services::SoundLibrary library;
+    ASSERT_TRUE(library.load(BIMLOW_ASSET_DIR));
     for (const auto& [name, file] : cues) {
         ASSERT_FALSE(file.empty()) << name << " has no \"file\"";
-        std::filesystem::path path = std::filesystem::path(BIMLOW_ASSET_DIR) / file;
+        // As the game finds it (a placeholder may be .ogg or .wav whatever the list says).
+        std::optional<std::string> found = library.fileFor(name);
+        ASSERT_TRUE(found) << name;
+        std::filesystem::path path = *found;
         std::ifstream in(path, std::ios::binary);
         ASSERT_TRUE(in) << name << ": " << path << " is missing";
         std::stringstream bytes;

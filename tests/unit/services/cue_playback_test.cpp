@@ -4,6 +4,7 @@
 #include "platform/Trace.h"
 #include "platform/headless/SoundFileLength.h"
 #include "platform/sdl/MixerAudio.h"
+#include "services/SoundLibrary.h"
 #include "support/ScopedEnv.h"
 #include "support/ScratchFolder.h"
 #include "unit/services/cue_scanner.h"
@@ -33,11 +34,11 @@ std::string readAll(const std::string& path) {
     return bytes.str();
 }
 
+// The cue's file as the game finds it in the built asset folder.
 std::string cuePath(const std::string& cue) {
-    std::string error;
-    auto cues = cue_check::readCueFiles(std::string(BIMLOW_ASSET_DIR) + "/sounds/cues.json", error);
-    auto it = cues.find(cue);
-    return it == cues.end() ? std::string{} : std::string(BIMLOW_ASSET_DIR) + "/" + it->second;
+    services::SoundLibrary library;
+    if (!library.load(BIMLOW_ASSET_DIR)) return {};
+    return library.fileFor(cue).value_or(std::string{});
 }
 
 double seconds(Clock::duration d) {
@@ -94,8 +95,10 @@ TEST(CueDecoding, EveryCueDecodesToItsHeaderLength) {
     std::string error;
     auto cues = cue_check::readCueFiles(std::string(BIMLOW_ASSET_DIR) + "/sounds/cues.json", error);
     ASSERT_FALSE(cues.empty()) << error;
+    services::SoundLibrary library;
+    ASSERT_TRUE(library.load(BIMLOW_ASSET_DIR));
     for (const auto& [name, file] : cues) {
-        std::string path = std::string(BIMLOW_ASSET_DIR) + "/" + file;
+        std::string path = library.fileFor(name).value_or(file);
         SoundHandle sound = audio.load(path);
         ASSERT_NE(sound, 0) << name << ": SDL_mixer cannot read " << path;
         std::optional<double> header = soundFileLength(readAll(path));

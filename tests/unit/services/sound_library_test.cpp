@@ -52,6 +52,27 @@ TEST_F(SoundLibraryTest, NamesEachCuesFileInsideTheAssetFolder) {
     EXPECT_EQ(library.fileFor("Beep1MC"), std::nullopt);
 }
 
+// The build compresses placeholders to .ogg and writes silent stand-ins as .wav, so a
+// list still naming the other extension finds the file that is there.
+TEST_F(SoundLibraryTest, AFileMissingUnderItsListedExtensionIsFoundUnderTheOther) {
+    writeList(R"({ "cues": {
+            "Made": {"file": "sounds/Made.wav"},
+            "Silent": {"file": "sounds/Silent.ogg"},
+            "Both": {"file": "sounds/Both.wav"},
+            "Neither": {"file": "sounds/Neither.ogg"},
+            "Text": {"file": "sounds/Text.txt"}
+        } })");
+    for (const char* file : {"Made.ogg", "Silent.wav", "Both.wav", "Both.ogg", "Text.wav"})
+        ASSERT_TRUE(testing_support::writeBytes(folder / (std::string("sounds/") + file), "x"));
+    ASSERT_TRUE(library.load(folder.path().string()));
+    auto at = [&](const char* file) { return (folder.path() / "sounds" / file).string(); };
+    EXPECT_EQ(library.fileFor("Made"), at("Made.ogg"));
+    EXPECT_EQ(library.fileFor("Silent"), at("Silent.wav"));
+    EXPECT_EQ(library.fileFor("Both"), at("Both.wav")) << "the listed one first";
+    EXPECT_EQ(library.fileFor("Neither"), at("Neither.ogg")) << "for the backend to report";
+    EXPECT_EQ(library.fileFor("Text"), at("Text.txt")) << "only sound files have a sibling";
+}
+
 TEST_F(SoundLibraryTest, MissingListLeavesEveryCueMissing) {
     EXPECT_FALSE(library.load(folder.path().string()));
     EXPECT_FALSE(library.loaded());

@@ -142,7 +142,7 @@ TEST_F(Cards, ACardWithoutAFaceStillWins) {
 }
 
 TEST_F(Cards, AnObjectWithoutACardIsLeftAlone) {
-    show(80);
+    show(86);
     const WorldItem& panel = item(1);
     ASSERT_TRUE(panel);
     ASSERT_FALSE(panel->child("card"));

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Plays scenario scripts headless through the release game and reports, for each, the
+# game time it covers, the wall time it took, how many times faster than real time it
+# ran, and the peak memory of the run.
+#
+#   bench/playthrough.sh [SCENARIO...]    (default: the whole game's scenarios)
+#
+# Build first: cmake --preset release && cmake --build --preset release
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=build/release/bimlow
+[[ -x $game ]] || { echo "no $game: build the release preset first" >&2; exit 1; }
+if (($# == 0)); then
+    set -- tests/scenarios/walkthrough*.scn tests/scenarios/show_acts_*.scn
+fi
+printf '%-34s %10s %9s %9s %10s\n' scenario game_s wall_s ratio peak_MiB
+for scn in "$@"; do
+    [[ -f $scn ]] || continue
+    save=$(mktemp -d)
+    log=$(mktemp)
+    # The game prints its game clock at the end of a run ("game time: S s").
+    /usr/bin/time -f '%e %M' -o "$log.time" \
+        env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
+        "$game" --headless --script "$scn" --seed 7 --fresh --save-dir "$save" \
+        --screenshot-dir "$save" >"$log" 2>&1 || { echo "$scn failed:"; tail -3 "$log"; }
+    read -r wall peak <"$log.time"
+    game_s=$(sed -n 's/^game time: \([0-9.]*\) s$/\1/p' "$log" | tail -1)
+    game_s=${game_s:-0}
+    ratio=$(awk -v g="$game_s" -v w="$wall" 'BEGIN { printf "%.0f", (w > 0 ? g / w : 0) }')
+    printf '%-34s %10s %9s %9s %10.1f\n' "$(basename "$scn")" "$game_s" "$wall" "$ratio" \
+        "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')"
+    rm -rf "$save" "$log" "$log.time"
+done

@@ -1,0 +1,51 @@
+// The clock (view 69): a press on a hand turns it with the pointer while the clockwork
+// ticks; let go, both hands spring back to the time they showed.
+#include "ClockExhibit.h"
+
+#include "Exhibit.h"
+#include "core/BaseClass.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
+#include "services/Sounds.h"
+
+namespace engine::office {
+
+namespace {
+
+using platform::Ease;
+using platform::Prop;
+using services::Sounds;
+
+constexpr int kPlaque = 1;
+
+} // namespace
+
+void ClockExhibit::makeKlok(const WorldItem& object) {
+    if (!object) return;
+    labelExhibit(object, kPlaque);
+    if (platform::Clip* hand = object->child("wijzer1")) rest1_ = hand->rotation;
+    if (platform::Clip* hand = object->child("wijzer2")) rest2_ = hand->rotation;
+}
+
+void ClockExhibit::clickKlok(const WorldItem& object, int, bool release) {
+    if (!object) return;
+    platform::ClipPtr hand1 = object->childPtr("wijzer1");
+    platform::ClipPtr hand2 = object->childPtr("wijzer2");
+    if (!release) {
+        for (const platform::ClipPtr& hand : {hand1, hand2}) {
+            if (!hand || !world.clickedOn(hand.get())) continue;
+            engine().makeDraaiThing(hand);
+            Sounds::playRadio("Clock", 0.1, true);
+            return;
+        }
+        return;
+    }
+    platform::TweenOptions spring;
+    spring.ease = Ease::ElasticOut;
+    if (hand1) world.tween(hand1, 0.5, {{Prop::Rotation, rest1_}}, spring);
+    if (hand2) world.tween(hand2, 0.7, {{Prop::Rotation, rest2_}}, spring);
+    Sounds::stopRadio();
+    Sounds::playSound("Rattle_Clock", 0.3);
+}
+
+} // namespace engine::office

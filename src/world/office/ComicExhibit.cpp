@@ -1,0 +1,75 @@
+// The comic (view 74): a tap opens the book and a tap closes it; hidden card 4 lies
+// inside.
+#include "ComicExhibit.h"
+
+#include "Exhibit.h"
+#include "HiddenCards.h"
+#include "core/BaseClass.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
+#include "platform/Random.h"
+#include "services/Sounds.h"
+
+#include <string>
+
+namespace engine::office {
+
+namespace {
+
+using platform::Ease;
+using platform::Prop;
+using services::Sounds;
+
+constexpr int kComicPlaque = 6;
+constexpr int kComicCard = 4;
+constexpr int kClosed = 1;
+constexpr int kOpen = 2;
+
+std::string unlockedKey(int number) {
+    return "achievement_unlocked" + std::to_string(number);
+}
+
+std::string anyWoosh(wereld1& world) {
+    return "Woosh" + std::to_string(world.thisWorld->main.runtime.random.between(1, 10));
+}
+
+} // namespace
+
+void ComicExhibit::makeComic(const WorldItem& object) {
+    if (!object) return;
+    labelExhibit(object, kComicPlaque);
+    if (platform::Clip* boek = object->child("boek")) {
+        bookScaleX_ = boek->scaleX;
+        boek->stop();
+    }
+}
+
+void ComicExhibit::clickComic(const WorldItem& object, int, bool release) {
+    if (!release || !object) return;
+    platform::ClipPtr boek = object->childPtr("boek");
+    if (!boek || !world.clickedOn(boek.get())) return;
+    boek->scaleX = bookScaleX_;
+    if (boek->currentFrame() == kClosed) {
+        boek->gotoAndStop(kOpen);
+        if (platform::Clip* card = boek->child("card")) {
+            if (engine().getProgress(unlockedKey(kComicCard)) != 0)
+                card->visible = false;
+            else if (platform::Clip* binnen = card->child("binnen"))
+                binnen->gotoAndStop(kComicCard);
+        }
+    } else {
+        platform::Clip* card = boek->child("card");
+        if (card && card->visible && world.clickedOn(card)) {
+            card->visible = false;
+            engine().makeProgress(unlockedKey(kComicCard));
+            engine().openAchievement(std::to_string(kComicCard));
+            return;
+        }
+        boek->gotoAndStop(kClosed);
+    }
+    Sounds::playSound(anyWoosh(world), 0.4);
+    world.tweenFrom(boek, 0.5, {{Prop::ScaleX, 0.9 * bookScaleX_}},
+                    platform::after(0, Ease::ElasticOut));
+}
+
+} // namespace engine::office

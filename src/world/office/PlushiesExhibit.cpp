@@ -1,0 +1,58 @@
+// The plushies (view 75): a press lifts one, the release drops it back with a bounce.
+#include "PlushiesExhibit.h"
+
+#include "Exhibit.h"
+#include "core/BaseClass.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
+#include "platform/Random.h"
+#include "services/Sounds.h"
+
+#include <string>
+
+namespace engine::office {
+
+namespace {
+
+using platform::Ease;
+using platform::Prop;
+using services::Sounds;
+
+constexpr int kPlushiesPlaque = 7;
+constexpr double kLift = 50;
+
+std::string anyWoosh(wereld1& world) {
+    return "Woosh" + std::to_string(world.thisWorld->main.runtime.random.between(1, 10));
+}
+
+} // namespace
+
+void PlushiesExhibit::makePlushies(const WorldItem& object) {
+    if (!object) return;
+    labelExhibit(object, kPlushiesPlaque);
+    for (int n = 0; n < kPlushies; ++n)
+        if (platform::Clip* p = object->child("p" + std::to_string(n))) restY_[n] = p->y;
+}
+
+void PlushiesExhibit::clickPlushies(const WorldItem& object, int, bool release) {
+    if (!object) return;
+    if (platform::ClipPtr vlak = object->childPtr("vlak"))
+        engine().makeDragThing(vlak, -1000, 1000, -1000, 1000);
+    if (release) {
+        if (lifted_ < 0) return;
+        if (platform::ClipPtr p = object->childPtr("p" + std::to_string(lifted_)))
+            world.tween(p, 0.7, {{Prop::Y, restY_[lifted_]}}, platform::after(0, Ease::BounceOut));
+        lifted_ = -1;
+        return;
+    }
+    for (int n = 0; n < kPlushies; ++n) {
+        platform::ClipPtr p = object->childPtr("p" + std::to_string(n));
+        if (!p || !world.clickedOn(p.get())) continue;
+        lifted_ = n;
+        world.tween(p, 0.3, {{Prop::Y, restY_[n] - kLift}});
+        Sounds::playSound(anyWoosh(world), 0.4);
+        return;
+    }
+}
+
+} // namespace engine::office

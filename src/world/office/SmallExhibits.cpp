@@ -1,0 +1,130 @@
+// The small exhibits of the museum: each has its plaque and one small thing to do.
+#include "SmallExhibits.h"
+
+#include "Exhibit.h"
+#include "HiddenCards.h"
+#include "core/BaseClass.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
+#include "platform/TextField.h"
+#include "services/Language.h"
+#include "services/Sounds.h"
+#include "services/TxtHandler.h"
+#include "world/SharedKeys.h"
+
+namespace engine::office {
+
+namespace {
+
+using platform::Ease;
+using platform::Prop;
+using services::Sounds;
+
+constexpr int kMaskPlaque = 2;
+constexpr int kValmeyrePlaque = 4;
+constexpr int kTessaryPlaque = 5;
+constexpr int kTinPlaque = 13;
+constexpr int kStatuettePlaque = 10;
+constexpr int kFanArtCard = 1;
+constexpr const char* kValmeyreRipKey = "valmeyre_rip";
+constexpr int kTorn = 2;
+constexpr double kCoverDown = 250; // the Tessary cover's y at rest, lower down
+constexpr double kFarAway = 10000;
+
+std::string anyWoosh(wereld1& world) {
+    return "Woosh" + std::to_string(world.thisWorld->main.runtime.random.between(1, 10));
+}
+
+} // namespace
+
+// --- the crow mask ---
+
+void CrowMaskExhibit::makeMask(const WorldItem& object) {
+    labelExhibit(object, kMaskPlaque);
+    if (platform::Clip* oog = object ? object->child("oog") : nullptr) oog->gotoAndStop(1);
+}
+
+void CrowMaskExhibit::clickMask(const WorldItem& object, int, bool release) {
+    if (!release || !object) return;
+    platform::Clip* oog = object->child("oog");
+    if (!oog || oog->currentFrame() != 1 || !world.clickedOn(oog)) return;
+    playOnce(world, *oog);
+    Sounds::playSound("CrowMask_EyeRoll", 0.8);
+}
+
+// --- the Valmeyre painting ---
+
+void ValmeyreExhibit::makeValmeyrePainting(const WorldItem& object) {
+    labelExhibit(object, kValmeyrePlaque);
+}
+
+void ValmeyreExhibit::clickValmeyrePaiting(const WorldItem& object, int, bool release) {
+    if (!release || !object || object->currentFrame() == kTorn) return;
+    if (!world.clickedOn(object->child("vlak"))) return;
+    engine().setFrame(object, kTorn);
+    Sounds::playSound("Paper_Rip", 0.8);
+    engine().makeStatus(kValmeyreRipKey);
+}
+
+// --- the Tessary exhibit ---
+
+void TessaryExhibit::makeTessary(const WorldItem& object) {
+    labelExhibit(object, kTessaryPlaque);
+}
+
+void TessaryExhibit::clickTessary(const WorldItem& object, int, bool release) {
+    if (!release || !object) return;
+    platform::ClipPtr nummer = object->childPtr("nummer");
+    platform::ClipPtr masker = nummer ? nummer->childPtr("masker") : nullptr;
+    if (!masker || masker->y < kCoverDown) return;
+    nummer->alpha = 0;
+    platform::TweenOptions blink;
+    blink.yoyo = true;
+    blink.repeat = 1;
+    world.tween(nummer, 0.5, {{Prop::Alpha, 0.8}}, blink);
+    const double rest = masker->y;
+    masker->y = 0;
+    world.tween(masker, 1.5, {{Prop::Y, rest}});
+    Sounds::playSound("Tessary_Hint", 0.7);
+}
+
+// --- the tin ---
+
+void TinExhibit::makeBlik(const WorldItem& object) {
+    labelExhibit(object, kTinPlaque);
+    if (platform::Clip* binnen = object ? object->child("binnen") : nullptr) binnen->gotoAndStop(1);
+}
+
+void TinExhibit::clickBlik(const WorldItem& object, int, bool release) {
+    if (!release || !object) return;
+    platform::Clip* binnen = object->child("binnen");
+    if (!binnen || binnen->currentFrame() != 1) return;
+    playOnce(world, *binnen);
+    Sounds::playSound(anyWoosh(world), 0.3);
+}
+
+// --- the statuette ---
+
+void StatuetteExhibit::makeBeeldje(const WorldItem& object) {
+    labelExhibit(object, kStatuettePlaque);
+}
+
+// --- the fan art ---
+
+void FanArtExhibit::makeFanart(const WorldItem& object) {
+    if (!object) return;
+    if (engine().getProgress(keys::kGameEnded) == 0) {
+        object->x = kFarAway;
+        return;
+    }
+    world.unit<HiddenCards>().makeAchievementCard(object, kFanArtCard);
+    if (platform::Clip* bordje = object->child("bordje"))
+        if (platform::Clip* txt = bordje->child("txt"))
+            services::TxtHandler::fitTxt(*txt, services::Language::checkWord("fan_art_label"));
+}
+
+void FanArtExhibit::clickFanart(const WorldItem& object, int, bool release) {
+    if (release && object) world.unit<HiddenCards>().clickAchievementCard(object);
+}
+
+} // namespace engine::office
