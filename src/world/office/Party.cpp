@@ -135,13 +135,13 @@ void Party::clickCake(const WorldItem& object, int selectedNum, bool release) {
     nextMoment(object);
 }
 
-void Party::takeSlice(const Clip& cake) {
+void Party::takeSlice(Clip& cake) {
     if (cake.currentFrame() != kSliceOut || pakken_) return;
     const ClipPtr slice = cake.childPtr("stukje");
     if (!slice || !world.clickedOn(slice.get())) return;
     pakken_ = true;
     Sounds::playSound("Woosh7", 0.5);
-    platform::ClipRef cakeRef = const_cast<Clip&>(cake).weak_from_this();
+    const platform::ClipRef cakeRef = cake.weak_from_this();
     world.tween(slice, 0.7, {{Prop::Y, slice->y - kSliceLift}},
                 platform::after(0, Ease::BackOut, [this, cakeRef] {
                     if (const ClipPtr c = cakeRef.lock()) c->gotoAndStop(kSliceTaken);
@@ -192,9 +192,9 @@ void Party::blowOut(const ClipPtr& candle) {
 }
 
 // Once every candle burns the slice springs out of the cake, ready to be taken.
-void Party::pushSliceOut(const Clip& cake) {
+void Party::pushSliceOut(Clip& cake) {
     if (cake.currentFrame() != kCandlesOn || unlit_ > 0) return;
-    const_cast<Clip&>(cake).gotoAndStop(kSliceOut);
+    cake.gotoAndStop(kSliceOut);
     if (const ClipPtr slice = cake.childPtr("stukje"))
         world.tweenFrom(slice, 0.7, {{Prop::Rotation, 0}}, platform::after(0, Ease::ElasticOut));
     Sounds::playSound("CakeSlice_Move", 0.8);

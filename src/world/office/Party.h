@@ -32,10 +32,10 @@ public:
 
 private:
     // --- before the guests, and the candles (Party.cpp) ---
-    void takeSlice(const platform::Clip& cake);
+    void takeSlice(platform::Clip& cake);
     void tapCandles(const platform::Clip& cake, int selectedNum);
     void blowOut(const platform::ClipPtr& candle);
-    void pushSliceOut(const platform::Clip& cake);
+    void pushSliceOut(platform::Clip& cake);
     void nextMoment(const WorldItem& object);
     void speak(int guest, const char* line, const char* speaker);
     void sing();
