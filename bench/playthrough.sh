@@ -18,10 +18,10 @@ for scn in "$@"; do
     [[ -f $scn ]] || continue
     save=$(mktemp -d)
     log=$(mktemp)
-    # The game prints its game clock at the end of a run ("game time: S s").
+    # With --game-time the run ends with the game seconds it covered ("game time: S s").
     /usr/bin/time -f '%e %M' -o "$log.time" \
         env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
-        "$game" --headless --script "$scn" --seed 7 --fresh --save-dir "$save" \
+        "$game" --headless --game-time --script "$scn" --seed 7 --fresh --save-dir "$save" \
         --screenshot-dir "$save" >"$log" 2>&1 || { echo "$scn failed:"; tail -3 "$log"; }
     read -r wall peak <"$log.time"
     game_s=$(sed -n 's/^game time: \([0-9.]*\) s$/\1/p' "$log" | tail -1)

@@ -302,6 +302,16 @@ void BaseClass::stageMouseUp(platform::Point p) {
         runningScreen->mouseUpNow();
 }
 
+void BaseClass::stageTextTyped(const std::string& text) {
+    if (popup || currentScreen != "manager" || !runningScreen) return;
+    runningScreen->textTyped(text);
+}
+
+void BaseClass::stageTextErased() {
+    if (popup || currentScreen != "manager" || !runningScreen) return;
+    runningScreen->textErased();
+}
+
 void BaseClass::focusLost() {
     if (!sounds) return;
     lastVolume = sounds->masterVolume();

@@ -112,6 +112,10 @@ public:
     // --- routing from the runtime ---
     void stageMouseDown(platform::Point p);
     void stageMouseUp(platform::Point p);
+    // Text typed on the keyboard (whole characters) and Backspace, for the game screen
+    // while no pop-up is open.
+    void stageTextTyped(const std::string& text);
+    void stageTextErased();
     void focusLost();
     void focusGained();
     void update();

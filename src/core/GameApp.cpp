@@ -54,6 +54,12 @@ void GameApp::handle(const InputEvent& event) {
     case InputEvent::Type::HotspotsOff:
         main.showHotspots(event.type == InputEvent::Type::HotspotsOn);
         break;
+    case InputEvent::Type::TextTyped:
+        main.stageTextTyped(event.text);
+        break;
+    case InputEvent::Type::TextErased:
+        main.stageTextErased();
+        break;
     case InputEvent::Type::Quit:
         break;
     }

@@ -23,12 +23,8 @@ public:
     Value pairs(const ValueStore& store) {
         ArrayPtr list = amf::makeArray();
         list->dense.reserve(store.size());
-        for (const auto& [key, value] : store.entries()) {
-            Value item = std::holds_alternative<StoreList>(value)
-                             ? sharedArray(std::get<StoreList>(value))
-                             : Value{std::get<std::int32_t>(value)};
-            list->dense.emplace_back(amf::makeArray({Value{key}, std::move(item)}));
-        }
+        for (const auto& [key, value] : store.entries())
+            list->dense.emplace_back(amf::makeArray({Value{key}, item(value)}));
         return list;
     }
 
@@ -41,6 +37,19 @@ public:
     }
 
 private:
+    Value item(const ValueStore::Value& value) {
+        if (const auto* list = std::get_if<StoreList>(&value)) return sharedArray(*list);
+        if (const auto* texts = std::get_if<StoreTexts>(&value)) return textArray(*texts);
+        return Value{std::get<std::int32_t>(value)};
+    }
+
+    // Texts are written as AMF strings, one array per key.
+    static ArrayPtr textArray(const StoreTexts& texts) {
+        ArrayPtr array = amf::makeArray();
+        array->dense.assign(texts.begin(), texts.end());
+        return array;
+    }
+
     Value sharedArray(const StoreList& list) {
         ArrayPtr& array = arrays_[list.get()];
         if (!array) array = numbers(list->data(), list->size());
@@ -94,6 +103,21 @@ std::int32_t numberOr0(const Value& value) {
     return numberOf(value).value_or(0);
 }
 
+// An array of texts only (at least one): a text list of the status store.
+bool holdsTexts(const Array& array) {
+    return !array.dense.empty() &&
+           std::all_of(array.dense.begin(), array.dense.end(),
+                       [](const Value& item) { return std::holds_alternative<std::string>(item); });
+}
+
+StoreTexts textsOf(const Array& array) {
+    StoreTexts texts;
+    texts.reserve(array.dense.size());
+    for (const Value& item : array.dense)
+        texts.push_back(std::get<std::string>(item));
+    return texts;
+}
+
 bool isNothing(const Value& value) {
     return std::holds_alternative<amf::Undefined>(value) ||
            std::holds_alternative<amf::Null>(value);
@@ -132,6 +156,8 @@ public:
             const Value& value = pair->dense[1];
             if (std::optional<std::int32_t> number = numberOf(value))
                 into.set(*key, *number);
+            else if (const Array* texts = arrayOf(value); texts && holdsTexts(*texts))
+                into.setTexts(*key, textsOf(*texts));
             else if (const Array* numbers = arrayOf(value))
                 into.setList(*key, sharedList(*numbers));
             else

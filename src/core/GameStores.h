@@ -65,12 +65,14 @@ struct GameStores {
     // "progressArray", "inventNumArray", "statusArray" and "achievementArray", replacing
     // those and keeping every other member. A store is a list of [key, value] lists; a
     // status list that several keys share becomes one array, so it stays shared once
-    // read back. A null record gives a new one. Returns the record.
+    // read back; a list of texts is an array of strings. A null record gives a new one.
+    // Returns the record.
     amf::ObjectPtr toRecord(amf::ObjectPtr record) const;
 
     // Takes every store from a record that has a save (see hasSave). Cells and slots
     // past the fixed sizes are ignored, missing ones read 0, and pairs that are not
-    // [text, number or list] are skipped with a trace line. A member of the wrong kind
+    // [text, number or list] are skipped with a trace line. An array of strings only is a
+    // list of texts; any other array a list of numbers. A member of the wrong kind
     // altogether (a store that is not a list) makes the record unusable: false, the
     // stores unchanged and `why` saying which member.
     bool fromRecord(const amf::Object& record, std::string& why);

@@ -36,6 +36,9 @@ public:
     // While the player holds the hotspot key: outline what a tap or a drag reaches.
     // Only the room engine shows them; menus ignore the key.
     virtual void showHotspots(bool) {}
+    // Keyboard text from the controller: whole characters in UTF-8, and Backspace.
+    virtual void textTyped(const std::string& /*text*/) {}
+    virtual void textErased() {}
 };
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(BaseClass&)>;

@@ -35,6 +35,16 @@ StoreList ValueStore::getList(const std::string& key) const {
     return list ? *list : nullptr;
 }
 
+void ValueStore::setTexts(const std::string& key, StoreTexts texts) {
+    put(key, std::move(texts));
+}
+
+StoreTexts ValueStore::getTexts(const std::string& key) const {
+    const Value* value = find(key);
+    const StoreTexts* texts = value ? std::get_if<StoreTexts>(value) : nullptr;
+    return texts ? *texts : StoreTexts{};
+}
+
 void ValueStore::clear() {
     entries_.clear();
     index_.clear();

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -39,6 +40,10 @@ public:
     virtual void hitItem(int position, const WorldItem& object, bool release, int selectedNum) = 0;
     // Every frame while the view is shown.
     virtual void update() = 0;
+    // Keyboard text for the view (whole characters in UTF-8), and Backspace; a view that
+    // takes no text ignores both.
+    virtual void typeText(std::string_view /*text*/) {}
+    virtual void eraseText() {}
     // The view is left: every delayed step of the world is dropped from now on.
     virtual void remove();
 

@@ -331,6 +331,12 @@ void managerScreen::makeStatusArray(const std::string& key, core::StoreList list
 core::StoreList managerScreen::getStatusArray(const std::string& key) const {
     return status().getList(key);
 }
+void managerScreen::makeStatusTexts(const std::string& key, core::StoreTexts texts) {
+    status().setTexts(key, std::move(texts));
+}
+core::StoreTexts managerScreen::getStatusTexts(const std::string& key) const {
+    return status().getTexts(key);
+}
 void managerScreen::makeProgress(const std::string& key, double value) {
     main.makeProgress(key, value);
 }

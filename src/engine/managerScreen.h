@@ -43,6 +43,9 @@ public:
     void setScreen() override;
     void mouseDownNow() override;
     void mouseUpNow() override;
+    // Keyboard text goes to the view shown (while it is not fading).
+    void textTyped(const std::string& text) override;
+    void textErased() override;
     void update() override;
     void remove() override;
     void showHotspots(bool on) override;
@@ -83,6 +86,8 @@ public:
     int getStatus(const std::string& key) const;
     void makeStatusArray(const std::string& key, core::StoreList list);
     core::StoreList getStatusArray(const std::string& key) const;
+    void makeStatusTexts(const std::string& key, core::StoreTexts texts);
+    core::StoreTexts getStatusTexts(const std::string& key) const;
     void makeProgress(const std::string& key, double value = 1);
     int getProgress(const std::string& key) const;
     void makeSetting(const std::string& key, double value = 1);

@@ -99,6 +99,18 @@ void managerScreen::clickItem(bool release) {
     }
 }
 
+void managerScreen::textTyped(const std::string& text) {
+    if (!wereld || nowMoving || text.empty()) return;
+    const WorldCall typing(*this);
+    wereld->typeText(text);
+}
+
+void managerScreen::textErased() {
+    if (!wereld || nowMoving) return;
+    const WorldCall typing(*this);
+    wereld->eraseText();
+}
+
 void managerScreen::deliver(const WorldItem& object, bool release) {
     if (!wereld) return;
     // The darker half of a fade: the view is on its way out or not in yet.

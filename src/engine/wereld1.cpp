@@ -153,6 +153,24 @@ void wereld1::update() {
     }
 }
 
+void wereld1::typeText(std::string_view text) {
+    for (const auto& row : routes::textRows()) {
+        if (!thisWorld || !routes::matchesPosition(row.position, currentPos)) continue;
+        const WorldItem& object = thisWorld->item(row.object);
+        if (object) row.typed(*this, object, text);
+        return;
+    }
+}
+
+void wereld1::eraseText() {
+    for (const auto& row : routes::textRows()) {
+        if (!thisWorld || !routes::matchesPosition(row.position, currentPos)) continue;
+        const WorldItem& object = thisWorld->item(row.object);
+        if (object) row.erased(*this, object);
+        return;
+    }
+}
+
 void wereld1::makeWalls(const WorldItem& object) {
     if (object) object->gotoAndStop(currentPos);
 }

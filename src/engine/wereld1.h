@@ -29,6 +29,8 @@ public:
     void makeItem(const WorldItem& object, int position) override;
     void hitItem(int position, const WorldItem& object, bool release, int selectedNum) override;
     void update() override;
+    void typeText(std::string_view text) override;
+    void eraseText() override;
 
     // The view's unit of type `Unit`, created on first use and dropped with the view.
     template <class Unit> Unit& unit();

@@ -2,21 +2,38 @@
 
 #include "wereld1.h"
 #include "world/office/AutomatonExhibit.h"
+#include "world/office/Bin.h"
+#include "world/office/BrannikDesk.h"
+#include "world/office/Bureau.h"
 #include "world/office/CakeCart.h"
 #include "world/office/ClockExhibit.h"
+#include "world/office/CoffeeMachine.h"
 #include "world/office/ComicExhibit.h"
 #include "world/office/Decorations.h"
 #include "world/office/Entrance.h"
 #include "world/office/FakeEnding.h"
+#include "world/office/Globe.h"
+#include "world/office/Grill.h"
 #include "world/office/HiddenCards.h"
+#include "world/office/IlvanaDesk.h"
+#include "world/office/Kettle.h"
+#include "world/office/Keyboard.h"
+#include "world/office/Kitchen.h"
 #include "world/office/LampAndBlinds.h"
+#include "world/office/Laptop.h"
+#include "world/office/LaptopDesk.h"
 #include "world/office/NelvaryPapers.h"
 #include "world/office/Paintings.h"
 #include "world/office/Party.h"
+#include "world/office/PasswordPaper.h"
+#include "world/office/PervinDesk.h"
+#include "world/office/Plant.h"
 #include "world/office/PlushiesExhibit.h"
+#include "world/office/ProgrammingScreen.h"
 #include "world/office/RecordPlayerExhibit.h"
 #include "world/office/RotaryPhone.h"
 #include "world/office/Safe.h"
+#include "world/office/SelwykDesk.h"
 #include "world/office/Shelf.h"
 #include "world/office/SlidePuzzle.h"
 #include "world/office/SmallExhibits.h"
@@ -106,9 +123,9 @@ void worldOn(wereld1& world, const WorldItem& object) {
 
 // Taps: position, object, which taps, further condition, action.
 constexpr TapRow kTapRows[] = {
-    {3, 1, R, always, UNBUILT(clickTafel)},
+    {3, 1, R, always, CLICK(office::LaptopDesk, clickTafel)},
     {8, 1, R, always, MOVE(10)},
-    {7, 1, PR, always, UNBUILT(clickLaptop)},
+    {7, 1, PR, always, CLICK(office::Laptop, clickLaptop)},
     {10, ANY, PR, always, CLICK(stage::Podium, clickPodium)},
     {11, ANY, PR, always, CLICK(stage::BalloonTrick, clickBalloon)},
     {12, ANY, R, always, CLICK(stage::CardTrick, clickCardsSmall)},
@@ -127,12 +144,12 @@ constexpr TapRow kTapRows[] = {
     {42, ANY, PR, always, CLICK(stage::LampenTrick, clickLampen)},
     {44, ANY, PR, always, CLICK(stage::DierenTrick, clickDieren)},
     {W, 65, R, always, MOVE(65)},
-    {65, 1, R, always, UNBUILT(clickSelwyk)},
+    {65, 1, R, always, CLICK(office::SelwykDesk, clickSelwyk)},
     {W, 51, R, onPlant, MOVE(92)},
     {W, 51, R, always, MOVE(51)},
-    {51, 1, R, always, UNBUILT(clickKeuken)},
+    {51, 1, R, always, CLICK(office::Kitchen, clickKeuken)},
     {W, 53, R, always, MOVE(53)},
-    {53, 1, PR, always, UNBUILT(clickVuilnis)},
+    {53, 1, PR, always, CLICK(office::Bin, clickVuilnis)},
     {W, 55, R, onDoors, MOVE(56)},
     {W, 55, R, onShownGift, MOVE(87)},
     {W, 55, R, always, MOVE(55)},
@@ -140,10 +157,10 @@ constexpr TapRow kTapRows[] = {
     {56, 1, PR, always, CLICK(office::Shelf, clickStellage)},
     {W, 57, R, always, MOVE(57)},
     {57, 1, PR, always, CLICK(office::Whiteboard, clickWhiteboard)},
-    {52, 1, R, always, UNBUILT(clickKoffie)},
-    {52, 2, PR, always, UNBUILT(clickWaterkoker)},
+    {52, 1, R, always, CLICK(office::CoffeeMachine, clickKoffie)},
+    {52, 2, PR, always, CLICK(office::Kettle, clickWaterkoker)},
     {W, 60, R, always, MOVE(60)},
-    {60, 1, R, always, UNBUILT(clickBrannik)},
+    {60, 1, R, always, CLICK(office::BrannikDesk, clickBrannik)},
     {W, 59, R, always, CLICK(office::Entrance, clickIngang)},
     {W, 62, R, always, MOVE(62)},
     {62, 1, PR, always, CLICK(office::Smartphone, clickPhone)},
@@ -182,8 +199,8 @@ constexpr TapRow kTapRows[] = {
     {W, 27, R, always, UNBUILT(clickMesgrond)},
     {W, 87, R, always, MOVE(87)},
     {W, 44, R, always, UNBUILT(clickKleed)},
-    {61, 1, PR, always, UNBUILT(clickScherm)},
-    {54, 1, PR, always, UNBUILT(clickGrill)},
+    {61, 1, PR, always, CLICK(office::ProgrammingScreen, clickScherm)},
+    {54, 1, PR, always, CLICK(office::Grill, clickGrill)},
     {W, 77, R, always, MOVE(77)},
     {W, 10, R, always, CLICK(office::Smoke, clickRook)},
     {W, 75, R, always, CLICK(office::Smoke, clickCrowBrannik)},
@@ -191,16 +208,16 @@ constexpr TapRow kTapRows[] = {
     {W, 5, R, always, CLICK(office::CakeCart, clickSmallCake)},
     {77, 1, R, always, CLICK(office::Party, clickCake)},
     {W, 63, R, always, MOVE(63)},
-    {63, 1, R, always, UNBUILT(clickIlvana)},
+    {63, 1, R, always, CLICK(office::IlvanaDesk, clickIlvana)},
     {W, 78, R, always, MOVE(78)},
     {W, 21, R, always, CLICK(office::Decorations, clickVlaggetjes)},
     {90, 1, R, always, CLICK(office::Dorrin, clickDorrin)},
     {W, 9, R, always, CLICK(office::Decorations, clickBallonnen)},
-    {92, 1, PR, always, UNBUILT(clickPlant)},
+    {92, 1, PR, always, CLICK(office::Plant, clickPlant)},
     {84, 1, PR, always, CLICK(office::Safe, clickKluis)},
     {87, 1, R, always, CLICK(office::WrappedRecord, clickPlaatCadeau)},
     {29, 1, PR, always, CLICK(stage::Finale, clickGat)},
-    {94, 1, PR, always, UNBUILT(clickToetsenbord)},
+    {94, 1, PR, always, CLICK(office::Keyboard, clickToetsenbord)},
     {75, 1, PR, always, CLICK(office::PlushiesExhibit, clickPlushies)},
     {W, 11, PR, always, CLICK(office::LampAndBlinds, clickTlLamp)},
     {W, 31, R, shown, MOVE(101)},
@@ -212,10 +229,10 @@ constexpr TapRow kTapRows[] = {
     {48, 1, PR, always, CLICK(stage::SpiegelTrick, clickSpiegel)},
     {W, 58, R, peopleWaiting, STOP},
     {W, 58, R, always, MOVE(58)},
-    {58, 1, R, always, UNBUILT(clickLegeTafel)},
+    {58, 1, R, always, CLICK(office::PervinDesk, clickLegeTafel)},
     {100, 1, PR, always, CLICK(office::PervinsCards, clickKaartjes)},
     {88, 1, PR, always, CLICK(office::NelvaryPapers, clickNelvary)},
-    {78, 1, R, always, UNBUILT(clickGlobe)},
+    {78, 1, R, always, CLICK(office::Globe, clickGlobe)},
     {W, 17, R, always, MOVE(107)},
     {107, 1, R, always, CLICK(office::RotaryPhone, clickTelefoon)},
     {108, 1, PR, always, CLICK(office::RotaryPhone, clickDraaien)},
@@ -244,18 +261,18 @@ constexpr ObjectRow kSetUpRows[] = {
     {40, 1, MAKE(stage::ThrowerTrick, makeGooier)},
     {42, 1, MAKE(stage::LampenTrick, makeLampen)},
     {44, 1, MAKE(stage::DierenTrick, makeDieren)},
-    {51, 1, UNBUILT_ROW(makeKeuken)},
-    {ANYWHERE, 51, UNBUILT_ROW(makeKeuken)},
+    {51, 1, MAKE(office::Kitchen, makeKeuken)},
+    {ANYWHERE, 51, MAKE(office::Kitchen, makeKeuken)},
     {55, 1, MAKE(office::Shelf, makeStellage)},
     {56, 1, MAKE(office::Shelf, makeStellage)},
     {ANYWHERE, 55, MAKE(office::Shelf, makeStellage)},
-    {52, 1, UNBUILT_ROW(makeKoffie)},
-    {52, 2, UNBUILT_ROW(makeWaterkoker)},
-    {7, 1, UNBUILT_ROW(makeLaptop)},
+    {52, 1, MAKE(office::CoffeeMachine, makeKoffie)},
+    {52, 2, MAKE(office::Kettle, makeWaterkoker)},
+    {7, 1, MAKE(office::Laptop, makeLaptop)},
     {57, 1, MAKE(office::Whiteboard, makeWhiteboard)},
     {ANYWHERE, 57, MAKE(office::Whiteboard, makeWhiteboard)},
     {ANYWHERE, 59, MAKE(office::Entrance, makeIngang)},
-    {3, 1, UNBUILT_ROW(makeTafel)},
+    {3, 1, MAKE(office::LaptopDesk, makeTafel)},
     {59, 1, MAKE(office::Entrance, makeDelivery)},
     {67, 1, MAKE(office::RecordPlayerExhibit, makePlatenspeler)},
     {47, 1, MAKE(stage::PheasantTrick, makePheasant)},
@@ -281,27 +298,27 @@ constexpr ObjectRow kSetUpRows[] = {
     {W, 66, UNBUILT_ROW(makeStoel)},
     {66, 1, UNBUILT_ROW(makeStoel)},
     {110, 1, UNBUILT_ROW(makeBrief)},
-    {W, 60, UNBUILT_ROW(makeBrannik)},
-    {60, 1, UNBUILT_ROW(makeBrannik)},
+    {W, 60, MAKE(office::BrannikDesk, makeBrannik)},
+    {60, 1, MAKE(office::BrannikDesk, makeBrannik)},
     {W, 85, MAKE(office::StorageRoom, makeStorage)},
     {86, 1, MAKE(office::StorageRoom, makeStorage)},
-    {W, 53, UNBUILT_ROW(makeVuilnis)},
-    {53, 1, UNBUILT_ROW(makeVuilnis)},
-    {61, 1, UNBUILT_ROW(makeScherm)},
-    {54, 1, UNBUILT_ROW(makeGrill)},
+    {W, 53, MAKE(office::Bin, makeVuilnis)},
+    {53, 1, MAKE(office::Bin, makeVuilnis)},
+    {61, 1, MAKE(office::ProgrammingScreen, makeScherm)},
+    {54, 1, MAKE(office::Grill, makeGrill)},
     {W, 77, MAKE(office::Party, makeCrowd)},
     {77, 2, MAKE(office::Party, makeCrowd)},
-    {W, 65, UNBUILT_ROW(makeSelwyk)},
-    {65, 1, UNBUILT_ROW(makeSelwyk)},
+    {W, 65, MAKE(office::SelwykDesk, makeSelwyk)},
+    {65, 1, MAKE(office::SelwykDesk, makeSelwyk)},
     {W, 94, MAKE(office::Party, makeOffice)},
     {W, 62, MAKE(office::Smartphone, makePhoneSmall)},
     {62, 1, MAKE(office::Smartphone, makePhone)},
     {W, 10, MAKE(office::Smoke, makeRook)},
     {W, 75, MAKE(office::Smoke, makeCrowBrannik)},
     {W, 44, UNBUILT_ROW(makeKleed)},
-    {W, 63, UNBUILT_ROW(makeIlvana)},
-    {63, 1, UNBUILT_ROW(makeIlvana)},
-    {W, 61, UNBUILT_ROW(makeBureau)},
+    {W, 63, MAKE(office::IlvanaDesk, makeIlvana)},
+    {63, 1, MAKE(office::IlvanaDesk, makeIlvana)},
+    {W, 61, MAKE(office::Bureau, makeBureau)},
     {W, 5, MAKE(office::CakeCart, makeCake)},
     {77, 1, MAKE(office::Party, makeCake)},
     {W, 21, MAKE(office::Decorations, makeVlaggetjes)},
@@ -315,7 +332,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {W, 9, MAKE(office::Decorations, makeBallonnen)},
     {84, 1, MAKE(office::Safe, makeKluis)},
     {W, 98, OWN(makeWalls)},
-    {94, 1, UNBUILT_ROW(makeToetsenbord)},
+    {94, 1, MAKE(office::Keyboard, makeToetsenbord)},
     {75, 1, MAKE(office::PlushiesExhibit, makePlushies)},
     {W, 31, MAKE(office::LampAndBlinds, makeCardKlein1)},
     {W, 32, MAKE(office::LampAndBlinds, makeCardKlein2)},
@@ -329,16 +346,16 @@ constexpr ObjectRow kSetUpRows[] = {
     {100, 1, MAKE(office::PervinsCards, makeKaartjes)},
     {81, 1, MAKE(office::FakeEnding, makeEindscherm)},
     {22, 1, MAKE(stage::CountingTrick, makeTellen)},
-    {89, 1, UNBUILT_ROW(makePasswordPaper)},
+    {89, 1, MAKE(office::PasswordPaper, makePasswordPaper)},
     {29, 1, MAKE(stage::Finale, makeGat)},
-    {58, 1, UNBUILT_ROW(makeLegeTafel)},
-    {1, 58, UNBUILT_ROW(makeLegeTafel)},
-    {78, 1, UNBUILT_ROW(makeGlobe)},
-    {W, 78, UNBUILT_ROW(makeGlobe)},
+    {58, 1, MAKE(office::PervinDesk, makeLegeTafel)},
+    {1, 58, MAKE(office::PervinDesk, makeLegeTafel)},
+    {78, 1, MAKE(office::Globe, makeGlobe)},
+    {W, 78, MAKE(office::Globe, makeGlobe)},
     {108, 1, MAKE(office::RotaryPhone, makeDraaien)},
     {107, 1, MAKE(office::RotaryPhone, makeTelefoon)},
     {112, 1, UNBUILT_ROW(makeDoos)},
-    {W, 18, UNBUILT_ROW(makeDeermask)},
+    {W, 18, MAKE(office::SelwykDesk, makeDeermask)},
     {68, 1, MAKE(office::TinExhibit, makeBlik)},
 };
 
@@ -348,7 +365,7 @@ constexpr ObjectRow kUpdateGroup1[] = {
     {19, 1, MAKE(stage::FlowerTrick, updateFlowers)},
     {24, 1, MAKE(stage::TigerTrick, updateTijger)},
     {40, 1, MAKE(stage::ThrowerTrick, updateGooier)},
-    {52, 2, UNBUILT_ROW(updateWaterkoker)},
+    {52, 2, MAKE(office::Kettle, updateWaterkoker)},
     {31, 1, MAKE(stage::HatMaze, updateDuif)},
     {71, 1, MAKE(office::VideoPlayerExhibit, updateSpeler)},
 };
@@ -372,6 +389,20 @@ constexpr ObjectRow kUpdateGroup2[] = {
 };
 // clang-format on
 
+// Keyboard text: the view, the object that takes it, typed text, Backspace.
+template <class Unit, void (Unit::*handler)(const WorldItem&, std::string_view)>
+void typedOn(wereld1& world, const WorldItem& object, std::string_view text) {
+    (world.unit<Unit>().*handler)(object, text);
+}
+#define TYPED(Unit, fn) &typedOn<Unit, &Unit::fn>
+#define ERASED(Unit, fn) &objectOn<Unit, &Unit::fn>
+
+constexpr TextRow kTextRows[] = {
+    {94, 1, TYPED(office::Keyboard, typeToetsenbord), ERASED(office::Keyboard, eraseToetsenbord)},
+};
+
+#undef TYPED
+#undef ERASED
 #undef CLICK
 #undef CARD
 #undef MOVE
@@ -399,6 +430,10 @@ std::span<const TapRow> tapRows() {
 
 std::span<const ObjectRow> setUpRows() {
     return kSetUpRows;
+}
+
+std::span<const TextRow> textRows() {
+    return kTextRows;
 }
 
 std::span<const ObjectRow> updateRows(int group) {

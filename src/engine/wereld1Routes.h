@@ -23,6 +23,7 @@ inline constexpr int kAnyObject = -1;
 // A handler as a row holds it: a call into the view's unit (see the rows' macros).
 using TapHandler = void (*)(wereld1& world, const WorldItem& object, int selectedNum, bool release);
 using ObjectHandler = void (*)(wereld1& world, const WorldItem& object);
+using TextHandler = void (*)(wereld1& world, const WorldItem& object, std::string_view text);
 
 // Which taps a row takes: releases only, or both the press and the release.
 enum class Taps : std::uint8_t { release, pressAndRelease };
@@ -68,6 +69,15 @@ struct ObjectRow {
     std::string_view name;
 };
 
+// Keyboard text of a view: the object that takes typed text (whole characters) and
+// Backspace. Views without a row ignore the keyboard.
+struct TextRow {
+    int position;
+    int object;
+    TextHandler typed;
+    ObjectHandler erased;
+};
+
 bool matchesPosition(int rowPosition, int position);
 bool matchesObject(int rowObject, int objectNumber);
 
@@ -75,6 +85,7 @@ std::span<const TapRow> tapRows();
 std::span<const ObjectRow> setUpRows();
 // The two per-frame groups; each runs at most one row per frame, group 1 first.
 std::span<const ObjectRow> updateRows(int group);
+std::span<const TextRow> textRows();
 
 } // namespace routes
 } // namespace engine

@@ -98,7 +98,7 @@ int runHeadless(const Options& options, const Library& library, SdlFonts& fonts,
         return std::nullopt;
     };
     HeadlessSession session{runtime, http, system, makeApp, screenshot};
-    return runScenarioFile(options.script, session, std::cout);
+    return runScenarioFile(options.script, session, std::cout, options.gameTime);
 }
 
 // The display of a real window.

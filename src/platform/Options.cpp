@@ -56,6 +56,8 @@ const std::vector<OptionDef>& optionTable() {
              o.screenshotDir = v;
              return !v.empty();
          }},
+        {"--game-time", "", "after a script, print the game seconds it covered",
+         [](Options& o, auto) { return o.gameTime = true; }},
         {"--windowed", "", "stay in a window rather than going full screen",
          [](Options& o, auto) { return o.windowed = true; }},
         {"--show-fps", "", "show frames per second, frame times and draw calls",

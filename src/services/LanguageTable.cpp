@@ -32,8 +32,11 @@ constexpr std::array<LanguageInfo, 21> kLanguages{{
     {21, "Ukrainian", "", "Українська", "Lettertype0", ""},
 }};
 
+// Lower case with '-' between the parts; a POSIX locale's encoding and modifier
+// ("zh_TW.UTF-8", "de_DE@euro") go, and so does the '#' of Android's script ("zh_TW_#Hant").
 std::string normalised(std::string_view code) {
-    std::string out(code);
+    std::string out(code.substr(0, code.find_first_of(".@")));
+    std::erase(out, '#');
     for (char& c : out) {
         if (c == '_')
             c = '-';

@@ -47,21 +47,15 @@ void TxtHandler::fitTxt(platform::Clip& field, std::string_view text) {
     }
     if (!text.empty()) format->setText(withLineBreaks(text));
 
-    double availableWidth = std::max(0.0, format->width - kMargin);
-    double availableHeight = std::max(0.0, format->height - kMargin);
-
     int language = Language::languageNum;
     if (std::find(kFontSwap.begin(), kFontSwap.end(), language) != kFontSwap.end())
         format->font = Language::getFont();
 
-    auto tooLarge = [&] {
-        return format->textWidth() > availableWidth || format->textHeight() > availableHeight;
-    };
-    while (tooLarge() && format->size - 1 >= kSmallestSize) {
+    while (!fits(*format) && format->size - 1 >= kSmallestSize) {
         format->size -= 1;
         format->leading = kShrunkLeading;
     }
-    if (tooLarge())
+    if (!fits(*format))
         platform::trace("fitTxt: the text of " + field.name + " does not fit even at size " +
                         std::to_string(static_cast<int>(format->size)));
 
@@ -70,6 +64,12 @@ void TxtHandler::fitTxt(platform::Clip& field, std::string_view text) {
         shiftingFields.push_back(field.weak_from_this());
         if (language == kJapanese) field.y += format->height * field.scaleY / 10;
     }
+}
+
+bool TxtHandler::fits(const platform::TextField& field) {
+    double availableWidth = std::max(0.0, field.width - kMargin);
+    double availableHeight = std::max(0.0, field.height - kMargin);
+    return field.textWidth() <= availableWidth && field.textHeight() <= availableHeight;
 }
 
 void TxtHandler::reset() {

@@ -26,6 +26,9 @@ public:
     // the field down a tenth of its height, once per field for the whole run.
     static void fitTxt(platform::Clip& field, std::string_view text = {});
 
+    // True when the laid-out text of the field lies inside its box less the margin.
+    static bool fits(const platform::TextField& field);
+
     // Forgets which fields have been placed (a fresh run, in tests).
     static void reset();
 

@@ -21,7 +21,6 @@ constexpr double kDownScale = 0.9;
 constexpr double kMinPressAlpha = 0.7;
 
 constexpr double kIconRadius = 20;
-constexpr double kLabelSize = 17;
 
 // The frame of `symbol` labelled `name`; 0 when it has none.
 int labelledFrame(const platform::Library& library, std::string_view symbol,

@@ -37,6 +37,8 @@ public:
     static constexpr int kBareIcon = 2;
     static constexpr int kAchievementCard = 3;
     static constexpr int kPlainText = 4;
+    // The size of a text button's label.
+    static constexpr double kLabelSize = 17;
 
     // Builds the button in state 0. A first or second parameter "this_button" stands
     // for the button itself.

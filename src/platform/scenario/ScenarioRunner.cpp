@@ -206,6 +206,11 @@ Done ScenarioRunner::act(const Key& k) {
     return std::nullopt;
 }
 
+Done ScenarioRunner::act(const TypeText& t) {
+    app_->handle(InputEvent{InputEvent::Type::TextTyped, {}, t.text});
+    return std::nullopt;
+}
+
 // --- the game ---
 
 Done ScenarioRunner::act(const Goto& g) {
@@ -328,7 +333,8 @@ Answer<std::string> readScript(const std::string& path) {
 
 } // namespace
 
-int runScenarioFile(const std::string& path, HeadlessSession& session, std::ostream& out) {
+int runScenarioFile(const std::string& path, HeadlessSession& session, std::ostream& out,
+                    bool gameTime) {
     Answer<std::string> text = readScript(path);
     if (!text) {
         out << "cannot run the scenario " << path << ": " << text.why << std::endl;
@@ -336,9 +342,8 @@ int runScenarioFile(const std::string& path, HeadlessSession& session, std::ostr
     }
     ScenarioRunner runner(session);
     const int result = runner.run(parseScript(*text.value), out);
-    // The game time the script covered goes to the error stream, beside the report: the
-    // playthrough benchmark reads it (bench/playthrough.sh).
-    std::cerr << "game time: " << runner.gameSeconds() << " s" << std::endl;
+    // For the playthrough benchmark (bench/playthrough.sh), after the report.
+    if (gameTime) out << "game time: " << runner.gameSeconds() << " s" << std::endl;
     return result;
 }
 

@@ -58,6 +58,7 @@ private:
     Done act(const scenario::Drag&);
     Done act(const scenario::Circle&);
     Done act(const scenario::Key&);
+    Done act(const scenario::TypeText&);
     Done act(const scenario::Goto&);
     Done act(const scenario::Open&);
     Done act(const scenario::Give&);
@@ -103,6 +104,8 @@ private:
 
 // Reads, parses and runs a scenario file. A file that cannot be read is reported on
 // `out` and gives exit status 1.
-int runScenarioFile(const std::string& path, HeadlessSession& session, std::ostream& out);
+// Runs the script at `path`; with `gameTime` the report ends with the game seconds it covered.
+int runScenarioFile(const std::string& path, HeadlessSession& session, std::ostream& out,
+                    bool gameTime = false);
 
 } // namespace platform

@@ -137,9 +137,11 @@ Action circle(Cursor& c) {
 }
 
 Action key(Cursor& c) {
-    std::string k = c.word("a key (back or fullscreen)");
+    std::string k = c.word("a key (back, fullscreen or backspace)");
     if (k == "fullscreen") return Key{InputEvent::Type::FullscreenToggle};
-    if (k != "back" && !c.failed()) c.fail("unknown key \"" + k + "\" (back or fullscreen)");
+    if (k == "backspace") return Key{InputEvent::Type::TextErased};
+    if (k != "back" && !c.failed())
+        c.fail("unknown key \"" + k + "\" (back, fullscreen or backspace)");
     return Key{InputEvent::Type::Back};
 }
 
@@ -220,6 +222,7 @@ Action action(std::string_view keyword, Cursor& c, bool& known) {
     if (keyword == "drag") return drag(c);
     if (keyword == "circle") return circle(c);
     if (keyword == "key") return key(c);
+    if (keyword == "type") return TypeText{c.text("a quoted text")};
     if (keyword == "goto") return Goto{c.integer("a position number")};
     if (keyword == "open") return Open{c.text("a screen name")};
     if (keyword == "give") return Give{c.integer("an item number")};

@@ -63,6 +63,10 @@ struct Circle {
 struct Key {
     InputEvent::Type type = InputEvent::Type::Back;
 };
+// Text typed on the keyboard, as the window reports it: whole characters.
+struct TypeText {
+    std::string text;
+};
 struct Goto {
     int position = 0;
 };
@@ -163,8 +167,9 @@ struct WaitUntil {
     Check check;
 };
 
-using Action = std::variant<Wait, WaitUntil, Frames, Move, Press, Drag, Circle, Key, Goto, Open,
-                            Give, SetStore, NetOffline, NetAnswer, Restart, Screenshot, Print>;
+using Action =
+    std::variant<Wait, WaitUntil, Frames, Move, Press, Drag, Circle, Key, TypeText, Goto, Open,
+                 Give, SetStore, NetOffline, NetAnswer, Restart, Screenshot, Print>;
 
 using Command = std::variant<Action, Check>;
 

@@ -115,6 +115,11 @@ double SdlFonts::textWidth(const std::string& font, double size, bool bold, std:
     return w * size / kMeasurePx;
 }
 
+bool SdlFonts::hasGlyph(const std::string& font, bool bold, char32_t codePoint) {
+    TTF_Font* measuring = face(font, kMeasurePx, bold);
+    return measuring && TTF_GlyphIsProvided32(measuring, static_cast<Uint32>(codePoint)) != 0;
+}
+
 double SdlFonts::lineHeight(const std::string& font, double size, bool bold) {
     TTF_Font* measuring = usableSize(size) ? face(font, kMeasurePx, bold) : nullptr;
     return measuring ? TTF_FontLineSkip(measuring) * size / kMeasurePx : 0;

@@ -37,6 +37,10 @@ public:
     double lineHeight(const std::string& font, double size, bool bold) override;
     double ascent(const std::string& font, double size, bool bold) override;
 
+    // True when the family's face (bold or regular) has a glyph of its own for the code
+    // point; false for an unknown family. A missing glyph is drawn as an empty box.
+    bool hasGlyph(const std::string& font, bool bold, char32_t codePoint);
+
     // An open face of the family at a whole pixel size; bold uses the bold file, or the
     // regular face with synthetic bold. Null for an unknown family. Owned by this object.
     TTF_Font* face(const std::string& font, int pixelSize, bool bold);

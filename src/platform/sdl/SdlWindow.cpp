@@ -63,6 +63,9 @@ std::unique_ptr<SdlWindow> SdlWindow::create(bool fullscreen, std::string& error
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, kDesignWidth / 4, kDesignHeight / 4);
+    // Typed text arrives as whole characters (composed accents, other scripts). Where
+    // text input would raise a screen keyboard (phones) it stays off.
+    if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();
     auto made = std::unique_ptr<SdlWindow>(new SdlWindow(window));
     if (fullscreen) made->setFullscreen(true);
     return made;
@@ -234,9 +237,16 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
     case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_SPACE) out.push_back({Type::HotspotsOff, {}});
         return;
+    case SDL_TEXTINPUT:
+        out.push_back({Type::TextTyped, {}, e.text.text});
+        return;
     case SDL_KEYDOWN: {
-        if (e.key.repeat) return;
         SDL_Keycode key = e.key.keysym.sym;
+        if (key == SDLK_BACKSPACE) { // held down, it goes on erasing
+            out.push_back({Type::TextErased, {}});
+            return;
+        }
+        if (e.key.repeat) return;
         if (key == SDLK_SPACE) {
             out.push_back({Type::HotspotsOn, {}});
         } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {

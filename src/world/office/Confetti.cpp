@@ -23,7 +23,7 @@ ClipPtr addConfetti(wereld1& world, platform::Clip& parent, double x, double y) 
     if (!world.thisWorld) return nullptr;
     ClipPtr piece = world.thisWorld->main.runtime.library.create("confettiMC", "stukje");
     if (!piece) return nullptr;
-    piece->gotoAndStop(randomBetween(world, 1, piece->totalFrames()));
+    piece->gotoAndStop(randomBetween(1, piece->totalFrames()));
     ClipPtr holder = platform::Clip::make("confetti");
     holder->x = x;
     holder->y = y;
@@ -41,13 +41,13 @@ void driftDown(wereld1& world, const ClipPtr& piece) {
     const double homeX = piece->x;
     const double homeY = piece->y;
     piece->y = homeY - kDriftHeight;
-    piece->x = homeX + randomRange(world, -50, 50);
-    piece->gotoAndStop(randomBetween(world, 1, piece->totalFrames()));
-    piece->rotation = randomRange(world, 0, 360);
-    const double seconds = std::max(kShortest, randomRange(world, 0, 6));
+    piece->x = homeX + randomIn(-50, 50);
+    piece->gotoAndStop(randomBetween(1, piece->totalFrames()));
+    piece->rotation = randomIn(0, 360);
+    const double seconds = std::max(kShortest, randomIn(0, 6));
     world.tween(piece, seconds,
-                {{Prop::X, homeX}, {Prop::Y, homeY}, {Prop::Rotation, randomRange(world, 0, 600)}},
-                platform::after(randomRange(world, 0, 6)));
+                {{Prop::X, homeX}, {Prop::Y, homeY}, {Prop::Rotation, randomIn(0, 600)}},
+                platform::after(randomIn(0, 6)));
 }
 
 } // namespace engine::office

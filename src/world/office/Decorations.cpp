@@ -109,22 +109,22 @@ void Decorations::placeBalloon(const WorldItem& object, int n) {
     const ClipPtr balloon = balloonOf(*object, n);
     if (!balloon) return;
     const ClipPtr shadow = shadowOf(*object, n);
-    balloon->x = randomRange(world, -kFloorWidth, kFloorWidth);
+    balloon->x = randomIn(-kFloorWidth, kFloorWidth);
     if (shadow) shadow->x = balloon->x;
     rest_[static_cast<std::size_t>(n)] = {balloon->x, balloon->y, balloon->rotation};
-    balloon->gotoAndStop(randomBetween(world, 1, kColours));
-    if (randomBetween(world, 1, kSpecialChance) == 1 && !specialChosen_ &&
+    balloon->gotoAndStop(randomBetween(1, kColours));
+    if (randomBetween(1, kSpecialChance) == 1 && !specialChosen_ &&
         engine().getProgress("achievement_unlocked" + std::to_string(kBalloonAchievement)) == 0) {
         balloon->gotoAndStop(kSpecial);
         specialChosen_ = true;
     }
-    if (randomBetween(world, 1, 2) == 1) return;
+    if (randomBetween(1, 2) == 1) return;
     // This one floats in from somewhere above.
-    const double seconds = randomRange(world, 4, 8);
+    const double seconds = randomIn(4, 8);
     world.tweenFrom(balloon, seconds,
-                    {{Prop::X, randomRange(world, -kFloorWidth, kFloorWidth)},
-                     {Prop::Y, randomRange(world, -400, 0)},
-                     {Prop::Rotation, balloon->rotation + randomRange(world, -500, 500)}});
+                    {{Prop::X, randomIn(-kFloorWidth, kFloorWidth)},
+                     {Prop::Y, randomIn(-400, 0)},
+                     {Prop::Rotation, balloon->rotation + randomIn(-500, 500)}});
     if (shadow) {
         shadow->alpha = 0;
         world.tween(shadow, kShadowFade, {{Prop::Alpha, 1}},
@@ -146,11 +146,11 @@ void Decorations::tapBalloon(const WorldItem& object, int n) {
     switch (balloon->currentFrame()) {
     case kSpecial:
         balloon->gotoAndStop(kSqueaked);
-        Sounds::playSound(anyOf(world, "Balloon_Squeak", 13), 0.9);
+        Sounds::playSound(anyOf("Balloon_Squeak", 13), 0.9);
         break;
     case kSqueaked:
         balloon->gotoAndStop(kPopped);
-        Sounds::playSound(anyOf(world, "Balloon_Pop", 4), 0.5);
+        Sounds::playSound(anyOf("Balloon_Pop", 4), 0.5);
         break;
     case kPopped:
         balloon->visible = false;
@@ -158,18 +158,18 @@ void Decorations::tapBalloon(const WorldItem& object, int n) {
         unlockAchievement(engine(), kBalloonAchievement);
         return;
     default:
-        Sounds::playSound(anyOf(world, "Balloon_Squeak", 13), 0.7);
+        Sounds::playSound(anyOf("Balloon_Squeak", 13), 0.7);
         break;
     }
     engine().main.runtime.tweens.killTweensOf(balloon.get());
     if (shadow) world.tween(shadow, kShadowFade, {{Prop::Alpha, 0}});
-    const double up = randomRange(world, 1, 2);
-    const double landX = rest_[static_cast<std::size_t>(n)].x + randomRange(world, -25, 25);
+    const double up = randomIn(1, 2);
+    const double landX = rest_[static_cast<std::size_t>(n)].x + randomIn(-25, 25);
     world.tween(
         balloon, up,
-        {{Prop::X, randomRange(world, -kFloorWidth, kFloorWidth)},
-         {Prop::Y, randomRange(world, -400, 0)},
-         {Prop::Rotation, balloon->rotation + randomRange(world, -500, 500)}},
+        {{Prop::X, randomIn(-kFloorWidth, kFloorWidth)},
+         {Prop::Y, randomIn(-400, 0)},
+         {Prop::Rotation, balloon->rotation + randomIn(-500, 500)}},
         platform::after(0, Ease::QuadOut, [this, object, n, landX] { land(object, n, landX); }));
 }
 
@@ -178,7 +178,7 @@ void Decorations::land(const WorldItem& object, int n, double x) {
     const ClipPtr balloon = balloonOf(*object, n);
     if (!balloon) return;
     const Rest& at = rest_[static_cast<std::size_t>(n)];
-    const double seconds = randomRange(world, 3, 6);
+    const double seconds = randomIn(3, 6);
     world.tween(balloon, seconds, {{Prop::X, x}, {Prop::Y, at.y}, {Prop::Rotation, at.rotation}},
                 platform::after(0, Ease::QuadInOut));
     if (const ClipPtr shadow = shadowOf(*object, n)) {

@@ -2,27 +2,44 @@
 
 #include "engine/managerScreen.h"
 
-#include <memory>
-#include <vector>
-
 namespace office {
 
+namespace {
+
+// The text of a one-text list, or of the byte list that earlier builds stored.
+std::string storedText(const engine::managerScreen& engine, std::string_view key) {
+    const std::string name(key);
+    const core::StoreTexts texts = engine.getStatusTexts(name);
+    if (!texts.empty()) return texts.front();
+    std::string text;
+    const core::StoreList bytes = engine.getStatusArray(name);
+    if (!bytes) return text;
+    text.reserve(bytes->size());
+    for (const int byte : *bytes)
+        if (byte > 0 && byte < 256) text.push_back(static_cast<char>(byte));
+    return text;
+}
+
+void storeText(engine::managerScreen& engine, std::string_view key, std::string_view text) {
+    engine.makeStatusTexts(std::string(key), {std::string(text)});
+}
+
+} // namespace
+
 std::string employeeName(const engine::managerScreen& engine) {
-    const core::StoreList list = engine.getStatusArray(std::string(kEmployeeNameKey));
-    std::string name;
-    if (!list) return name;
-    name.reserve(list->size());
-    for (const int byte : *list)
-        if (byte > 0 && byte < 256) name.push_back(static_cast<char>(byte));
-    return name;
+    return storedText(engine, kEmployeeNameKey);
 }
 
 void storeEmployeeName(engine::managerScreen& engine, std::string_view name) {
-    auto list = std::make_shared<std::vector<int>>();
-    list->reserve(name.size());
-    for (const char c : name)
-        list->push_back(static_cast<unsigned char>(c));
-    engine.makeStatusArray(std::string(kEmployeeNameKey), std::move(list));
+    storeText(engine, kEmployeeNameKey, name);
+}
+
+std::string employeePassword(const engine::managerScreen& engine) {
+    return storedText(engine, kEmployeePasswordKey);
+}
+
+void storeEmployeePassword(engine::managerScreen& engine, std::string_view password) {
+    storeText(engine, kEmployeePasswordKey, password);
 }
 
 std::string escapedForMarkup(std::string_view text) {

@@ -139,11 +139,11 @@ void Entrance::turnHandle(const WorldItem& object, bool release) {
     if (!release && world.clickedOn(handle)) {
         handleTurned_ = true;
         world.tween(inner, kHandleSeconds, {{Prop::Rotation, kHandleTurned}});
-        Sounds::playSound(anyOf(world, "Key_Press", 5), 0.2);
+        Sounds::playSound(anyOf("Key_Press", 5), 0.2);
     } else if (release && handleTurned_) {
         handleTurned_ = false;
         world.tween(inner, kHandleSeconds, {{Prop::Rotation, 0}});
-        Sounds::playSound(anyOf(world, "Key_Press", 5), 0.2);
+        Sounds::playSound(anyOf("Key_Press", 5), 0.2);
     }
 }
 

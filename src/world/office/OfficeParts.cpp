@@ -1,12 +1,14 @@
 #include "OfficeParts.h"
 
-#include "core/BaseClass.h"
+#include "EmployeeName.h"
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
+#include "platform/Random.h"
+#include "services/Language.h"
 #include "services/Sounds.h"
+#include "services/TxtHandler.h"
 
 #include <array>
-#include <string_view>
 
 namespace engine::office {
 
@@ -14,11 +16,44 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kStaff = {"brannik", "selwyk", "ilvana", "pervin"};
 
-platform::Random& randomOf(wereld1& world) {
-    return world.thisWorld->main.runtime.random;
+} // namespace
+
+std::string anyOf(std::string_view cue, int variants) {
+    return std::string(cue) + std::to_string(platform::Random::shared().between(1, variants));
 }
 
-} // namespace
+double randomIn(double lo, double hi) {
+    return platform::Random::shared().range(lo, hi);
+}
+
+int randomBetween(int lo, int hi) {
+    return platform::Random::shared().between(lo, hi);
+}
+
+platform::ClipPtr partOf(const platform::Clip& clip, std::string_view path) {
+    const platform::Clip* parent = &clip;
+    std::string_view rest = path;
+    for (std::size_t dot = rest.find('.'); dot != std::string_view::npos; dot = rest.find('.')) {
+        parent = parent->child(rest.substr(0, dot));
+        if (!parent) return nullptr;
+        rest.remove_prefix(dot + 1);
+    }
+    return parent->childPtr(rest);
+}
+
+int numberAfter(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return -1;
+    int number = 0;
+    for (const char c : name.substr(prefix.size())) {
+        if (c < '0' || c > '9' || number > 100000) return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+bool visible(const platform::ClipPtr& part) {
+    return part && part->visible;
+}
 
 void putAway(platform::Clip& part) {
     part.visible = false;
@@ -29,16 +64,19 @@ bool tappedShown(const wereld1& world, const platform::Clip* part) {
     return part && part->shownOnStage() && world.clickedOn(part);
 }
 
-std::string anyOf(wereld1& world, const std::string& cue, int variants) {
-    return cue + std::to_string(randomOf(world).between(1, variants));
+void fitLabel(const platform::Clip& clip, std::string_view path, std::string_view key) {
+    if (const platform::ClipPtr field = partOf(clip, path))
+        services::TxtHandler::fitTxt(*field, services::Language::checkWord(std::string(key)));
 }
 
-double randomRange(wereld1& world, double lo, double hi) {
-    return randomOf(world).range(lo, hi);
-}
-
-int randomBetween(wereld1& world, int lo, int hi) {
-    return randomOf(world).between(lo, hi);
+void fitTyped(const platform::Clip& clip, std::string_view path, std::string_view text) {
+    const platform::ClipPtr field = partOf(clip, path);
+    if (!field) return;
+    if (text.empty()) {
+        if (field->textField()) field->textField()->setText({});
+        return;
+    }
+    services::TxtHandler::fitTxt(*field, ::office::escapedForMarkup(text));
 }
 
 void unlockAchievement(managerScreen& engine, int number) {
@@ -58,6 +96,17 @@ void sayLine(wereld1& world, const std::string& key, double x, double y, const s
     if (!world.thisWorld) return;
     world.thisWorld->makeWolk(key, 1, x, y, side);
     services::Sounds::playSound(key, volume);
+}
+
+WorldItem asObject(const platform::ClipPtr& part, int number) {
+    WorldItem object;
+    if (!part) return object;
+    object.clip = part;
+    object.num = object.itemNum = number;
+    object.startScale = part->scaleX;
+    object.startX = part->x;
+    object.startY = part->y;
+    return object;
 }
 
 } // namespace engine::office

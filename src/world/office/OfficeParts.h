@@ -1,10 +1,15 @@
 #pragma once
 
-// Small pieces that many office views of the afternoon share: parts put out of the way,
-// random cues and numbers, achievements won, lines spoken without a face.
+// Small pieces that the office's views share: random sound variants and numbers, labels
+// filled from the translation table, parts looked up by path, tween timings, parts put out
+// of the way, achievements won and lines spoken without a face.
+#include "engine/WorldItem.h"
 #include "platform/Clip.h"
+#include "platform/Tweens.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class managerScreen;
@@ -17,26 +22,53 @@ namespace engine::office {
 // part that must not take taps is moved out of the view as well.
 inline constexpr double kOutOfView = 10000;
 
+// A cue followed by a random digit from 1 to `variants` ("Woosh" 1 to 10).
+std::string anyOf(std::string_view cue, int variants);
+// A random number in [lo, hi).
+double randomIn(double lo, double hi);
+// A random whole number in [lo, hi].
+int randomBetween(int lo, int hi);
+
+// The part at a dotted path below `clip` ("popup1.knop"), or null.
+platform::ClipPtr partOf(const platform::Clip& clip, std::string_view path);
+// The number after `prefix` in a child's name ("ding40" -> 40), or -1 when the name is
+// not the prefix followed by digits only.
+int numberAfter(std::string_view name, std::string_view prefix);
+
+// A part that is there and not hidden.
+bool visible(const platform::ClipPtr& part);
 // Hides the part and moves it out of the view.
 void putAway(platform::Clip& part);
 // True when the part exists, is shown on the stage and the pointer is on it.
 bool tappedShown(const wereld1& world, const platform::Clip* part);
 
-// A cue followed by a random number from 1 to `variants` ("Woosh" 1 to 10).
-std::string anyOf(wereld1& world, const std::string& cue, int variants);
-// Uniform in [lo, hi).
-double randomRange(wereld1& world, double lo, double hi);
-// Uniform whole number in [lo, hi].
-int randomBetween(wereld1& world, int lo, int hi);
+// Fits the translation of `key` into the text field at `path` (skipped when missing).
+void fitLabel(const platform::Clip& clip, std::string_view path, std::string_view key);
+// Fits a text the player typed into the field at `path`, shown exactly as typed (never
+// read as markup).
+void fitTyped(const platform::Clip& clip, std::string_view path, std::string_view text);
+
+// Tween options in one expression: a delay, an ease and what follows.
+inline platform::TweenOptions timing(double delay, platform::Ease ease = platform::Ease::QuadOut,
+                                     std::function<void()> then = {}) {
+    return platform::after(delay, ease, std::move(then));
+}
+inline platform::TweenOptions then(std::function<void()> step,
+                                   platform::Ease ease = platform::Ease::QuadOut) {
+    return timing(0, ease, std::move(step));
+}
 
 // Wins achievement `number`: its progress key and the star's notice.
 void unlockAchievement(managerScreen& engine, int number);
 // True when all four staff members have eaten their toastie.
 bool allHadLunch(const managerScreen& engine);
-
 // A line with no mouth to move: the black balloon with the key, and the voice line of
 // the same name at `volume`.
 void sayLine(wereld1& world, const std::string& key, double x, double y, const std::string& side,
              double volume);
+
+// A child clip of a view's object as an object of its own (the kitchen's small coffee
+// machine is set up as view 52's machine is).
+WorldItem asObject(const platform::ClipPtr& part, int number);
 
 } // namespace engine::office

@@ -165,7 +165,7 @@ void Party::tapCandles(const Clip& cake, int selectedNum) {
         if (tapped && selectedNum == kMatches && candle->currentFrame() == kUnlit) {
             candle->gotoAndStop(kLit);
             e.makeStatus("kaars" + std::to_string(n));
-            Sounds::playSound(anyOf(world, "Candle_On", 2), 0.4);
+            Sounds::playSound(anyOf("Candle_On", 2), 0.4);
         } else if (candle->currentFrame() == kUnlit) {
             ++unlit;
         }
@@ -313,7 +313,7 @@ void Party::excite() {
     for (int n = 0; n < kGuests; ++n)
         if (const ClipPtr g = guest(n))
             if (Clip* head = g->child("hoofd"))
-                head->gotoAndStop(randomBetween(world, 1, kHeadFrames));
+                head->gotoAndStop(randomBetween(1, kHeadFrames));
 }
 
 // Every guest moves by `by` (down when positive) and back, 0.3 s each way.
@@ -332,7 +332,7 @@ void Party::sway(int n) {
     const ClipPtr g = guest(n);
     if (!g || beweeg_ != 0) return;
     const double home = guestX_[static_cast<std::size_t>(n)];
-    const double to = g->x == home ? home + randomRange(world, -kSway, kSway) : home;
+    const double to = g->x == home ? home + randomIn(-kSway, kSway) : home;
     world.tween(g, 0.9, {{Prop::X, to}},
                 platform::after(0, Ease::QuadInOut, [this, n] { sway(n); }));
 }
@@ -343,15 +343,15 @@ void Party::makeOffice(const WorldItem& object) {
     if (!object || engine().getProgress(keys::kGameEnded) == 0) return;
     constexpr int kPieces = 30;
     for (int n = 0; n < kPieces; ++n) {
-        const ClipPtr holder = addConfetti(world, *object, randomRange(world, -300, 300),
-                                           200 + randomRange(world, 0, 20));
-        if (!holder || randomBetween(world, 1, 2) == 1) continue;
-        const double seconds = randomRange(world, 3, 9);
+        const ClipPtr holder = addConfetti(world, *object, randomIn(-300, 300),
+                                           200 + randomIn(0, 20));
+        if (!holder || randomBetween(1, 2) == 1) continue;
+        const double seconds = randomIn(3, 9);
         world.tweenFrom(holder, seconds,
-                        {{Prop::Y, holder->y - randomRange(world, 50, 550)},
-                         {Prop::Rotation, randomRange(world, 0, 600)}});
+                        {{Prop::Y, holder->y - randomIn(50, 550)},
+                         {Prop::Rotation, randomIn(0, 600)}});
         if (const ClipPtr piece = pieceOf(*holder))
-            world.tweenFrom(piece, 0.5, {{Prop::Y, -randomRange(world, 0, 100)}});
+            world.tweenFrom(piece, 0.5, {{Prop::Y, -randomIn(0, 100)}});
     }
 }
 

@@ -73,7 +73,7 @@ void Safe::pressKey(const WorldItem& object) {
         keyDown_ = key;
         pressed_.push_back(n);
         if (pressed_.size() > kCombination.size()) pressed_.pop_front();
-        Sounds::playSound(anyOf(world, "Key_Press", 5), 0.5);
+        Sounds::playSound(anyOf("Key_Press", 5), 0.5);
         return;
     }
 }

@@ -132,7 +132,7 @@ void SlidePuzzle::dropPiece(const WorldItem& object) {
         SlidePieces::drop(list_, dragged_, SlidePieces::closestSpot(spots, {piece->x, piece->y}));
     dragged_ = -1;
     placePieces(puzzle, true);
-    Sounds::playSound(anyOf(world, "Woosh", 10), 0.3);
+    Sounds::playSound(anyOf("Woosh", 10), 0.3);
     managerScreen& e = engine();
     e.makeStatusArray(kOrder, std::make_shared<std::vector<int>>(list_));
     if (SlidePieces::solved(list_)) solve(object);
@@ -143,7 +143,7 @@ void SlidePuzzle::solve(const WorldItem& object) {
     managerScreen& e = engine();
     e.makeStatus(kSolved);
     if (object->currentFrame() != 1) return;
-    Sounds::playSound(anyOf(world, "Woosh", 10), 0.7);
+    Sounds::playSound(anyOf("Woosh", 10), 0.7);
     const int other = world.currentPos == kCloseUp ? kPainting : kCloseUp;
     e.setFrame(object, kWhole, kWall);
     e.setOtherFrame(1, kWhole, other);

@@ -77,7 +77,7 @@ void Smoke::makeRook(const WorldItem& object) {
     Clip& smoke = *object;
     smoke.gotoAndStop(kThin);
     const int fog = e.getStatus(keys::kFog);
-    if (fog % 2 == 0) Sounds::playSound(anyOf(world, "Coughing", 7), 0.2, randomRange(world, 2, 5));
+    if (fog % 2 == 0) Sounds::playSound(anyOf("Coughing", 7), 0.2, randomIn(2, 5));
     if (e.getStatus(keys::kWind) != 0) {
         world.tween(object.clip, 7, {{Prop::Y, -450}});
         e.makeStatus(keys::kRook, kSmokeCleared);
@@ -148,8 +148,8 @@ void Smoke::showLight(Clip& smoke) {
         return;
     }
     light->visible = true;
-    light->x = randomRange(world, -kLight, kLight);
-    light->y = randomRange(world, -kLight, kLight);
+    light->x = randomIn(-kLight, kLight);
+    light->y = randomIn(-kLight, kLight);
     world.later(0.1, [this] {
         managerScreen& later = engine();
         if (later.getStatus(kLightTaps) != 0 || later.getStatus(kLightLineSpoken) != 0) return;
@@ -160,9 +160,9 @@ void Smoke::showLight(Clip& smoke) {
 
 // A cloud of the smoke wanders about its place, for as long as the view is shown.
 void Smoke::drift(const ClipPtr& cloud, double homeX, double homeY) {
-    const double seconds = randomRange(world, 3, 6);
-    const double x = homeX + randomRange(world, -kDrift, kDrift);
-    const double y = homeY + randomRange(world, -kDrift, kDrift);
+    const double seconds = randomIn(3, 6);
+    const double x = homeX + randomIn(-kDrift, kDrift);
+    const double y = homeY + randomIn(-kDrift, kDrift);
     platform::TweenOptions again;
     again.ease = Ease::QuadInOut;
     again.onComplete = [this, ref = platform::ClipRef(cloud), homeX, homeY] {
@@ -235,7 +235,7 @@ void Smoke::clickCrowBrannik(const WorldItem& object, int, bool release) {
     if (object->currentFrame() == 2 && !maskerTalked_) {
         maskerTalked_ = true;
         e.makeWolk("Brannik_crow2", 1, 0, -100, "none");
-        Sounds::playSound(anyOf(world, "Brannik_crow2", 3), 0.5);
+        Sounds::playSound(anyOf("Brannik_crow2", 3), 0.5);
     }
 }
 

@@ -50,7 +50,7 @@ void Dorrin::updateDorrin(const WorldItem& object) {
         return;
     }
     if (++mouthFrames_ % kMouthEvery == 0)
-        mouth->gotoAndStop(randomBetween(world, 1, mouth->totalFrames()));
+        mouth->gotoAndStop(randomBetween(1, mouth->totalFrames()));
 }
 
 void Dorrin::clickDorrin(const WorldItem& object, int, bool release) {

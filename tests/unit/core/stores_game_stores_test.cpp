@@ -62,6 +62,7 @@ void expectSameStore(const ValueStore& a, const ValueStore& b, const std::string
         if (listA) {
             EXPECT_EQ(*listA, *listB) << name << " " << keyA;
         }
+        EXPECT_EQ(a.getTexts(keyA), b.getTexts(keyB)) << name << " " << keyA;
     }
 }
 
@@ -79,6 +80,7 @@ GameStores filledStores() {
     s.achievementArray.set("achievement_7");
     s.statusArray[1].set("door", 4);
     s.statusArray[1].setList("order", listOf({3, -1, 70000000}));
+    s.statusArray[1].setTexts("employee_name", {"Zoë <b>&"});
     s.statusArray[10].set("last", 9);
     s.inventNumArray[1] = 5;
     s.inventNumArray[161] = -2;
@@ -179,6 +181,41 @@ TEST_F(GameStoresTest, AStatusListSharedByTwoKeysStaysShared) {
     EXPECT_NE(a, after.statusArray[1].getList("own"));
     a->push_back(3);
     EXPECT_EQ(*after.statusArray[3].getList("c"), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(GameStoresTest, AListOfTextsIsAnArrayOfStringsInTheRecord) {
+    GameStores before;
+    before.statusArray[1].setTexts("employee_name", {"Zoë O'Neil"});
+    before.statusArray[1].setList("bytes", listOf({90, 111}));
+    amf::ObjectPtr record = throughBytes(before.toRecord(nullptr));
+    ASSERT_TRUE(record);
+    const amf::Array& level = arrayAt(arrayMember(*record, "statusArray"), 1);
+    const amf::Array& name = arrayAt(arrayAt(level, 0), 1);
+    ASSERT_EQ(name.dense.size(), 1u);
+    EXPECT_EQ(name.dense[0], amf::Value{std::string("Zoë O'Neil")});
+
+    GameStores after;
+    std::string why;
+    ASSERT_TRUE(after.fromRecord(*record, why)) << why;
+    EXPECT_EQ(after.statusArray[1].getTexts("employee_name"), (core::StoreTexts{"Zoë O'Neil"}));
+    EXPECT_FALSE(after.statusArray[1].getList("employee_name"));
+    EXPECT_EQ(after.statusArray[1].get("employee_name"), 0) << "a text list reads 0";
+    EXPECT_TRUE(after.statusArray[1].getTexts("bytes").empty()) << "numbers stay numbers";
+    ASSERT_TRUE(after.statusArray[1].getList("bytes"));
+}
+
+TEST_F(GameStoresTest, AnArrayMixingTextsAndNumbersIsAListOfNumbers) {
+    amf::ObjectPtr record = GameStores{}.toRecord(nullptr);
+    amf::ArrayPtr level = amf::makeArray(
+        {amf::makeArray({amf::Value{std::string("mixed")},
+                         amf::makeArray({amf::Value{std::string("a")}, amf::Value{7}})})});
+    for (auto& [name, value] : record->members)
+        if (name == "statusArray") std::get<amf::ArrayPtr>(value)->dense[1] = level;
+    GameStores back;
+    std::string why;
+    ASSERT_TRUE(back.fromRecord(*record, why)) << why;
+    ASSERT_TRUE(back.statusArray[1].getList("mixed"));
+    EXPECT_EQ(*back.statusArray[1].getList("mixed"), (std::vector<int>{0, 7}));
 }
 
 TEST_F(GameStoresTest, OtherMembersOfTheRecordStayAsTheyWere) {

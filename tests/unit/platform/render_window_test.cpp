@@ -4,6 +4,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL2/SDL.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -179,7 +180,9 @@ TEST_F(RenderWindow, KeysWindowAndAppEventsBecomeGameEvents) {
         {key(SDLK_RETURN, KMOD_LALT), Type::FullscreenToggle},
         {key(SDLK_RETURN), std::nullopt},
         {key(SDLK_ESCAPE, KMOD_NONE, 1), std::nullopt}, // a held key repeating
-        {key(SDLK_a), std::nullopt},
+        {key(SDLK_a), std::nullopt},                    // its character comes as text
+        {key(SDLK_BACKSPACE), Type::TextErased},
+        {key(SDLK_BACKSPACE, KMOD_NONE, 1), Type::TextErased}, // held, it goes on erasing
         {key(SDLK_SPACE), Type::HotspotsOn},
         {key(SDLK_SPACE, KMOD_NONE, 1), std::nullopt},
         {keyUp(SDLK_SPACE), Type::HotspotsOff},
@@ -201,6 +204,16 @@ TEST_F(RenderWindow, KeysWindowAndAppEventsBecomeGameEvents) {
         ASSERT_EQ(made.size(), 1u);
         EXPECT_EQ(made.front().type, *c.expected);
     }
+}
+
+TEST_F(RenderWindow, TypedTextArrivesAsWholeCharacters) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "Zoë 金");
+    auto made = translate(e);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made.front().type, Type::TextTyped);
+    EXPECT_EQ(made.front().text, "Zoë 金");
 }
 
 TEST_F(RenderWindow, PollTakesQueuedEvents) {

@@ -98,6 +98,10 @@ TEST(ScriptParse, Actions) {
     parsesAs<Key>("key fullscreen",
                   [](const Key& k) { EXPECT_EQ(k.type, InputEvent::Type::FullscreenToggle); });
     parsesAs<Key>("key back", [](const Key& k) { EXPECT_EQ(k.type, InputEvent::Type::Back); });
+    parsesAs<Key>("key backspace",
+                  [](const Key& k) { EXPECT_EQ(k.type, InputEvent::Type::TextErased); });
+    parsesAs<TypeText>("type \"Zoë O'Neil\"",
+                       [](const TypeText& t) { EXPECT_EQ(t.text, "Zoë O'Neil"); });
     parsesAs<Goto>("goto 7", [](const Goto& g) { EXPECT_EQ(g.position, 7); });
     parsesAs<Open>("open \"credits\"", [](const Open& o) { EXPECT_EQ(o.screen, "credits"); });
     parsesAs<Give>("give 12", [](const Give& g) { EXPECT_EQ(g.item, 12); });

@@ -62,8 +62,29 @@ TEST(EmployeeName, RoundTripsThroughTheLevelStatus) {
     EXPECT_EQ(office::employeeName(*engine), "") << "none typed yet";
     office::storeEmployeeName(*engine, "Zoë O'Neil");
     EXPECT_EQ(office::employeeName(*engine), "Zoë O'Neil");
+    EXPECT_EQ(engine->getStatusTexts(std::string(office::kEmployeeNameKey)),
+              (core::StoreTexts{"Zoë O'Neil"}))
+        << "one text, as typed";
     engine->makeStatus(std::string(office::kEmployeeNameKey), 5);
     EXPECT_EQ(office::employeeName(*engine), "") << "a number is no name";
+}
+
+TEST(EmployeeName, TheByteListOfEarlierSavesIsStillRead) {
+    testing_support::GameFixture game;
+    game.start();
+    game.base().openScreen("manager");
+    game.wait(1);
+    auto* engine = dynamic_cast<managerScreen*>(game.base().runningScreen.get());
+    ASSERT_TRUE(engine);
+    const std::string typed = "Zoë <b>";
+    auto bytes = std::make_shared<std::vector<int>>();
+    for (const char c : typed)
+        bytes->push_back(static_cast<unsigned char>(c));
+    engine->makeStatusArray(std::string(office::kEmployeeNameKey), bytes);
+    EXPECT_EQ(office::employeeName(*engine), typed);
+    office::storeEmployeeName(*engine, "Ann");
+    EXPECT_EQ(office::employeeName(*engine), "Ann") << "a new name replaces the old form";
+    EXPECT_FALSE(engine->getStatusArray(std::string(office::kEmployeeNameKey)));
 }
 
 } // namespace

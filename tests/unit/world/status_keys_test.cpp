@@ -22,8 +22,6 @@ namespace fs = std::filesystem;
 // Keys that built views read and only views still to be built write. A view that comes
 // to write one takes it off this list.
 const std::set<std::string> kWrittenByViewsToCome = {
-    "all_vuilnis", // the bin, full
-    "usb_in",      // publishing on the laptop
 };
 
 struct Source {

@@ -1,0 +1,56 @@
+#include "Globe.h"
+
+#include "OfficeParts.h"
+#include "engine/managerScreen.h"
+#include "engine/objectClass.h"
+#include "engine/wereld1.h"
+#include "services/Sounds.h"
+
+namespace engine::office {
+
+namespace {
+
+using platform::Ease;
+using platform::Prop;
+using services::Sounds;
+
+constexpr int kShut = 1;
+constexpr int kOpen = 2;
+constexpr int kCup = 2;
+constexpr const char* kCupTakenKey = "kopje_uit_globe";
+
+} // namespace
+
+void Globe::makeGlobe(const WorldItem& object) {
+    if (!object) return;
+    if (const platform::ClipPtr cup = object->childPtr("kopje"))
+        cup->visible = engine().getStatus(kCupTakenKey) == 0;
+}
+
+void Globe::clickGlobe(const WorldItem& object, int, bool release) {
+    if (!release || !object) return;
+    managerScreen& screen = engine();
+    const auto on = [this, &object](const char* part) {
+        const platform::ClipPtr p = object->childPtr(part);
+        return visible(p) && world.clickedOn(p.get());
+    };
+    if (object->currentFrame() == kShut) {
+        if (!on("klep1")) return;
+        screen.setFrame(object, kOpen, kWall);
+        makeGlobe(object);
+        if (const platform::ClipPtr lid = object->childPtr("klep2"))
+            world.tweenFrom(lid, 0.7, {{Prop::Rotation, 0}}, timing(0, Ease::ElasticOut));
+        Sounds::playSound("Grill_Open", 0.5);
+        return;
+    }
+    if (on("klep2")) {
+        screen.setFrame(object, kShut, kWall);
+        if (const platform::ClipPtr lid = object->childPtr("klep1"))
+            world.tweenFrom(lid, 0.7, {{Prop::Rotation, 70}}, timing(0, Ease::BounceOut));
+        Sounds::playSound("Grill_Open", 0.5);
+        return;
+    }
+    if (on("kopje")) world.objects->getInsideItem(object->childPtr("kopje"), kCup, kCupTakenKey);
+}
+
+} // namespace engine::office

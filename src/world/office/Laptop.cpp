@@ -1,0 +1,145 @@
+// The laptop (view 7). The crashed show drops the player here; Brannik's USB stick goes
+// into it to publish the game (the keyboard, view 94); after the show and after the end
+// its screen follows the day; the second stick from the safe plays a teaser.
+#include "Laptop.h"
+
+#include "LaptopParts.h"
+#include "OfficeParts.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
+#include "services/Sounds.h"
+#include "services/urlClass.h"
+#include "world/SharedKeys.h"
+
+namespace engine::office {
+
+namespace {
+
+using platform::Prop;
+using services::Sounds;
+
+constexpr int kStage = 10;
+constexpr int kPodium = 1; // the stage's object 1
+constexpr int kClosedCurtain = 1;
+constexpr int kLaptopView = 7;
+constexpr int kKeyboardView = 94;
+constexpr int kPasswordView = 89;
+constexpr int kUsbStick = 10;
+constexpr int kSecondStick = 46;
+constexpr int kStickInFrame = 2; // the laptop's own recorded frame with the stick in
+
+constexpr const char* kSecretStickKey = "secret_stick";
+constexpr const char* kBlinkedKey = "pijl_knipper";
+
+// The mouse slides on its pad.
+constexpr double kMouseMinX = 323, kMouseMaxX = 400;
+constexpr double kMouseMinY = 200, kMouseMaxY = 300;
+
+// The back arrow blinks once ever, a second after the first arrival.
+constexpr double kBlinkDelay = 1;
+constexpr double kBlinkHalf = 0.3;
+constexpr int kBlinkRepeats = 5;
+
+constexpr const char* kTeaserPage = "teaser";
+constexpr const char* kTeaserPageChinese = "teaser_chinese";
+
+} // namespace
+
+Laptop::~Laptop() {
+    if (const platform::ClipPtr arrow = blinking_.lock()) arrow->alpha = 1;
+}
+
+void Laptop::makeLaptop(const WorldItem& object) {
+    if (!object) return;
+    managerScreen& screen = engine();
+    if (screen.getProgress(keys::kGameEnded) != 0) {
+        screen.setOtherFrame(kPodium, kClosedCurtain, kStage); // where the act selection waits
+        if (screen.getSetting("testingMode") != 0) screen.makePrevious(kStage, kLaptopView, true);
+    }
+    if (const platform::ClipPtr scherm = object->childPtr("scherm"))
+        scherm->gotoAndStop(laptopScreenFrame(screen, object->currentFrame() == kStickInFrame));
+    if (const platform::ClipPtr stick = object->childPtr("secret_stick"))
+        stick->visible = screen.getStatus(kSecretStickKey) != 0;
+    if (screen.pijlD.clip) screen.pijlD.clip->alpha = 1;
+    if (screen.getStatus(kBlinkedKey) == 0) {
+        screen.makeStatus(kBlinkedKey);
+        world.later(kBlinkDelay, [this] { blinkTheBackArrow(); });
+    }
+}
+
+void Laptop::blinkTheBackArrow() {
+    managerScreen& screen = engine();
+    if (screen.currentPos < 5 || screen.currentPos > 10) return;
+    const platform::ClipPtr arrow = screen.clip() ? screen.clip()->childPtr("pijlD") : nullptr;
+    if (!arrow) return;
+    platform::TweenOptions blink;
+    blink.repeat = kBlinkRepeats;
+    blink.yoyo = true;
+    blink.onComplete = [this] { blinking_.reset(); };
+    blinking_ = arrow;
+    world.tween(arrow, kBlinkHalf, {{Prop::Alpha, 0}}, blink);
+}
+
+void Laptop::clickLaptop(const WorldItem& object, int selectedNum, bool release) {
+    if (!object) return;
+    managerScreen& screen = engine();
+    const platform::ClipPtr briefje = object->childPtr("briefje");
+    if (release && visible(briefje) && world.clickedOn(briefje.get()))
+        screen.moveRoom(kPasswordView);
+
+    if (release && selectedNum == kUsbStick) {
+        screen.setFrame(object, kStickInFrame);
+        screen.useItem();
+        if (const platform::ClipPtr scherm = object->childPtr("scherm"))
+            scherm->gotoAndStop(kScreenStickIn);
+        screen.makeStatus(keys::kUsbIn);
+        Sounds::playSound("USBStick_Plug", 0.9);
+        return;
+    }
+    if (release && selectedNum == kSecondStick) {
+        if (const platform::ClipPtr stick = object->childPtr("secret_stick")) stick->visible = true;
+        screen.makeStatus(kSecretStickKey);
+        screen.useItem();
+        makeLaptop(object);
+        Sounds::playSound("USBStick_Plug", 0.9);
+        return;
+    }
+    const platform::ClipPtr stick = object->childPtr("secret_stick");
+    if (release && visible(stick) && world.clickedOn(stick.get())) {
+        stick->visible = false;
+        screen.makeStatus(kSecretStickKey, 0);
+        screen.setInventory(kSecondStick);
+        makeLaptop(object);
+        return;
+    }
+    const platform::ClipPtr mouse = object->childPtr("mouse");
+    if (!release && mouse && world.clickedOn(mouse.get())) {
+        screen.makeDragThing(mouse, kMouseMinX, kMouseMaxX, kMouseMinY, kMouseMaxY);
+        Sounds::playRadio("slider", 0.1, true);
+        return;
+    }
+    if (release) tapScreen(object);
+}
+
+void Laptop::tapScreen(const WorldItem& object) {
+    const platform::ClipPtr scherm = object->childPtr("scherm");
+    if (!scherm || !world.clickedOn(scherm.get())) return;
+    switch (scherm->currentFrame()) {
+    case kScreenStickIn:
+        engine().moveRoom(kKeyboardView);
+        break;
+    case kScreenAfterEnd:
+        engine().moveRoom(kStage);
+        break;
+    case kScreenSecondStick:
+        services::urlClass::openUrl(services::urlClass::fixedPage(kTeaserPage));
+        break;
+    case kScreenSecondStickChinese:
+        services::urlClass::openUrl(services::urlClass::fixedPage(kTeaserPageChinese));
+        break;
+    default:
+        break; // before the stick and after the show the screen only shows the day
+    }
+}
+
+} // namespace engine::office

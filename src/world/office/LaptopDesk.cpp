@@ -1,0 +1,42 @@
+#include "LaptopDesk.h"
+
+#include "LaptopParts.h"
+#include "OfficeParts.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
+#include "world/SharedKeys.h"
+
+namespace engine::office {
+
+namespace {
+
+constexpr int kLaptopView = 7;
+constexpr int kPasswordView = 89;
+constexpr int kNelvaryView = 88;
+
+} // namespace
+
+void LaptopDesk::makeTafel(const WorldItem& object) {
+    if (!object) return;
+    const managerScreen& screen = engine();
+    if (const platform::ClipPtr nelvary = object->childPtr("nelvary"))
+        nelvary->visible = screen.getProgress(keys::kGameEnded) != 0;
+    if (const platform::ClipPtr small = partOf(*object, "laptop.scherm"))
+        small->gotoAndStop(laptopScreenFrame(screen, screen.getStatus(keys::kUsbIn) != 0));
+}
+
+void LaptopDesk::clickTafel(const WorldItem& object, int, bool release) {
+    if (!release || !object) return;
+    managerScreen& screen = engine();
+    const auto on = [this, &object](const char* part) {
+        const platform::ClipPtr p = object->childPtr(part);
+        return visible(p) && world.clickedOn(p.get());
+    };
+    if (on("laptop"))
+        screen.moveRoom(kLaptopView);
+    else if (on("briefje"))
+        screen.moveRoom(kPasswordView);
+    if (on("nelvary")) screen.moveRoom(kNelvaryView);
+}
+
+} // namespace engine::office

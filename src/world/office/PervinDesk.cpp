@@ -1,0 +1,116 @@
+// Pervin's desk (view 58, and his desk object 58 on wall 1). Empty in the morning; after
+// the show he is in, sorry to be late, with the fridge's handle that he found in the
+// hallway. From the cake on he sits back.
+#include "PervinDesk.h"
+
+#include "OfficeParts.h"
+#include "engine/managerScreen.h"
+#include "engine/objectClass.h"
+#include "engine/wereld1.h"
+#include "world/SharedKeys.h"
+
+namespace engine::office {
+
+namespace {
+
+using platform::Ease;
+using platform::Prop;
+
+constexpr int kCardsView = 100;
+constexpr int kCakePiece = 19;
+constexpr int kFridgeHandle = 18;
+
+// The desk's frames (shown from the keys on every entry).
+constexpr int kEmpty = 1;
+constexpr int kArrived = 2;
+constexpr int kArmUp = 3;
+constexpr int kSitsBack = 5;
+
+constexpr const char* kLunchKey = "pervin_lunch";
+constexpr const char* kSorryKey = "pervin_says_sorry";
+constexpr const char* kHandleKey = "pervin_gepakt";
+
+constexpr double kArmRise = 50;
+
+// What he says as the afternoon goes on.
+constexpr DayLine kDayLines[] = {
+    {keys::kEndBimlow, kLunchKey, "Pervin_lunch"},
+    {"wind", "taart_ordered", "Pervin_cake"},
+    {"ilvana_cake", "all_vuilnis", "Pervin_cleaning"},
+    {"all_vuilnis", "garlands", "Pervin_decorate"},
+    {"garlands", keys::kAllPeople, "Pervin_arrive"},
+};
+constexpr double kHandleLift = -70;
+
+} // namespace
+
+void PervinDesk::makeLegeTafel(const WorldItem& object) {
+    if (!object) return;
+    const managerScreen& screen = engine();
+    if (set("taart_in_room") || screen.getProgress(keys::kGameEnded) != 0)
+        object->gotoAndStop(kSitsBack);
+    else if (set(keys::kEndBimlow) && !set(keys::kAllPeople))
+        object->gotoAndStop(kArrived);
+}
+
+void PervinDesk::clickLegeTafel(const WorldItem& object, int selectedNum, bool release) {
+    if (!release || !object) return;
+    managerScreen& screen = engine();
+    const int frame = object->currentFrame();
+
+    const platform::ClipPtr cards = object->childPtr("kaartjes");
+    if (visible(cards) && world.clickedOn(cards.get())) {
+        screen.moveRoom(kCardsView);
+        return;
+    }
+    if (frame == kEmpty) return;
+    if (selectedNum == kCakePiece && !talking()) {
+        say(object, "Pervin_piece");
+        return;
+    }
+    if (frame == kArrived && !talking() && !set(kSorryKey)) {
+        screen.makeStatus(kSorryKey);
+        say(object, "Pervin_late");
+        return;
+    }
+    if (frame == kArrived && !talking() && !set(kHandleKey)) {
+        liftArm(object);
+        return;
+    }
+    const platform::ClipPtr arm = object->childPtr("arm");
+    if (frame == kArmUp && arm && world.clickedOn(arm.get()) && arm->currentFrame() == 1 &&
+        !moving_) {
+        handOverHandle(object);
+        return;
+    }
+    if (!set(kLunchKey) && !talking() &&
+        world.feedToastie(object->childPtr("hoofd"), speaker_, selectedNum))
+        return;
+    if (!talking()) sayLineOfTheDay(object, kDayLines);
+}
+
+// He found the fridge's handle in the hallway and holds it up.
+void PervinDesk::liftArm(const WorldItem& object) {
+    object->gotoAndStop(kArmUp);
+    say(object, "Pervin_hallway");
+    if (const platform::ClipPtr arm = object->childPtr("arm"))
+        world.tweenFrom(arm, 0.7, {{Prop::Y, arm->y + kArmRise}}, timing(0, Ease::BackOut));
+}
+
+void PervinDesk::handOverHandle(const WorldItem& object) {
+    moving_ = true;
+    const platform::ClipPtr arm = object->childPtr("arm");
+    const platform::ClipPtr handle = arm->childPtr("ding");
+    const auto given = [this, armRef = platform::ClipRef(arm)] {
+        engine().makeStatus(kHandleKey);
+        if (const platform::ClipPtr a = armRef.lock()) a->gotoAndStop(2);
+        engine().setInventory(kFridgeHandle);
+    };
+    if (!handle) {
+        given();
+        return;
+    }
+    world.tween(handle, 0.3, {{Prop::Y, kHandleLift}}, then(given, Ease::BackOut));
+}
+
+} // namespace engine::office

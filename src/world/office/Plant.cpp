@@ -1,0 +1,67 @@
+// The plant (view 92). A press tilts it and ruffles its leaves, a release lets it swing
+// back; after three pulls the next press throws it over.
+#include "Plant.h"
+
+#include "OfficeParts.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
+#include "services/Sounds.h"
+
+namespace engine::office {
+
+namespace {
+
+using platform::Ease;
+using platform::Prop;
+using services::Sounds;
+
+constexpr const char* kFallenKey = "plant_gevallen";
+constexpr int kPullsBeforeItFalls = 3;
+constexpr double kFall = 600;
+
+} // namespace
+
+void Plant::clickPlant(const WorldItem& object, int, bool release) {
+    if (!object) return;
+    const bool fallen = engine().getStatus(kFallenKey) != 0;
+    if (!release) {
+        if (step_ >= kPullsBeforeItFalls && !fallen)
+            tipOver(object);
+        else
+            pull(object);
+    } else if (!fallen) {
+        letGo(object);
+    }
+}
+
+void Plant::tipOver(const WorldItem& object) {
+    world.tween(object.clip, 0.3, {{Prop::Rotation, -90}});
+    world.tween(object.clip, 0.6, {{Prop::Y, object->y + kFall}}, timing(0.2));
+    engine().makeStatus(kFallenKey);
+    Sounds::playSound(anyOf("Woosh", 10), 0.7);
+    Sounds::playSound("Pot_Cracks", 0.7);
+}
+
+// The leaves are the plant's child clips (the pot is drawn on the plant itself).
+void Plant::pull(const WorldItem& object) {
+    world.tween(object.clip, 0.3, {{Prop::Rotation, -5.0 - 5.0 * step_}});
+    for (const platform::ClipPtr& leaf : object->children()) {
+        if (!leaf->symbol()) continue;
+        const double rest = rest_.try_emplace(leaf.get(), leaf->rotation).first->second;
+        leaf->rotation = rest;
+        world.tween(leaf, 0.7, {{Prop::Rotation, rest - randomIn(0, 15)}});
+    }
+}
+
+void Plant::letGo(const WorldItem& object) {
+    world.tween(object.clip, 0.7, {{Prop::Rotation, 0}}, timing(0, Ease::BounceOut));
+    for (const platform::ClipPtr& leaf : object->children()) {
+        const auto rest = rest_.find(leaf.get());
+        if (rest == rest_.end()) continue;
+        world.tween(leaf, 0.7 + randomIn(0, 1), {{Prop::Rotation, rest->second}});
+    }
+    ++step_;
+    Sounds::playSound(anyOf("Woosh", 10), 0.4);
+}
+
+} // namespace engine::office

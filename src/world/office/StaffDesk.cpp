@@ -1,0 +1,35 @@
+#include "StaffDesk.h"
+
+#include "engine/managerScreen.h"
+#include "engine/objectClass.h"
+#include "engine/wereld1.h"
+
+#include <string_view>
+
+namespace engine::office {
+
+void StaffDesk::say(const WorldItem& desk, const char* line, const char* speaker) {
+    world.talkNow(desk->childPtr("hoofd"), line, side_, speaker ? speaker : speaker_);
+}
+
+bool StaffDesk::talking() const {
+    return world.objects->talking;
+}
+
+bool StaffDesk::set(const char* key) const {
+    const managerScreen& screen = engine();
+    if (std::string_view(key) == "garlands")
+        return screen.getStatus("vlaggen1") != 0 && screen.getStatus("vlaggen2") != 0;
+    return screen.getStatus(key) != 0;
+}
+
+bool StaffDesk::sayLineOfTheDay(const WorldItem& desk, std::span<const DayLine> lines) {
+    for (const DayLine& l : lines) {
+        if (!set(l.after) || set(l.before)) continue;
+        say(desk, l.line);
+        return true;
+    }
+    return false;
+}
+
+} // namespace engine::office

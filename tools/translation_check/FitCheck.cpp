@@ -1,0 +1,180 @@
+#include "FitCheck.h"
+
+#include "engine/WolkMC.h"
+#include "platform/Library.h"
+#include "platform/TextMarkup.h"
+#include "services/Language.h"
+#include "services/TxtHandler.h"
+#include "ui/ButtonMC.h"
+#include "ui/TextMC.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace translation_check {
+
+using services::Language;
+
+namespace {
+
+// Wide enough for any one-line text: balloons and buttons are measured unbounded and
+// then sized to their text.
+constexpr double kUnbounded = 4000;
+
+std::string units(double value) {
+    return std::to_string(static_cast<long>(std::lround(value)));
+}
+
+std::string size(double width, double height) {
+    return units(width) + " x " + units(height);
+}
+
+// The words of a text as a line breaker sees them: runs between spaces, and every
+// CJK character on its own (a line may break around any of them).
+std::vector<std::string> wordsOf(std::string_view markup) {
+    std::vector<std::string> words(1);
+    auto endWord = [&words] {
+        if (!words.back().empty()) words.emplace_back();
+    };
+    for (const platform::MarkupLine& line : platform::parseMarkup(markup)) {
+        for (const platform::StyledSpan& span : line) {
+            for (std::size_t pos = 0; pos < span.text.size();) {
+                std::size_t start = pos;
+                char32_t cp = platform::utf8::decode(span.text, pos);
+                if (cp == ' ' || cp == 0xA0 || platform::textclass::isCjk(cp)) {
+                    endWord();
+                    continue;
+                }
+                words.back().append(span.text, start, pos - start);
+            }
+        }
+        endWord();
+    }
+    words.pop_back();
+    return words;
+}
+
+// The first word of the text that is wider than a word-wrapped field in its format:
+// the field breaks it between two letters. Empty when every word fits.
+std::string brokenWord(const platform::TextField& format, std::string_view text) {
+    platform::TextField one = format;
+    one.wordWrap = false;
+    one.width = kUnbounded;
+    for (const std::string& word : wordsOf(text)) {
+        one.setText(word);
+        if (one.textWidth() > format.width) return word;
+    }
+    return {};
+}
+
+std::string brokenWordMessage(const std::string& word, const Field& field, double width) {
+    return "the word \"" + word + "\" is wider than field \"" + field.name + "\" (" + units(width) +
+           "), which breaks it inside";
+}
+
+} // namespace
+
+std::vector<const platform::ItemDef*> FitCheck::textItems(const Field& field) const {
+    std::vector<const platform::ItemDef*> out;
+    if (const platform::Symbol* symbol = library_.find(field.symbol))
+        for (const platform::ItemDef& item : symbol->items)
+            if (item.kind == platform::ItemDef::Kind::Text && item.text &&
+                std::find(field.children.begin(), field.children.end(), item.name) !=
+                    field.children.end())
+                out.push_back(&item);
+    return out;
+}
+
+Problems FitCheck::checkField(const Field& field, const std::string& mapName) const {
+    if (field.kind != Field::Kind::Fitted) return {};
+    const std::string where = "field \"" + field.name + "\": ";
+    const platform::Symbol* symbol = library_.find(field.symbol);
+    if (!symbol)
+        return {{Part::Fit, mapName, where + "the library has no symbol \"" + field.symbol + "\""}};
+    Problems out;
+    for (const std::string& child : field.children) {
+        const bool found =
+            std::any_of(symbol->items.begin(), symbol->items.end(), [&](const auto& item) {
+                return item.kind == platform::ItemDef::Kind::Text && item.name == child;
+            });
+        if (!found)
+            out.push_back(
+                {Part::Fit, mapName,
+                 where + "symbol \"" + field.symbol + "\" has no text field \"" + child + "\""});
+    }
+    return out;
+}
+
+std::string FitCheck::overflow(const Field& field, int language, const std::string& text) const {
+    Language::languageNum = language;
+    switch (field.kind) {
+    case Field::Kind::Fitted:
+        return fitted(field, text);
+    case Field::Kind::Text:
+        return textBlock(field, text);
+    case Field::Kind::Button:
+    case Field::Kind::Balloon:
+        return oneLine(field, text);
+    }
+    return {};
+}
+
+// Every text field of that name in the symbol (one per frame it differs on) must take
+// the text once the game's fitting has shrunk it as far as it goes.
+std::string FitCheck::fitted(const Field& field, const std::string& text) const {
+    for (const platform::ItemDef* item : textItems(field)) {
+        platform::ClipPtr clip = platform::Clip::make(item->name);
+        platform::TextField& format = clip->makeTextField();
+        format = *item->text;
+        services::TxtHandler::fitTxt(*clip, text);
+        const std::string where = "field \"" + field.name + "\" (" + field.symbol + "." +
+                                  item->name + ", " + size(format.width, format.height) + ")";
+        if (!services::TxtHandler::fits(format))
+            return "does not fit " + where + " even at size " + units(format.size) + ": it needs " +
+                   size(format.textWidth(), format.textHeight()) + " where the box less its " +
+                   "margin gives " +
+                   size(format.width - services::TxtHandler::kMargin,
+                        format.height - services::TxtHandler::kMargin);
+        if (format.wordWrap)
+            if (std::string word = brokenWord(format, format.text()); !word.empty())
+                return brokenWordMessage(word, field, format.width);
+    }
+    return {};
+}
+
+std::string FitCheck::textBlock(const Field& field, const std::string& text) const {
+    std::unique_ptr<ui::TextMC> block =
+        field.size > 0 ? std::make_unique<ui::TextMC>(text, field.width, field.size)
+                       : std::make_unique<ui::TextMC>(text, field.width);
+    const platform::TextField& format = *block->field()->textField();
+    if (field.height > 0 && format.textHeight() > field.height)
+        return "does not fit field \"" + field.name + "\" (" + size(field.width, field.height) +
+               "): it needs " + std::to_string(format.layout().lines.size()) + " lines, " +
+               units(format.textHeight()) + " high";
+    if (std::string word = brokenWord(format, text); !word.empty())
+        return brokenWordMessage(word, field, field.width);
+    return {};
+}
+
+// A button's label and a balloon's text are one line each, as wide as the text.
+std::string FitCheck::oneLine(const Field& field, const std::string& text) const {
+    const bool balloon = field.kind == Field::Kind::Balloon;
+    platform::TextField format;
+    format.font = Language::getFont();
+    format.size = field.size > 0 ? field.size
+                  : balloon      ? engine::WolkMC::kTextSize
+                                 : ui::ButtonMC::kLabelSize;
+    format.multiline = balloon;
+    format.wordWrap = false;
+    format.leading = balloon ? Language::getLeading() : 0;
+    format.width = kUnbounded;
+    format.setText(text);
+    const bool tooWide = format.textWidth() > field.width;
+    const bool tooHigh = field.height > 0 && format.textHeight() > field.height;
+    if (!tooWide && !tooHigh) return {};
+    return "does not fit field \"" + field.name + "\" (" +
+           (field.height > 0 ? size(field.width, field.height) : units(field.width) + " wide") +
+           "): it needs " + size(format.textWidth(), format.textHeight());
+}
+
+} // namespace translation_check
