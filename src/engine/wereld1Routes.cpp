@@ -5,9 +5,12 @@
 #include "world/office/Bin.h"
 #include "world/office/BrannikDesk.h"
 #include "world/office/Bureau.h"
+#include "world/office/CakeCart.h"
 #include "world/office/ClockExhibit.h"
 #include "world/office/CoffeeMachine.h"
 #include "world/office/ComicExhibit.h"
+#include "world/office/Decorations.h"
+#include "world/office/Entrance.h"
 #include "world/office/FakeEnding.h"
 #include "world/office/FloorFinds.h"
 #include "world/office/GiftBox.h"
@@ -23,18 +26,29 @@
 #include "world/office/LaptopDesk.h"
 #include "world/office/Letters.h"
 #include "world/office/NelvaryPapers.h"
+#include "world/office/Paintings.h"
+#include "world/office/Party.h"
 #include "world/office/PasswordPaper.h"
 #include "world/office/PervinDesk.h"
 #include "world/office/Plant.h"
 #include "world/office/PlushiesExhibit.h"
 #include "world/office/ProgrammingScreen.h"
 #include "world/office/RecordPlayerExhibit.h"
+#include "world/office/RotaryPhone.h"
 #include "world/office/RugScene.h"
+#include "world/office/Safe.h"
 #include "world/office/SelwykDesk.h"
+#include "world/office/Shelf.h"
+#include "world/office/SlidePuzzle.h"
 #include "world/office/SmallExhibits.h"
+#include "world/office/Smartphone.h"
+#include "world/office/Smoke.h"
+#include "world/office/StorageRoom.h"
 #include "world/office/TelevisionExhibit.h"
 #include "world/office/VideoPlayerExhibit.h"
+#include "world/office/Visitors.h"
 #include "world/office/Whiteboard.h"
+#include "world/office/WrappedRecord.h"
 #include "world/stage/BalloonTrick.h"
 #include "world/stage/BoxesTrick.h"
 #include "world/stage/CardTrick.h"
@@ -143,18 +157,18 @@ constexpr TapRow kTapRows[] = {
     {W, 55, R, onDoors, MOVE(56)},
     {W, 55, R, onShownGift, MOVE(87)},
     {W, 55, R, always, MOVE(55)},
-    {55, 1, PR, always, UNBUILT(clickStellage)},
-    {56, 1, PR, always, UNBUILT(clickStellage)},
+    {55, 1, PR, always, CLICK(office::Shelf, clickStellage)},
+    {56, 1, PR, always, CLICK(office::Shelf, clickStellage)},
     {W, 57, R, always, MOVE(57)},
     {57, 1, PR, always, CLICK(office::Whiteboard, clickWhiteboard)},
     {52, 1, R, always, CLICK(office::CoffeeMachine, clickKoffie)},
     {52, 2, PR, always, CLICK(office::Kettle, clickWaterkoker)},
     {W, 60, R, always, MOVE(60)},
     {60, 1, R, always, CLICK(office::BrannikDesk, clickBrannik)},
-    {W, 59, R, always, UNBUILT(clickIngang)},
+    {W, 59, R, always, CLICK(office::Entrance, clickIngang)},
     {W, 62, R, always, MOVE(62)},
-    {62, 1, PR, always, UNBUILT(clickPhone)},
-    {59, 1, PR, always, UNBUILT(clickDelivery)},
+    {62, 1, PR, always, CLICK(office::Smartphone, clickPhone)},
+    {59, 1, PR, always, CLICK(office::Entrance, clickDelivery)},
     {W, 67, R, always, MOVE(67)},
     {67, 1, R, always, CLICK(office::RecordPlayerExhibit, clickPlatenspeler)},
     {47, 1, PR, always, CLICK(stage::PheasantTrick, clickPheasant)},
@@ -170,42 +184,42 @@ constexpr TapRow kTapRows[] = {
     {74, 1, PR, always, CLICK(office::ComicExhibit, clickComic)},
     {W, 82, R, always, MOVE(82)},
     {W, 83, R, always, MOVE(83)},
-    {82, 1, R, always, UNBUILT(clickPainting1)},
-    {83, 1, R, always, UNBUILT(clickPainting2)},
+    {82, 1, R, always, CLICK(office::Paintings, clickPainting1)},
+    {83, 1, R, always, CLICK(office::Paintings, clickPainting2)},
     {W, 66, R, always, MOVE(66)},
     {66, 1, R, always, CLICK(office::Chair, clickStoel)},
     {W, 91, R, always, CLICK(office::LampAndBlinds, clickRaam)},
     {W, 92, R, always, CLICK(office::LampAndBlinds, clickRaam)},
     {W, 93, R, always, CLICK(office::LampAndBlinds, clickRaam)},
     {W, 76, R, always, MOVE(76)},
-    {76, 1, PR, always, UNBUILT(clickPaintings)},
+    {76, 1, PR, always, CLICK(office::SlidePuzzle, clickPaintings)},
     {W, 79, R, always, MOVE(79)},
-    {79, 1, PR, always, UNBUILT(clickPaintings)},
+    {79, 1, PR, always, CLICK(office::SlidePuzzle, clickPaintings)},
     {W, 85, R, hasDorrin, MOVE(90)},
     {W, 85, R, firstFrame, MOVE(85)},
     {W, 85, R, laterFrame, MOVE(86)},
-    {85, 1, PR, always, UNBUILT(clickKlink)},
-    {86, 1, PR, always, UNBUILT(clickStorage)},
+    {85, 1, PR, always, CLICK(office::StorageRoom, clickKlink)},
+    {86, 1, PR, always, CLICK(office::StorageRoom, clickStorage)},
     {W, 27, R, always, CLICK(office::FloorKnife, clickMesgrond)},
     {W, 87, R, always, MOVE(87)},
     {W, 44, R, always, CLICK(office::RugScene, clickKleed)},
     {61, 1, PR, always, CLICK(office::ProgrammingScreen, clickScherm)},
     {54, 1, PR, always, CLICK(office::Grill, clickGrill)},
     {W, 77, R, always, MOVE(77)},
-    {W, 10, R, always, UNBUILT(clickRook)},
-    {W, 75, R, always, UNBUILT(clickCrowBrannik)},
+    {W, 10, R, always, CLICK(office::Smoke, clickRook)},
+    {W, 75, R, always, CLICK(office::Smoke, clickCrowBrannik)},
     {81, 1, PR, always, CLICK(office::FakeEnding, clickEindscherm)},
-    {W, 5, R, always, UNBUILT(clickSmallCake)},
-    {77, 1, R, always, UNBUILT(clickCake)},
+    {W, 5, R, always, CLICK(office::CakeCart, clickSmallCake)},
+    {77, 1, R, always, CLICK(office::Party, clickCake)},
     {W, 63, R, always, MOVE(63)},
     {63, 1, R, always, CLICK(office::IlvanaDesk, clickIlvana)},
     {W, 78, R, always, MOVE(78)},
-    {W, 21, R, always, UNBUILT(clickVlaggetjes)},
-    {90, 1, R, always, UNBUILT(clickDorrin)},
-    {W, 9, R, always, UNBUILT(clickBallonnen)},
+    {W, 21, R, always, CLICK(office::Decorations, clickVlaggetjes)},
+    {90, 1, R, always, CLICK(office::Dorrin, clickDorrin)},
+    {W, 9, R, always, CLICK(office::Decorations, clickBallonnen)},
     {92, 1, PR, always, CLICK(office::Plant, clickPlant)},
-    {84, 1, PR, always, UNBUILT(clickKluis)},
-    {87, 1, R, always, UNBUILT(clickPlaatCadeau)},
+    {84, 1, PR, always, CLICK(office::Safe, clickKluis)},
+    {87, 1, R, always, CLICK(office::WrappedRecord, clickPlaatCadeau)},
     {29, 1, PR, always, CLICK(stage::Finale, clickGat)},
     {94, 1, PR, always, CLICK(office::Keyboard, clickToetsenbord)},
     {75, 1, PR, always, CLICK(office::PlushiesExhibit, clickPlushies)},
@@ -224,14 +238,14 @@ constexpr TapRow kTapRows[] = {
     {88, 1, PR, always, CLICK(office::NelvaryPapers, clickNelvary)},
     {78, 1, R, always, CLICK(office::Globe, clickGlobe)},
     {W, 17, R, always, MOVE(107)},
-    {107, 1, R, always, UNBUILT(clickTelefoon)},
-    {108, 1, PR, always, UNBUILT(clickDraaien)},
+    {107, 1, R, always, CLICK(office::RotaryPhone, clickTelefoon)},
+    {108, 1, PR, always, CLICK(office::RotaryPhone, clickDraaien)},
     {112, 1, R, always, CLICK(office::GiftBox, clickDoos)},
     {111, 1, PR, always, CLICK(office::Envelope, clickEnvelop)},
     {W, 80, R, always, MOVE(80)},
     {80, 1, R, always, CLICK(office::FanArtExhibit, clickFanart)},
     {68, 1, R, always, CLICK(office::TinExhibit, clickBlik)},
-    {103, 1, R, always, UNBUILT(clickUlvard)},
+    {103, 1, R, always, CLICK(office::Ulvard, clickUlvard)},
 };
 
 // Set-up of each object of a new view: position, object, handler.
@@ -253,17 +267,17 @@ constexpr ObjectRow kSetUpRows[] = {
     {44, 1, MAKE(stage::DierenTrick, makeDieren)},
     {51, 1, MAKE(office::Kitchen, makeKeuken)},
     {ANYWHERE, 51, MAKE(office::Kitchen, makeKeuken)},
-    {55, 1, UNBUILT_ROW(makeStellage)},
-    {56, 1, UNBUILT_ROW(makeStellage)},
-    {ANYWHERE, 55, UNBUILT_ROW(makeStellage)},
+    {55, 1, MAKE(office::Shelf, makeStellage)},
+    {56, 1, MAKE(office::Shelf, makeStellage)},
+    {ANYWHERE, 55, MAKE(office::Shelf, makeStellage)},
     {52, 1, MAKE(office::CoffeeMachine, makeKoffie)},
     {52, 2, MAKE(office::Kettle, makeWaterkoker)},
     {7, 1, MAKE(office::Laptop, makeLaptop)},
     {57, 1, MAKE(office::Whiteboard, makeWhiteboard)},
     {ANYWHERE, 57, MAKE(office::Whiteboard, makeWhiteboard)},
-    {ANYWHERE, 59, UNBUILT_ROW(makeIngang)},
+    {ANYWHERE, 59, MAKE(office::Entrance, makeIngang)},
     {3, 1, MAKE(office::LaptopDesk, makeTafel)},
-    {59, 1, UNBUILT_ROW(makeDelivery)},
+    {59, 1, MAKE(office::Entrance, makeDelivery)},
     {67, 1, MAKE(office::RecordPlayerExhibit, makePlatenspeler)},
     {47, 1, MAKE(stage::PheasantTrick, makePheasant)},
     {36, 1, MAKE(stage::WatertankTrick, makeWatertank)},
@@ -279,10 +293,10 @@ constexpr ObjectRow kSetUpRows[] = {
     {ANYWHERE, 91, MAKE(office::LampAndBlinds, makeRaam)},
     {ANYWHERE, 92, MAKE(office::LampAndBlinds, makeRaam)},
     {ANYWHERE, 93, MAKE(office::LampAndBlinds, makeRaam)},
-    {W, 79, UNBUILT_ROW(makePaintings)},
-    {79, 1, UNBUILT_ROW(makePaintings)},
-    {W, 76, UNBUILT_ROW(makePaintings)},
-    {76, 1, UNBUILT_ROW(makePaintings)},
+    {W, 79, MAKE(office::SlidePuzzle, makePaintings)},
+    {79, 1, MAKE(office::SlidePuzzle, makePaintings)},
+    {W, 76, MAKE(office::SlidePuzzle, makePaintings)},
+    {76, 1, MAKE(office::SlidePuzzle, makePaintings)},
     {W, 27, MAKE(office::FloorKnife, makeMesgrond)},
     {W, 87, MAKE(office::FloorGift, makeBriefgrond)},
     {W, 66, MAKE(office::Chair, makeStoel)},
@@ -290,37 +304,37 @@ constexpr ObjectRow kSetUpRows[] = {
     {110, 1, MAKE(office::Letter, makeBrief)},
     {W, 60, MAKE(office::BrannikDesk, makeBrannik)},
     {60, 1, MAKE(office::BrannikDesk, makeBrannik)},
-    {W, 85, UNBUILT_ROW(makeStorage)},
-    {86, 1, UNBUILT_ROW(makeStorage)},
+    {W, 85, MAKE(office::StorageRoom, makeStorage)},
+    {86, 1, MAKE(office::StorageRoom, makeStorage)},
     {W, 53, MAKE(office::Bin, makeVuilnis)},
     {53, 1, MAKE(office::Bin, makeVuilnis)},
     {61, 1, MAKE(office::ProgrammingScreen, makeScherm)},
     {54, 1, MAKE(office::Grill, makeGrill)},
-    {W, 77, UNBUILT_ROW(makeCrowd)},
-    {77, 2, UNBUILT_ROW(makeCrowd)},
+    {W, 77, MAKE(office::Party, makeCrowd)},
+    {77, 2, MAKE(office::Party, makeCrowd)},
     {W, 65, MAKE(office::SelwykDesk, makeSelwyk)},
     {65, 1, MAKE(office::SelwykDesk, makeSelwyk)},
-    {W, 94, UNBUILT_ROW(makeOffice)},
-    {W, 62, UNBUILT_ROW(makePhoneSmall)},
-    {62, 1, UNBUILT_ROW(makePhone)},
-    {W, 10, UNBUILT_ROW(makeRook)},
-    {W, 75, UNBUILT_ROW(makeCrowBrannik)},
+    {W, 94, MAKE(office::Party, makeOffice)},
+    {W, 62, MAKE(office::Smartphone, makePhoneSmall)},
+    {62, 1, MAKE(office::Smartphone, makePhone)},
+    {W, 10, MAKE(office::Smoke, makeRook)},
+    {W, 75, MAKE(office::Smoke, makeCrowBrannik)},
     {W, 44, MAKE(office::RugScene, makeKleed)},
     {W, 63, MAKE(office::IlvanaDesk, makeIlvana)},
     {63, 1, MAKE(office::IlvanaDesk, makeIlvana)},
     {W, 61, MAKE(office::Bureau, makeBureau)},
-    {W, 5, UNBUILT_ROW(makeCake)},
-    {77, 1, UNBUILT_ROW(makeCake)},
-    {W, 21, UNBUILT_ROW(makeVlaggetjes)},
-    {82, 1, UNBUILT_ROW(makePainting1)},
-    {W, 82, UNBUILT_ROW(makePainting2)},
-    {83, 1, UNBUILT_ROW(makePainting2)},
-    {W, 83, UNBUILT_ROW(makePainting2)},
+    {W, 5, MAKE(office::CakeCart, makeCake)},
+    {77, 1, MAKE(office::Party, makeCake)},
+    {W, 21, MAKE(office::Decorations, makeVlaggetjes)},
+    {82, 1, MAKE(office::Paintings, makePainting1)},
+    {W, 82, MAKE(office::Paintings, makePainting2)},
+    {83, 1, MAKE(office::Paintings, makePainting2)},
+    {W, 83, MAKE(office::Paintings, makePainting2)},
     {80, 1, MAKE(office::FanArtExhibit, makeFanart)},
     {W, 80, MAKE(office::FanArtExhibit, makeFanart)},
-    {90, 1, UNBUILT_ROW(makeDorrin)},
-    {W, 9, UNBUILT_ROW(makeBallonnen)},
-    {84, 1, UNBUILT_ROW(makeKluis)},
+    {90, 1, MAKE(office::Dorrin, makeDorrin)},
+    {W, 9, MAKE(office::Decorations, makeBallonnen)},
+    {84, 1, MAKE(office::Safe, makeKluis)},
     {W, 98, OWN(makeWalls)},
     {94, 1, MAKE(office::Keyboard, makeToetsenbord)},
     {75, 1, MAKE(office::PlushiesExhibit, makePlushies)},
@@ -330,7 +344,7 @@ constexpr ObjectRow kSetUpRows[] = {
     {102, 1, MAKE(office::LampAndBlinds, makeCardGround2)},
     {104, 1, MAKE(office::AutomatonExhibit, makeAutomata)},
     {105, 1, MAKE(office::TelevisionExhibit, makeTv)},
-    {103, 1, UNBUILT_ROW(makeUlvard)},
+    {103, 1, MAKE(office::Ulvard, makeUlvard)},
     {48, 1, MAKE(stage::SpiegelTrick, makeSpiegel)},
     {106, 1, MAKE(office::StatuetteExhibit, makeBeeldje)},
     {100, 1, MAKE(office::PervinsCards, makeKaartjes)},
@@ -342,8 +356,8 @@ constexpr ObjectRow kSetUpRows[] = {
     {1, 58, MAKE(office::PervinDesk, makeLegeTafel)},
     {78, 1, MAKE(office::Globe, makeGlobe)},
     {W, 78, MAKE(office::Globe, makeGlobe)},
-    {108, 1, UNBUILT_ROW(makeDraaien)},
-    {107, 1, UNBUILT_ROW(makeTelefoon)},
+    {108, 1, MAKE(office::RotaryPhone, makeDraaien)},
+    {107, 1, MAKE(office::RotaryPhone, makeTelefoon)},
     {112, 1, MAKE(office::GiftBox, makeDoos)},
     {W, 18, MAKE(office::SelwykDesk, makeDeermask)},
     {68, 1, MAKE(office::TinExhibit, makeBlik)},
@@ -375,7 +389,7 @@ constexpr ObjectRow kUpdateGroup2[] = {
     {104, 1, MAKE(office::AutomatonExhibit, updateAutomata)},
     {67, 1, MAKE(office::RecordPlayerExhibit, updatePlatenspeler)},
     {26, 1, MAKE(stage::BoxesTrick, updateBoxes)},
-    {90, 1, UNBUILT_ROW(updateDorrin)},
+    {90, 1, MAKE(office::Dorrin, updateDorrin)},
 };
 // clang-format on
 

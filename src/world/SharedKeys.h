@@ -17,6 +17,18 @@ inline constexpr const char* kUsbIn = "usb_in";           // the game was publis
 inline constexpr const char* kRook = "rook";            // the smoke is in the office
 inline constexpr const char* kFog = "fog";              // the fog is in the office
 inline constexpr const char* kAllPeople = "all_people"; // every guest has arrived
+inline constexpr const char* kWind = "wind";            // the crow has let the smoke out
+inline constexpr const char* kRookCrow = "rook_crow";   // Brannik wears the crow mask
+inline constexpr const char* kTaartOrdered = "taart_ordered"; // the cake is on its way
+inline constexpr const char* kTaartInRoom = "taart_in_room";  // the cake is inside
+inline constexpr const char* kPieceTaken = "piece_gepakt";    // a slice of the cake is taken
+inline constexpr const char* kAllVuilnis = "all_vuilnis";     // the rubbish is in the bin
+inline constexpr const char* kVlaggen1 = "vlaggen1";          // the garland of walls 1 and 2
+inline constexpr const char* kVlaggen2 = "vlaggen2";          // the garland of walls 3 and 4
+inline constexpr const char* kBalloonsInRoom = "ballonnen_in_kamer"; // out of the storage box
+inline constexpr const char* kMailUnlocked = "mail_unlocked"; // the smartphone's mailbox is open
+inline constexpr const char* kDorrinCalled = "dorrin_gebeld"; // Dorrin waits in the storage room
+inline constexpr const char* kUlvardCalled = "ulvard_called"; // the hidden number was called
 
 // --- the whole game (progress) ---
 inline constexpr const char* kEndScene = "endscene";          // the party's finale has begun

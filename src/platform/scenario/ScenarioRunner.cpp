@@ -206,14 +206,14 @@ Done ScenarioRunner::act(const Circle& c) {
         double a = degrees * std::numbers::pi / 180;
         return Point{centre.x + c.radius * std::cos(a), centre.y + c.radius * std::sin(a)};
     };
-    send(InputEvent::Type::PointerDown, at(0));
+    send(InputEvent::Type::PointerDown, at(c.from));
     std::int64_t count = stepsFor(c.seconds);
     for (std::int64_t i = 1; i <= count; ++i) {
         send(InputEvent::Type::PointerMove,
-             at(c.degrees * static_cast<double>(i) / static_cast<double>(count)));
+             at(c.from + c.degrees * static_cast<double>(i) / static_cast<double>(count)));
         if (!step()) return timeLimitPassed(keepGoing_);
     }
-    send(InputEvent::Type::PointerUp, at(c.degrees));
+    send(InputEvent::Type::PointerUp, at(c.from + c.degrees));
     return std::nullopt;
 }
 

@@ -117,9 +117,12 @@ Action circle(Cursor& c) {
     Circle r;
     r.around = target(c);
     r.degrees = c.number("the degrees to turn");
-    bool radiusSeen = false, overSeen = false;
+    bool radiusSeen = false, overSeen = false, fromSeen = false;
     while (!c.failed() && !c.atEnd()) {
-        if (!radiusSeen && c.accept("radius")) {
+        if (!fromSeen && c.accept("from")) {
+            fromSeen = true;
+            r.from = c.number("a start angle");
+        } else if (!radiusSeen && c.accept("radius")) {
             radiusSeen = true;
             r.radius = c.number("a radius");
             if (r.radius <= 0) c.fail("the radius must be above 0");

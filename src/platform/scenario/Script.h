@@ -58,6 +58,7 @@ struct Circle {
     double degrees = 0; // positive: clockwise on screen
     double radius = 40;
     double seconds = 0.5;
+    double from = 0; // the start angle, degrees clockwise on screen from the right
 };
 struct Key {
     InputEvent::Type type = InputEvent::Type::Back;

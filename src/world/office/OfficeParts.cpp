@@ -1,11 +1,22 @@
 #include "OfficeParts.h"
 
 #include "EmployeeName.h"
+#include "engine/managerScreen.h"
+#include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Language.h"
+#include "services/Sounds.h"
 #include "services/TxtHandler.h"
 
+#include <array>
+
 namespace engine::office {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kStaff = {"brannik", "selwyk", "ilvana", "pervin"};
+
+} // namespace
 
 std::string anyOf(std::string_view cue, int variants) {
     return std::string(cue) + std::to_string(platform::Random::shared().between(1, variants));
@@ -13,6 +24,10 @@ std::string anyOf(std::string_view cue, int variants) {
 
 double randomIn(double lo, double hi) {
     return platform::Random::shared().range(lo, hi);
+}
+
+int randomBetween(int lo, int hi) {
+    return platform::Random::shared().between(lo, hi);
 }
 
 platform::ClipPtr partOf(const platform::Clip& clip, std::string_view path) {
@@ -40,6 +55,15 @@ bool visible(const platform::ClipPtr& part) {
     return part && part->visible;
 }
 
+void putAway(platform::Clip& part) {
+    part.visible = false;
+    part.x = kOutOfView;
+}
+
+bool tappedShown(const wereld1& world, const platform::Clip* part) {
+    return part && part->shownOnStage() && world.clickedOn(part);
+}
+
 void fitLabel(const platform::Clip& clip, std::string_view path, std::string_view key) {
     if (const platform::ClipPtr field = partOf(clip, path))
         services::TxtHandler::fitTxt(*field, services::Language::checkWord(std::string(key)));
@@ -53,6 +77,19 @@ void fitTyped(const platform::Clip& clip, std::string_view path, std::string_vie
         return;
     }
     services::TxtHandler::fitTxt(*field, ::office::escapedForMarkup(text));
+}
+
+bool allHadLunch(const managerScreen& engine) {
+    for (std::string_view name : kStaff)
+        if (engine.getStatus(std::string(name) + "_lunch") == 0) return false;
+    return true;
+}
+
+void sayLine(wereld1& world, const std::string& key, double x, double y, const std::string& side,
+             double volume) {
+    if (!world.thisWorld) return;
+    world.thisWorld->makeWolk(key, 1, x, y, side);
+    services::Sounds::playSound(key, volume);
 }
 
 WorldItem asObject(const platform::ClipPtr& part, int number) {

@@ -253,11 +253,12 @@ TEST_F(WorldArt, TheNamedPartsOfTheWallObjectsAreThere) {
     for (const char* part : {"deur1", "deur2", "blikje", "plaat", "plaatCadeau"})
         EXPECT_TRUE(objects["d55"]->child(part)) << part;
 
+    // The storage door: 1 shut, 2 open, 5 open with Dorrin inside.
     Clip& storage = *objects["d85"];
-    ASSERT_GE(storage.totalFrames(), 3);
-    for (int frame = 1; frame <= 3; ++frame) {
+    ASSERT_GE(storage.totalFrames(), 5);
+    for (int frame = 1; frame <= 5; ++frame) {
         storage.gotoAndStop(frame);
-        EXPECT_EQ(storage.child("dorrin") != nullptr, frame == 3) << "frame " << frame;
+        EXPECT_EQ(storage.child("dorrin") != nullptr, frame == 5) << "frame " << frame;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace routing_cases;
 using testing_support::Room;
@@ -124,11 +125,40 @@ TEST_F(ShippedWorld, TheWallOverviewShowsItsWall) {
     }
 }
 
+// Objects that a new game keeps out of their view until their time in the day comes,
+// and the keys that bring each in.
+struct ShownBy {
+    int object;
+    std::vector<std::string_view> statuses;
+    std::vector<std::string_view> progress;
+};
+const ShownBy kLaterInTheDay[] = {
+    {5, {"taart_in_room"}, {}},      // the cake on its cart, and on the party table
+    {9, {"ballonnen_in_kamer"}, {}}, // the balloons from the storage box
+    {10, {"rook"}, {}},              // the smoke after lunch
+    {55, {"all_people"}, {}},        // the wrapped record on the shelf
+    {62, {"end_bimlow"}, {}},        // the smartphone once the show is over
+    {75, {"rook_crow"}, {}},         // Brannik in the crow mask
+    {77, {"all_people"}, {}},        // the party crowd
+};
+const ShownBy* laterInTheDay(int position, int object) {
+    const int number = position == 77 ? 5 : object; // the party view's cake is the cart's
+    for (const ShownBy& shown : kLaterInTheDay)
+        if (shown.object == number) return &shown;
+    return nullptr;
+}
+
 class ShippedTaps : public ShippedWorld, public ::testing::WithParamInterface<TapCase> {
 protected:
     void TearDown() override {
         if (!room_) return;
         room_->engine->makeStatus("all_people", 0);
+        for (const ShownBy& shown : kLaterInTheDay) {
+            for (std::string_view key : shown.statuses)
+                room_->engine->makeStatus(std::string(key), 0);
+            for (std::string_view key : shown.progress)
+                room_->engine->makeProgress(std::string(key), 0);
+        }
         room_->engine->makeStatus("lamp_card", 0);
         room_->engine->makeStatus("raam_card", 0);
         room_->engine->makeProgress("game_ended", 0);
@@ -146,6 +176,12 @@ TEST_P(ShippedTaps, ATapOnTheRealObjectReachesItsRow) {
         position = wallOf_[number];
     }
 
+    if (const ShownBy* shown = laterInTheDay(c.position, number)) {
+        for (std::string_view key : shown->statuses)
+            room.engine->makeStatus(std::string(key));
+        for (std::string_view key : shown->progress)
+            room.engine->makeProgress(std::string(key));
+    }
     std::string_view part;
     switch (c.given) {
     case Given::nothing:
@@ -160,7 +196,7 @@ TEST_P(ShippedTaps, ATapOnTheRealObjectReachesItsRow) {
         part = "plaatCadeau";
         break;
     case Given::dorrin:
-        room.engine->setOtherFrame(number, 3, position); // the frame with a visitor
+        room.engine->setOtherFrame(number, 5, position); // the frame with a visitor
         break;
     case Given::laterFrame:
         room.engine->setOtherFrame(number, 2, position);
@@ -180,7 +216,7 @@ TEST_P(ShippedTaps, ATapOnTheRealObjectReachesItsRow) {
     if (c.given == Given::onShownGift) {
         const platform::Clip* gift = room.engine->item(number)->child(part);
         ASSERT_TRUE(gift) << "object " << number << " has no gift record";
-        ASSERT_TRUE(gift->shownOnStage()) << "a new game shows the gift record";
+        ASSERT_TRUE(gift->shownOnStage()) << "the gift record is shown with the guests";
     }
     const std::optional<platform::Point> at = spotOn(*room.engine, number, part);
     ASSERT_TRUE(at) << "no free point on object " << number << " at position " << position;

@@ -125,6 +125,12 @@ TEST_F(ScenarioRun, CircleBackwardsWithNegativeDegrees) {
     expectNear(at(Type::PointerUp).at(0), 100, 60);
 }
 
+TEST_F(ScenarioRun, CircleStartsAtTheAngleGivenFrom) {
+    EXPECT_EQ(s.run("circle 100 100 90 from -90 radius 20 over 0.1\n"), 0) << s.out.str();
+    expectNear(at(Type::PointerDown).at(0), 100, 80); // straight above the centre
+    expectNear(at(Type::PointerUp).at(0), 120, 100);  // a quarter turn on: to its right
+}
+
 TEST_F(ScenarioRun, WaitAndFramesRunLogicSteps) {
     EXPECT_EQ(s.run("wait 0.5\nframes 7\nwait 0.01\nmove 10 10\nwait 0\n"), 0) << s.out.str();
     EXPECT_EQ(s.app().steps, 30 + 7 + 1 + 1);

@@ -88,6 +88,12 @@ TEST(ScriptParse, Actions) {
         EXPECT_DOUBLE_EQ(c.degrees, 360);
         EXPECT_DOUBLE_EQ(c.radius, 40);
         EXPECT_DOUBLE_EQ(c.seconds, 0.5);
+        EXPECT_DOUBLE_EQ(c.from, 0);
+    });
+    parsesAs<Circle>("circle world.d1.schijf 120 from -37 radius 110", [](const Circle& c) {
+        EXPECT_DOUBLE_EQ(c.degrees, 120);
+        EXPECT_DOUBLE_EQ(c.from, -37);
+        EXPECT_DOUBLE_EQ(c.radius, 110);
     });
     parsesAs<Key>("key fullscreen",
                   [](const Key& k) { EXPECT_EQ(k.type, InputEvent::Type::FullscreenToggle); });
@@ -212,6 +218,7 @@ TEST(ScriptParse, BadLinesSayWhatIsWrong) {
         {"tap \"world.d1\"", "expected a path"},
         {"drag world.a world.b", "expected \"to\", found \"world.b\""},
         {"circle world.a 90 radius 10 radius 20", "unexpected \"radius\""},
+        {"circle world.a 90 from 10 from 20", "unexpected \"from\""},
         {"circle world.a", "the degrees to turn"},
         {"key home", "unknown key \"home\""},
         {"set mood happy 1", "unknown store \"mood\""},

@@ -22,12 +22,6 @@ namespace fs = std::filesystem;
 // Keys that built views read and only views still to be built write. A view that comes
 // to write one takes it off this list.
 const std::set<std::string> kWrittenByViewsToCome = {
-    "all_people", // the guests at the entrance
-    "endscene",   // the party's finale
-    "fog",        // the smoke
-    "rook",       // the smoke
-    "vlaggen1",   // the garlands of walls 1 and 2
-    "vlaggen2",   // the garlands of walls 3 and 4
 };
 
 struct Source {
