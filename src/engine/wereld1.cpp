@@ -84,10 +84,7 @@ void wereld1::makeItem(const WorldItem& object, int position) {
             !routes::matchesObject(row.object, object.num))
             continue;
         record = row.name;
-        if (row.handler)
-            row.handler(*this, object);
-        else
-            notBuilt(row.name);
+        row.handler(*this, object);
         return;
     }
 }
@@ -96,10 +93,7 @@ bool wereld1::setUpAs(int position, const WorldItem& object) {
     if (!object) return false;
     for (const auto& row : routes::setUpRows()) {
         if (row.position != position || !routes::matchesObject(row.object, 1)) continue;
-        if (row.handler)
-            row.handler(*this, object);
-        else
-            notBuilt(row.name);
+        row.handler(*this, object);
         return true;
     }
     return false;
@@ -127,9 +121,6 @@ void wereld1::hitItem(int position, const WorldItem& object, bool release, int s
             break;
         case TapAction::Kind::stop:
             break;
-        case TapAction::Kind::notBuilt:
-            notBuilt(action.name);
-            break;
         }
         return;
     }
@@ -144,10 +135,7 @@ void wereld1::update() {
             const WorldItem& object = thisWorld->itemArray[static_cast<std::size_t>(row.object)];
             if (!object) continue;
             lastUpdate_[static_cast<std::size_t>(group - 1)] = row.name;
-            if (row.handler)
-                row.handler(*this, object);
-            else
-                notBuilt(row.name);
+            row.handler(*this, object);
             break;
         }
     }
@@ -177,13 +165,6 @@ void wereld1::makeWalls(const WorldItem& object) {
 
 void wereld1::updateSlider(const WorldItem& object) {
     objects->updateSlider(object.clip);
-}
-
-void wereld1::notBuilt(std::string_view handler) {
-    if (std::find(notBuiltSaid_.begin(), notBuiltSaid_.end(), handler) != notBuiltSaid_.end())
-        return;
-    notBuiltSaid_.push_back(handler);
-    platform::trace("not built: " + std::string(handler));
 }
 
 } // namespace engine

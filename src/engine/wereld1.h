@@ -68,10 +68,6 @@ public:
     bool feedToastie(const platform::ClipPtr& hoofd, const std::string& name, int selectedNum);
 
 private:
-    // A row whose handler is still to come writes "not built: " + its name to the trace,
-    // once per view (per-frame rows are called sixty times a second).
-    void notBuilt(std::string_view handler);
-
     struct HeldUnit {
         const void* type;
         std::unique_ptr<Puzzle> unit;
@@ -79,7 +75,6 @@ private:
     template <class Unit> static constexpr char kUnitType = 0; // its address names the type
 
     std::vector<HeldUnit> units_;
-    std::vector<std::string_view> notBuiltSaid_;
     std::string_view lastTap_;
     std::array<std::string_view, kObjectSlots> setUp_{};
     std::array<std::string_view, 2> lastUpdate_{};

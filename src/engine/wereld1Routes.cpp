@@ -95,9 +95,6 @@ constexpr TapAction stopHere() {
 constexpr TapAction moveTo(int position, std::string_view name) {
     return {TapAction::Kind::move, nullptr, nullptr, position, name};
 }
-constexpr TapAction notBuilt(std::string_view name) {
-    return {TapAction::Kind::notBuilt, nullptr, nullptr, 0, name};
-}
 
 // A row calls a handler of the view's unit of that type (created on first use).
 template <class Unit, void (Unit::*handler)(const WorldItem&, int, bool)>
@@ -115,15 +112,13 @@ void worldOn(wereld1& world, const WorldItem& object) {
 
 // Each action is spelled once, so a handler and the name recorded for it cannot drift
 // apart. CLICK, CARD and MAKE name the unit and its handler; OWN is a handler of the
-// world itself; UNBUILT and UNBUILT_ROW are handlers still to come.
+// world itself.
 #define CLICK(Unit, fn) call(&tapOn<Unit, &Unit::fn>, #fn)
 #define CARD(Unit, fn) callObjectOnly(&objectOn<Unit, &Unit::fn>, #fn)
 #define MOVE(position) moveTo(position, "move " #position)
 #define STOP stopHere()
 #define MAKE(Unit, fn) &objectOn<Unit, &Unit::fn>, #fn
 #define OWN(fn) &worldOn<&wereld1::fn>, #fn
-#define UNBUILT(fn) notBuilt(#fn)
-#define UNBUILT_ROW(fn) nullptr, #fn
 
 // Taps: position, object, which taps, further condition, action.
 constexpr TapRow kTapRows[] = {
@@ -413,8 +408,6 @@ constexpr TextRow kTextRows[] = {
 #undef STOP
 #undef MAKE
 #undef OWN
-#undef UNBUILT
-#undef UNBUILT_ROW
 
 } // namespace
 

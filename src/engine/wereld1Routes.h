@@ -43,8 +43,7 @@ enum class When : std::uint8_t {
 
 // What a tap row does, and the name the world records for it.
 struct TapAction {
-    // notBuilt: the handler of a puzzle still to come; it only writes its name to the trace.
-    enum class Kind : std::uint8_t { handler, objectOnly, move, stop, notBuilt };
+    enum class Kind : std::uint8_t { handler, objectOnly, move, stop };
     Kind kind = Kind::stop;
     TapHandler handler = nullptr;
     ObjectHandler objectOnly = nullptr;
@@ -60,8 +59,7 @@ struct TapRow {
     TapAction action;
 };
 
-// A set-up row (run once per object when a view is built) or a per-frame row. A row
-// without a handler is one still to come.
+// A set-up row (run once per object when a view is built) or a per-frame row.
 struct ObjectRow {
     int position;
     int object;

@@ -171,12 +171,4 @@ TEST(TapRouting, OnlyTheObjectUnderThePointerIsAsked) {
     EXPECT_EQ(tapAt(room, kBody), "move 51");
 }
 
-TEST(TapRouting, AHandlerStillToComeNotesItselfInTheTrace) {
-    Room room;
-    room.enter(84);
-    room.place(1);
-    room.press(kBody);
-    EXPECT_TRUE(Room::traced("not built: clickKluis"));
-}
-
 } // namespace
