@@ -14,11 +14,11 @@ inline constexpr const char* kEndBimlow = "end_bimlow";   // the show's second h
 inline constexpr const char* kUsbIn = "usb_in";           // the game was published: act 14 on
 
 // --- the office day (status) ---
-inline constexpr const char* kRook = "rook";            // the smoke is in the office
-inline constexpr const char* kFog = "fog";              // the fog is in the office
-inline constexpr const char* kAllPeople = "all_people"; // every guest has arrived
-inline constexpr const char* kWind = "wind";            // the crow has let the smoke out
-inline constexpr const char* kRookCrow = "rook_crow";   // Brannik wears the crow mask
+inline constexpr const char* kRook = "rook";                  // the smoke is in the office
+inline constexpr const char* kFog = "fog";                    // the fog is in the office
+inline constexpr const char* kAllPeople = "all_people";       // every guest has arrived
+inline constexpr const char* kWind = "wind";                  // the crow has let the smoke out
+inline constexpr const char* kRookCrow = "rook_crow";         // Brannik wears the crow mask
 inline constexpr const char* kTaartOrdered = "taart_ordered"; // the cake is on its way
 inline constexpr const char* kTaartInRoom = "taart_in_room";  // the cake is inside
 inline constexpr const char* kPieceTaken = "piece_gepakt";    // a slice of the cake is taken

@@ -312,8 +312,7 @@ void Party::heads(int frame) {
 void Party::excite() {
     for (int n = 0; n < kGuests; ++n)
         if (const ClipPtr g = guest(n))
-            if (Clip* head = g->child("hoofd"))
-                head->gotoAndStop(randomBetween(1, kHeadFrames));
+            if (Clip* head = g->child("hoofd")) head->gotoAndStop(randomBetween(1, kHeadFrames));
 }
 
 // Every guest moves by `by` (down when positive) and back, 0.3 s each way.
@@ -343,13 +342,13 @@ void Party::makeOffice(const WorldItem& object) {
     if (!object || engine().getProgress(keys::kGameEnded) == 0) return;
     constexpr int kPieces = 30;
     for (int n = 0; n < kPieces; ++n) {
-        const ClipPtr holder = addConfetti(world, *object, randomIn(-300, 300),
-                                           200 + randomIn(0, 20));
+        const ClipPtr holder =
+            addConfetti(world, *object, randomIn(-300, 300), 200 + randomIn(0, 20));
         if (!holder || randomBetween(1, 2) == 1) continue;
         const double seconds = randomIn(3, 9);
-        world.tweenFrom(holder, seconds,
-                        {{Prop::Y, holder->y - randomIn(50, 550)},
-                         {Prop::Rotation, randomIn(0, 600)}});
+        world.tweenFrom(
+            holder, seconds,
+            {{Prop::Y, holder->y - randomIn(50, 550)}, {Prop::Rotation, randomIn(0, 600)}});
         if (const ClipPtr piece = pieceOf(*holder))
             world.tweenFrom(piece, 0.5, {{Prop::Y, -randomIn(0, 100)}});
     }

@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 
 // Keys that built views read and only views still to be built write. A view that comes
 // to write one takes it off this list.
-const std::set<std::string> kWrittenByViewsToCome = {
-};
+const std::set<std::string> kWrittenByViewsToCome = {};
 
 struct Source {
     std::string path;
