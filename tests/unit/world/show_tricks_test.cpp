@@ -1,9 +1,12 @@
 // The balloon trick, the crash and the finale, on their shipped art.
+#include "services/Sounds.h"
 #include "show_fixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
+using services::Sounds;
 using show_test::Show;
 
 namespace {
@@ -70,6 +73,37 @@ TEST_F(Tricks, FiveBalloonsInOrderWinTheAct) {
     EXPECT_EQ(status("win"), 1);
     room.game.wait(1.5);
     EXPECT_EQ(engine().currentPos, 10);
+}
+
+// The balloon trick's win is heard: the fifth balloon popped in order plays the trick's
+// jingle, once, and no balloon before it does.
+class BalloonJingle : public Tricks {
+protected:
+    static constexpr const char* kWinJingle = "Trick_Complete_Jingle2";
+    static constexpr int kPopsToWin = 5;
+
+    void SetUp() override {
+        Sounds::bind(room.game.runtime);
+        ASSERT_TRUE(Sounds::loadLibrary(BIMLOW_ASSET_DIR));
+    }
+    void TearDown() override { Sounds::unbind(); }
+
+    static int jingles() {
+        const auto& cues = Sounds::cuesPlayed();
+        return static_cast<int>(std::count(cues.begin(), cues.end(), kWinJingle));
+    }
+};
+
+TEST_F(BalloonJingle, TheFifthBalloonInOrderPlaysTheWinJingleOnce) {
+    balloonsReady();
+    for (int n = 0; n < kPopsToWin - 1; ++n)
+        pop(n);
+    EXPECT_EQ(jingles(), 0) << "not before the last balloon";
+    pop(kPopsToWin - 1);
+    ASSERT_EQ(status("win"), 1);
+    EXPECT_EQ(jingles(), 1);
+    room.game.wait(1.5); // back on the podium
+    EXPECT_EQ(jingles(), 1) << "the win is heard once";
 }
 
 TEST_F(Tricks, LeavingWhileTheBalloonsAreOutComesBackWithTheWandInHand) {
