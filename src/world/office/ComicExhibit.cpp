@@ -4,6 +4,7 @@
 
 #include "Exhibit.h"
 #include "HiddenCards.h"
+#include "OfficeParts.h"
 #include "core/BaseClass.h"
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
@@ -58,7 +59,7 @@ void ComicExhibit::clickComic(const WorldItem& object, int, bool release) {
         }
         boek->gotoAndStop(kClosed);
     }
-    Sounds::playSound(anyWoosh(world), 0.4);
+    Sounds::playSound(anyOf("Woosh", 10), 0.4);
     world.tweenFrom(boek, 0.5, {{Prop::ScaleX, 0.9 * bookScaleX_}},
                     platform::after(0, Ease::ElasticOut));
 }

@@ -17,11 +17,6 @@ inline void labelExhibit(const WorldItem& object, int number) {
     if (object) makeBordje(object->child("bordje"), number);
 }
 
-// One of the ten whooshes, at random.
-inline std::string anyWoosh(wereld1& world) {
-    return "Woosh" + std::to_string(world.thisWorld->main.runtime.random.between(1, 10));
-}
-
 // Plays the part's little animation (frames 2 to the last) once, then shows frame 1.
 inline void playOnce(wereld1& world, platform::Clip& part) {
     part.gotoAndPlay(2);

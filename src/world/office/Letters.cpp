@@ -4,6 +4,7 @@
 #include "Letters.h"
 
 #include "Exhibit.h"
+#include "OfficeParts.h"
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
@@ -64,8 +65,8 @@ void fitLetter(const platform::Clip& letter, std::string_view key, int count) {
         services::TxtHandler::fitTxt(*txt, paragraphs(key, count));
 }
 
-void woosh(wereld1& world) {
-    Sounds::playSound(anyWoosh(world), 0.3);
+void woosh() {
+    Sounds::playSound(anyOf("Woosh", 10), 0.3);
 }
 
 } // namespace
@@ -88,13 +89,13 @@ void Envelope::clickEnvelop(const WorldItem& object, int, bool release) {
 
 void Envelope::open(const WorldItem& object) {
     object->gotoAndStop(kOpen);
-    woosh(world);
+    woosh();
     if (platform::ClipPtr brief = object->childPtr("brief"))
         world.tweenFrom(brief, kSlideTime, {{Prop::X, kLetterIn}});
 }
 
 void Envelope::unfold(const WorldItem& object) {
-    woosh(world);
+    woosh();
     if (japanese()) {
         object->gotoAndStop(kLetterDrawn);
         return;

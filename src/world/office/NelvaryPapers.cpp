@@ -4,6 +4,7 @@
 #include "NelvaryPapers.h"
 
 #include "HiddenCards.h"
+#include "OfficeParts.h"
 #include "core/BaseClass.h"
 #include "engine/managerScreen.h"
 #include "engine/objectClass.h"
@@ -27,7 +28,6 @@ constexpr int kClosed = 1;
 constexpr int kOpen = 2;
 constexpr int kTeaBag = 7;
 constexpr int kCards = 10;
-constexpr double kFarAway = 10000;
 constexpr const char* kTeaBagKey = "teabag_taken";
 
 // A press on one of the parts drags it about the desk with the sliding sound.
@@ -87,7 +87,7 @@ void PervinsCards::makeKaartjes(const WorldItem& object) {
         zakje->visible = false;
     if (engine().getProgress(keys::kGameEnded) != 0) return;
     for (const char* name : {"kaart3", "kaart4", "kaart5", "kaart7"})
-        if (platform::Clip* card = object->child(name)) card->x = kFarAway;
+        if (platform::Clip* card = object->child(name)) card->x = kOutOfView;
 }
 
 void PervinsCards::clickKaartjes(const WorldItem& object, int, bool release) {

@@ -2,6 +2,7 @@
 #include "PlushiesExhibit.h"
 
 #include "Exhibit.h"
+#include "OfficeParts.h"
 #include "core/BaseClass.h"
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
@@ -46,7 +47,7 @@ void PlushiesExhibit::clickPlushies(const WorldItem& object, int, bool release) 
         if (!p || !world.clickedOn(p.get())) continue;
         lifted_ = n;
         world.tween(p, 0.3, {{Prop::Y, restY_[n] - kLift}});
-        Sounds::playSound(anyWoosh(world), 0.4);
+        Sounds::playSound(anyOf("Woosh", 10), 0.4);
         return;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "Exhibit.h"
 #include "GiftBox.h"
+#include "OfficeParts.h"
 #include "engine/managerScreen.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
@@ -120,7 +121,7 @@ void RugScene::slideTheRug(const WorldItem& object) {
     else
         return; // still sliding
     world.tween(kleed, kSlideTime, {{Prop::X, to}});
-    Sounds::playSound(anyWoosh(world), 0.2);
+    Sounds::playSound(anyOf("Woosh", 10), 0.2);
 }
 
 } // namespace engine::office

@@ -3,6 +3,7 @@
 
 #include "Exhibit.h"
 #include "HiddenCards.h"
+#include "OfficeParts.h"
 #include "core/BaseClass.h"
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
@@ -29,7 +30,6 @@ constexpr int kFanArtCard = 1;
 constexpr const char* kValmeyreRipKey = "valmeyre_rip";
 constexpr int kTorn = 2;
 constexpr double kCoverDown = 250; // the Tessary cover's y at rest, lower down
-constexpr double kFarAway = 10000;
 
 } // namespace
 
@@ -96,7 +96,7 @@ void TinExhibit::clickBlik(const WorldItem& object, int, bool release) {
     platform::Clip* binnen = object->child("binnen");
     if (!binnen || binnen->currentFrame() != 1) return;
     playOnce(world, *binnen);
-    Sounds::playSound(anyWoosh(world), 0.3);
+    Sounds::playSound(anyOf("Woosh", 10), 0.3);
 }
 
 // --- the statuette ---
@@ -110,7 +110,7 @@ void StatuetteExhibit::makeBeeldje(const WorldItem& object) {
 void FanArtExhibit::makeFanart(const WorldItem& object) {
     if (!object) return;
     if (engine().getProgress(keys::kGameEnded) == 0) {
-        object->x = kFarAway;
+        object->x = kOutOfView;
         return;
     }
     world.unit<HiddenCards>().makeAchievementCard(object, kFanArtCard);
