@@ -293,6 +293,10 @@ void managerScreen::openScreen(const std::string& name, int level) {
     makeProgress("lastlevel", getProgress("level"));
     makeProgress("level", level);
     makeProgress("screen_now", 1);
+    // The record is written before the engine goes: the fade stops the autosave, and the
+    // end screen has no save moment of its own, so the game's end would otherwise live only
+    // in memory for as long as the player stays there.
+    main.saveToDisk();
     main.openScreen(name);
 }
 

@@ -271,6 +271,16 @@ TEST_F(Engine, TheGameSavesItselfEverySixHundredFrames) {
     }
 }
 
+TEST_F(Engine, LeavingForAnotherScreenIsWrittenBeforeTheFade) {
+    open();
+    base().makeProgress("game_ended", 1);
+    engine().openScreen("end");
+    fixture.restart(); // closed during the fade, no save of its own
+    EXPECT_EQ(fixture.base().getProgress("game_ended"), 1);
+    EXPECT_EQ(fixture.base().getProgress("level"), 0) << "left for a screen outside the levels";
+    EXPECT_EQ(fixture.base().getProgress("lastlevel"), 2);
+}
+
 TEST_F(Engine, ADelayedStepOfAViewLeftDoesNothing) {
     open();
     bool ran = false;
