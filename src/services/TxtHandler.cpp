@@ -67,7 +67,11 @@ void TxtHandler::fitTxt(platform::Clip& field, std::string_view text) {
 }
 
 bool TxtHandler::fits(const platform::TextField& field) {
-    double availableWidth = std::max(0.0, field.width - kMargin);
+    // A word-wrapped field breaks its lines at its own width, so they may end anywhere up
+    // to it: only a line that still runs over it (a word too long to break) is too wide.
+    // Held to the margin, such a text would shrink all the way whenever a line happened
+    // to end inside the margin.
+    double availableWidth = std::max(0.0, field.width - (field.wordWrap ? 0 : kMargin));
     double availableHeight = std::max(0.0, field.height - kMargin);
     return field.textWidth() <= availableWidth && field.textHeight() <= availableHeight;
 }

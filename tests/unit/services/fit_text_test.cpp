@@ -63,6 +63,20 @@ TEST_F(FitTextTest, ATooTallTextShrinksWithTighterLines) {
     EXPECT_EQ(format.leading, -5);
 }
 
+TEST_F(FitTextTest, AWrappedTextMayFillItsLinesToTheFieldsWidth) {
+    format.wordWrap = true;
+    format.height = 60; // two lines of 24 and the margin
+    // Wrapped at 100: "ABCDEFGHIJ" (100 wide) and "KL". Held to the margin, the first
+    // line would not fit until the size that puts the "J" on the next line.
+    TxtHandler::fitTxt(*field, "ABCDEFGHIJ KL");
+    EXPECT_EQ(format.size, 20);
+    EXPECT_EQ(format.leading, 3);
+
+    TxtHandler::fitTxt(*field, "ABCDEFGHIJ KLMNOPQRST UV"); // three lines: too tall
+    EXPECT_LT(format.size, 20);
+    EXPECT_LE(format.textHeight(), 56);
+}
+
 TEST_F(FitTextTest, ShrinkingStopsAtTheSmallestSize) {
     TxtHandler::fitTxt(*field, std::string(100, 'x'));
     EXPECT_EQ(format.size, TxtHandler::kSmallestSize);
