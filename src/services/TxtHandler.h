@@ -17,7 +17,8 @@ public:
     // The text must fit the field's box less this much in width (unless the field wraps
     // its lines at its width) and in height.
     static constexpr double kMargin = 4;
-    // The line spacing of a text that had to shrink.
+    // The line spacing of a text that had to shrink, as long as it keeps the lines at
+    // least the text's size apart; tighter than that it is as tight as that.
     static constexpr double kShrunkLeading = -5;
 
     // Fits the text of the clip's text field to its box: a non-empty `text` (with "<BR>"
