@@ -118,8 +118,8 @@ Problems FitCheck::checkField(const Field& field, const std::string& mapName) co
             found = showsIn(one, *symbol, i);
         if (!found)
             out.push_back({Part::Fit, mapName,
-                           where + "symbol \"" + field.symbol + "\" has no text field \"" +
-                               child + "\"" +
+                           where + "symbol \"" + field.symbol + "\" has no text field \"" + child +
+                               "\"" +
                                (field.frame > 0 ? " on frame " + std::to_string(field.frame)
                                                 : std::string())});
     }
