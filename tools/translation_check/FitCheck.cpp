@@ -72,10 +72,6 @@ std::string brokenWordMessage(const std::string& word, const Field& field, doubl
            "), which breaks it inside";
 }
 
-} // namespace
-
-namespace {
-
 // True when the field looks at the item: a text field of one of its names, on its frame
 // when it names one.
 bool showsIn(const Field& field, const platform::Symbol& symbol, std::size_t index) {
