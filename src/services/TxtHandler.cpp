@@ -32,6 +32,16 @@ std::string withLineBreaks(std::string_view text) {
     return out;
 }
 
+// The line spacing of a text that had to shrink: kShrunkLeading, but never so tight that
+// a line comes closer to the next than the text's size, where the letters of two lines
+// would run into each other (at small sizes -5 would).
+double shrunkLeading(const platform::TextField& format) {
+    platform::FontMetrics* metrics = platform::fontMetrics();
+    if (!metrics) return TxtHandler::kShrunkLeading;
+    const double lineHeight = metrics->lineHeight(format.font, format.size, format.bold);
+    return std::clamp(format.size - lineHeight, TxtHandler::kShrunkLeading, 0.0);
+}
+
 bool sameClip(const platform::ClipRef& a, const platform::Clip& b) {
     platform::ClipPtr held = a.lock();
     return held.get() == &b;
@@ -53,7 +63,7 @@ void TxtHandler::fitTxt(platform::Clip& field, std::string_view text) {
 
     while (!fits(*format) && format->size - 1 >= kSmallestSize) {
         format->size -= 1;
-        format->leading = kShrunkLeading;
+        format->leading = shrunkLeading(*format);
     }
     if (!fits(*format))
         platform::trace("fitTxt: the text of " + field.name + " does not fit even at size " +
@@ -67,7 +77,11 @@ void TxtHandler::fitTxt(platform::Clip& field, std::string_view text) {
 }
 
 bool TxtHandler::fits(const platform::TextField& field) {
-    double availableWidth = std::max(0.0, field.width - kMargin);
+    // A word-wrapped field breaks its lines at its own width, so they may end anywhere up
+    // to it: only a line that still runs over it (a word too long to break) is too wide.
+    // Held to the margin, such a text would shrink all the way whenever a line happened
+    // to end inside the margin.
+    double availableWidth = std::max(0.0, field.width - (field.wordWrap ? 0 : kMargin));
     double availableHeight = std::max(0.0, field.height - kMargin);
     return field.textWidth() <= availableWidth && field.textHeight() <= availableHeight;
 }

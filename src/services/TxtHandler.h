@@ -14,9 +14,11 @@ public:
     // The text never shrinks below this size; a text that does not fit even then is
     // shown at this size and runs over its box (with a trace line).
     static constexpr double kSmallestSize = 6;
-    // The text must fit the field's box less this much in width and in height.
+    // The text must fit the field's box less this much in width (unless the field wraps
+    // its lines at its width) and in height.
     static constexpr double kMargin = 4;
-    // The line spacing of a text that had to shrink.
+    // The line spacing of a text that had to shrink, as long as it keeps the lines at
+    // least the text's size apart; tighter than that it is as tight as that.
     static constexpr double kShrunkLeading = -5;
 
     // Fits the text of the clip's text field to its box: a non-empty `text` (with "<BR>"
@@ -26,7 +28,8 @@ public:
     // the field down a tenth of its height, once per field for the whole run.
     static void fitTxt(platform::Clip& field, std::string_view text = {});
 
-    // True when the laid-out text of the field lies inside its box less the margin.
+    // True when the laid-out text of the field lies inside its box less the margin; a
+    // word-wrapped field's lines may reach its full width.
     static bool fits(const platform::TextField& field);
 
     // Forgets which fields have been placed (a fresh run, in tests).

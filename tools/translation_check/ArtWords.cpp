@@ -47,15 +47,18 @@ Problems findArtWords(const platform::Library& library, const std::set<std::stri
             if (item.kind != platform::ItemDef::Kind::Text || !item.text) continue;
             const std::string& written = item.text->text();
             const std::string shown = trimmed(platform::joinLines(platform::parseMarkup(written)));
-            if (!hasLetter(shown) || keys.contains(written) || keys.contains(shown)) continue;
+            if (!hasLetter(shown)) continue;
             if (map.filledByCode(name, item.name) || sameEverywhere(map, name, written)) continue;
             if (!reported.insert(written).second) continue;
             std::string field =
                 item.name.empty() ? "a text field" : "text field \"" + item.name + "\"";
+            const bool isKey = keys.contains(written) || keys.contains(shown);
             out.push_back({Part::Art, symbol->sourceFile + ": symbol \"" + name + "\"",
-                           field + " shows \"" + written +
-                               "\", words drawn into the art: make it a translation key, or "
-                               "draw the thing instead"});
+                           field + " shows \"" + written + "\", " +
+                               (isKey ? "a key written into the art, shown untranslated: let "
+                                        "the game fill the field with its translation"
+                                      : "words drawn into the art: make it a translation key, "
+                                        "or draw the thing instead")});
         }
     }
     return out;

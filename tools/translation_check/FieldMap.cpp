@@ -72,6 +72,7 @@ Field readField(const std::string& name, const json& value) {
     if (f.kind == Field::Kind::Fitted) {
         f.symbol = value.at("symbol").get<std::string>();
         f.children = stringsOf(value.at("child"));
+        f.frame = value.value("frame", 0);
         return f;
     }
     f.width = value.at("width").get<double>();

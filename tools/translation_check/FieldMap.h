@@ -22,6 +22,7 @@ struct Field {
     Kind kind = Kind::Balloon;
     std::string symbol;                // Fitted: the symbol
     std::vector<std::string> children; // Fitted: its text fields that show the same text
+    int frame = 0;                     // Fitted: only the fields of this frame; 0: every frame
     double width = 0;                  // Text: the block's width; Button, Balloon: the widest text
     double height = 0;                 // Text, Balloon: the tallest text; 0: no limit
     double size = 0;                   // Text, Button, Balloon: the font size; 0: the widget's own

@@ -72,16 +72,26 @@ std::string brokenWordMessage(const std::string& word, const Field& field, doubl
            "), which breaks it inside";
 }
 
+// True when the field looks at the item: a text field of one of its names, on its frame
+// when it names one.
+bool showsIn(const Field& field, const platform::Symbol& symbol, std::size_t index) {
+    const platform::ItemDef& item = symbol.items[index];
+    if (item.kind != platform::ItemDef::Kind::Text || !item.text) return false;
+    if (std::find(field.children.begin(), field.children.end(), item.name) == field.children.end())
+        return false;
+    if (field.frame <= 0) return true;
+    if (field.frame > static_cast<int>(symbol.frameItems.size())) return false;
+    const std::vector<int>& shown = symbol.frameItems[static_cast<std::size_t>(field.frame - 1)];
+    return std::find(shown.begin(), shown.end(), static_cast<int>(index)) != shown.end();
+}
+
 } // namespace
 
 std::vector<const platform::ItemDef*> FitCheck::textItems(const Field& field) const {
     std::vector<const platform::ItemDef*> out;
     if (const platform::Symbol* symbol = library_.find(field.symbol))
-        for (const platform::ItemDef& item : symbol->items)
-            if (item.kind == platform::ItemDef::Kind::Text && item.text &&
-                std::find(field.children.begin(), field.children.end(), item.name) !=
-                    field.children.end())
-                out.push_back(&item);
+        for (std::size_t i = 0; i < symbol->items.size(); ++i)
+            if (showsIn(field, *symbol, i)) out.push_back(&symbol->items[i]);
     return out;
 }
 
@@ -91,16 +101,23 @@ Problems FitCheck::checkField(const Field& field, const std::string& mapName) co
     const platform::Symbol* symbol = library_.find(field.symbol);
     if (!symbol)
         return {{Part::Fit, mapName, where + "the library has no symbol \"" + field.symbol + "\""}};
+    if (field.frame > symbol->frameCount)
+        return {{Part::Fit, mapName,
+                 where + "symbol \"" + field.symbol + "\" has no frame " +
+                     std::to_string(field.frame)}};
     Problems out;
     for (const std::string& child : field.children) {
-        const bool found =
-            std::any_of(symbol->items.begin(), symbol->items.end(), [&](const auto& item) {
-                return item.kind == platform::ItemDef::Kind::Text && item.name == child;
-            });
+        Field one = field;
+        one.children = {child};
+        bool found = false;
+        for (std::size_t i = 0; i < symbol->items.size() && !found; ++i)
+            found = showsIn(one, *symbol, i);
         if (!found)
-            out.push_back(
-                {Part::Fit, mapName,
-                 where + "symbol \"" + field.symbol + "\" has no text field \"" + child + "\""});
+            out.push_back({Part::Fit, mapName,
+                           where + "symbol \"" + field.symbol + "\" has no text field \"" + child +
+                               "\"" +
+                               (field.frame > 0 ? " on frame " + std::to_string(field.frame)
+                                                : std::string())});
     }
     return out;
 }

@@ -21,6 +21,8 @@ constexpr int kLaptopView = 7;
 
 void FakeEnding::makeEindscherm(const WorldItem& object) {
     if (!object || !world.thisWorld) return;
+    if (platform::Clip* title = object->child("titel"))
+        services::TxtHandler::fitTxt(*title, Language::checkWord("THE END"));
     if (platform::Clip* txt = object->child("txt")) {
         std::string text;
         if (world.thisWorld->getProgress("name_approved") != 0)

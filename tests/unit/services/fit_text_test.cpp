@@ -51,16 +51,41 @@ TEST_F(FitTextTest, ATextThatFitsKeepsItsSizeAndLeading) {
 TEST_F(FitTextTest, ATooWideTextShrinksOnePointAtATime) {
     TxtHandler::fitTxt(*field, "ABCDEFGHIJKL"); // 12 letters: 96 / 6 = size 16 fits
     EXPECT_EQ(format.size, 16);
-    EXPECT_EQ(format.leading, -5);
+    EXPECT_LT(format.leading, 0);
     EXPECT_LE(format.textWidth(), 96);
 }
 
 TEST_F(FitTextTest, ATooTallTextShrinksWithTighterLines) {
+    format.size = 40;
+    format.height = 90;
     TxtHandler::fitTxt(*field, "one<BR>two");
     EXPECT_EQ(format.text(), "one\ntwo");
-    // Two lines of 1.2 sizes less 5 between them must fit 26: size 12.
-    EXPECT_EQ(format.size, 12);
-    EXPECT_EQ(format.leading, -5);
+    // Two lines of 1.2 sizes less 5 between them must fit 86: size 37.
+    EXPECT_EQ(format.size, 37);
+    EXPECT_EQ(format.leading, TxtHandler::kShrunkLeading);
+}
+
+TEST_F(FitTextTest, ShrunkLinesStayTheirSizeApart) {
+    TxtHandler::fitTxt(*field, "one<BR>two");
+    // -5 would bring lines of 1.2 sizes closer than their size below size 25: two lines
+    // a size apart, 2.2 sizes in all, must fit 26: size 11.
+    EXPECT_EQ(format.size, 11);
+    EXPECT_DOUBLE_EQ(format.leading, 11 - 1.2 * 11);
+    EXPECT_LE(format.textHeight(), 26);
+}
+
+TEST_F(FitTextTest, AWrappedTextMayFillItsLinesToTheFieldsWidth) {
+    format.wordWrap = true;
+    format.height = 60; // two lines of 24 and the margin
+    // Wrapped at 100: "ABCDEFGHIJ" (100 wide) and "KL". Held to the margin, the first
+    // line would not fit until the size that puts the "J" on the next line.
+    TxtHandler::fitTxt(*field, "ABCDEFGHIJ KL");
+    EXPECT_EQ(format.size, 20);
+    EXPECT_EQ(format.leading, 3);
+
+    TxtHandler::fitTxt(*field, "ABCDEFGHIJ KLMNOPQRST UV"); // three lines: too tall
+    EXPECT_LT(format.size, 20);
+    EXPECT_LE(format.textHeight(), 56);
 }
 
 TEST_F(FitTextTest, ShrinkingStopsAtTheSmallestSize) {
