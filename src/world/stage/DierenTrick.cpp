@@ -69,6 +69,12 @@ platform::ClipPtr headOf(const platform::Clip& hole) {
     return hole.childPtr("hoofd");
 }
 
+// The head in hole `number`, or null where the art has no such hole or head.
+platform::ClipPtr headIn(const platform::Clip& trick, int number) {
+    const platform::ClipPtr hole = holeOf(trick, number);
+    return hole ? headOf(*hole) : nullptr;
+}
+
 void hideShadow(const platform::Clip& part) {
     if (platform::Clip* shadow = part.child("schaduw")) shadow->alpha = 0;
 }
@@ -159,8 +165,7 @@ void DierenTrick::clickDieren(const WorldItem& object, int, bool release) {
 }
 
 bool DierenTrick::showingHiddenCard(const platform::Clip& trick) const {
-    const platform::ClipPtr hole = holeOf(trick, kBimlowHole);
-    const platform::ClipPtr head = hole ? headOf(*hole) : nullptr;
+    const platform::ClipPtr head = headIn(trick, kBimlowHole);
     const platform::Clip* hand = head ? head->child("hand") : nullptr;
     return head && head->currentFrame() == kCardHead && hand &&
            hand->currentFrame() == kHandWithCard;
@@ -168,7 +173,8 @@ bool DierenTrick::showingHiddenCard(const platform::Clip& trick) const {
 
 // Mr Bimlow hands over the card and sinks back into his hole.
 void DierenTrick::takeHiddenCard(const platform::Clip& trick) {
-    platform::ClipPtr head = headOf(*holeOf(trick, kBimlowHole));
+    platform::ClipPtr head = headIn(trick, kBimlowHole);
+    if (!head) return;
     if (platform::Clip* hand = head->child("hand")) hand->gotoAndStop(kHandEmpty);
     world.tween(head, 0.3, {{Prop::Y, kHidden}}, timing(1));
     engine().makeProgress(achievementKey(kCardAchievement));
@@ -236,7 +242,7 @@ void DierenTrick::judge(const platform::Clip& trick, int holeNumber, int thingNu
 }
 
 void DierenTrick::showHiddenCard(const platform::Clip& trick) {
-    platform::ClipPtr head = headOf(*holeOf(trick, kBimlowHole));
+    platform::ClipPtr head = headIn(trick, kBimlowHole);
     if (!head) return;
     const double rest = holes_[kBimlowHole].headY;
     head->y = rest + kHidden;
@@ -274,8 +280,7 @@ void DierenTrick::dropNextThing(const platform::Clip& trick) {
 void DierenTrick::popUpAllHeads(const platform::Clip& trick) {
     platform::Random& random = engine().main.runtime.random;
     for (int n = 0; n < kHoleSlots; ++n) {
-        platform::ClipPtr hole = holeOf(trick, n);
-        platform::ClipPtr head = hole ? headOf(*hole) : nullptr;
+        platform::ClipPtr head = headIn(trick, n);
         if (!head) continue;
         const double rest = holes_[static_cast<std::size_t>(n)].headY;
         const double delay = random.range(0.5, 0.7);
@@ -292,8 +297,7 @@ void DierenTrick::peekAllHeads(const platform::Clip& trick, int wrongFeedsBefore
     platform::Random& random = engine().main.runtime.random;
     const double seconds = peekSeconds(wrongFeedsBefore);
     for (int n = 0; n < kHoleSlots; ++n) {
-        platform::ClipPtr hole = holeOf(trick, n);
-        platform::ClipPtr head = hole ? headOf(*hole) : nullptr;
+        platform::ClipPtr head = headIn(trick, n);
         if (!head) continue;
         const double rest = holes_[static_cast<std::size_t>(n)].headY;
         const double delay = random.range(0.6, 1.1);

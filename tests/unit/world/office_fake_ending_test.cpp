@@ -52,13 +52,9 @@ TEST_F(FakeEnding, TheShowsDoorLeadsToTheStage) {
     EXPECT_EQ(engine->currentPos, 10);
 }
 
-TEST(EmployeeName, RoundTripsThroughTheLevelStatus) {
-    testing_support::GameFixture game;
-    game.start();
-    game.base().openScreen("manager");
-    game.wait(1);
-    auto* engine = dynamic_cast<managerScreen*>(game.base().runningScreen.get());
-    ASSERT_TRUE(engine);
+using EmployeeName = Office;
+
+TEST_F(EmployeeName, RoundTripsThroughTheLevelStatus) {
     EXPECT_EQ(office::employeeName(*engine), "") << "none typed yet";
     office::storeEmployeeName(*engine, "Zoë O'Neil");
     EXPECT_EQ(office::employeeName(*engine), "Zoë O'Neil");
@@ -69,13 +65,7 @@ TEST(EmployeeName, RoundTripsThroughTheLevelStatus) {
     EXPECT_EQ(office::employeeName(*engine), "") << "a number is no name";
 }
 
-TEST(EmployeeName, TheByteListOfEarlierSavesIsStillRead) {
-    testing_support::GameFixture game;
-    game.start();
-    game.base().openScreen("manager");
-    game.wait(1);
-    auto* engine = dynamic_cast<managerScreen*>(game.base().runningScreen.get());
-    ASSERT_TRUE(engine);
+TEST_F(EmployeeName, TheByteListOfEarlierSavesIsStillRead) {
     const std::string typed = "Zoë <b>";
     auto bytes = std::make_shared<std::vector<int>>();
     for (const char c : typed)
