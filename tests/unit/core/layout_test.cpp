@@ -163,10 +163,14 @@ TEST(ScreenHandlerTest, FitRatioTakesTheTighterAxis) {
     EXPECT_DOUBLE_EQ(ScreenHandler::fitRatio(1920, 1200, 800, 480), 2.4);
 }
 
+// A caller whose overlay is missing may pass none: the call returns without a word.
 TEST(ScreenHandlerTest, NoItemIsIgnored) {
+    platform::clearTrace();
     ScreenHandler::setPlace(kDesktopFull, nullptr, "up_right");
     ScreenHandler::setPlace(kPhone, nullptr);
-    SUCCEED();
+    ScreenHandler::setPlace(screen(0, 0, kAndroid, true), nullptr, "up_right");
+    EXPECT_EQ(platform::traceLines(), std::vector<std::string>{})
+        << "not even a screen without a size is looked at";
 }
 
 TEST(ScreenHandlerTest, ScreenWithoutSizeStaysOnTheDesignArea) {

@@ -24,13 +24,15 @@ namespace {
 
 constexpr const char* kProgress = "walkthrough_level7";
 
-// A window that really waits, and tells the parent once the loop is running (the
-// loop has taken over the quit signals by its first wait).
+// A window that really waits, and tells the parent once the loop has turned a few times
+// (the loop has taken over the quit signals by its first wait).
 class WaitingWindow : public platform::LoopWindow, public platform::LoopClock {
 public:
+    static constexpr int kTurnsBeforeReady = 3;
+
     explicit WaitingWindow(int readyFd) : readyFd_(readyFd) {}
     void waitEvents(double seconds, platform::WindowEvents&) override {
-        if (readyFd_ >= 0) {
+        if (++turns_ >= kTurnsBeforeReady && readyFd_ >= 0) {
             char ready = 'r';
             ssize_t ignored = ::write(readyFd_, &ready, 1);
             (void)ignored;
@@ -48,6 +50,7 @@ public:
 
 private:
     int readyFd_;
+    int turns_ = 0;
 };
 
 // The child: the game on real files, a save without the progress, then the progress,
@@ -88,9 +91,8 @@ TEST_P(QuitSave, ASignalledGameSavesItsProgressBeforeItEnds) {
     }
     ::close(pipeEnds[1]);
     char ready = 0;
-    ASSERT_EQ(::read(pipeEnds[0], &ready, 1), 1) << "the child's game did not start";
+    ASSERT_EQ(::read(pipeEnds[0], &ready, 1), 1) << "the child's game loop did not turn";
     ::close(pipeEnds[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // a few loop turns
     ::kill(child, GetParam());
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

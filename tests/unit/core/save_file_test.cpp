@@ -332,6 +332,19 @@ struct UnchangedSaveTest : SaveFailureTest {
         EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
         return {st.st_ino, std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec};
     }
+    // Waits until a file written now gets a later time than `stamp`, so that a rewrite
+    // would show in the time, however coarse the file system's timestamps are.
+    void waitUntilWritesAreLaterThan(const Stamp& stamp) {
+        const std::string probe = (folder.path() / "clock-probe").string();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            ASSERT_TRUE(files.write(probe, "tick"));
+            if (stampOf(probe).mtimeNs > stamp.mtimeNs) break;
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the file times stand still";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(files.remove(probe));
+    }
 };
 
 TEST_F(UnchangedSaveTest, TheSameRecordLeavesTheFilesAsTheyAre) {
@@ -339,7 +352,7 @@ TEST_F(UnchangedSaveTest, TheSameRecordLeavesTheFilesAsTheyAre) {
     ASSERT_TRUE(file.save(*recordWith(1)));
     ASSERT_TRUE(file.save(*recordWith(2)));
     const Stamp main = stampOf(file.path()), backup = stampOf(file.backupPath());
-    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // a rewrite would show
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritesAreLaterThan(main));
     EXPECT_TRUE(file.save(*recordWith(2)));
     EXPECT_EQ(stampOf(file.path()), main);
     EXPECT_EQ(stampOf(file.backupPath()), backup);
