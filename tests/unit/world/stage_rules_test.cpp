@@ -20,7 +20,7 @@ std::ostream& operator<<(std::ostream& out, const Count& c) {
     return out << c.swings << " swings for a " << c.shown;
 }
 
-class CountingTrick : public Show, public ::testing::WithParamInterface<Count> {
+class Counting : public Show {
 protected:
     // The hand up on `number`, the wand at rest in Mr Bimlow's hand.
     void handShows(int number) {
@@ -29,19 +29,23 @@ protected:
         room.show(22);
         ASSERT_EQ(part("hand")->currentFrame(), number);
     }
-    // One swing, and the wand back at rest before the next.
-    void swing() {
-        tap("arm1");
-        room.game.wait(0.3);
+    // Swings, each with the wand back at rest before the next, and the count checked a
+    // second after the last.
+    void swing(int times) {
+        for (int n = 0; n < times; ++n) {
+            tap("arm1");
+            room.game.wait(0.3);
+        }
+        room.game.wait(0.8);
     }
 };
+
+class CountingTrick : public Counting, public ::testing::WithParamInterface<Count> {};
 
 TEST_P(CountingTrick, TakesExactlyTheNumberShown) {
     const Count& c = GetParam();
     handShows(c.shown);
-    for (int n = 0; n < c.swings; ++n)
-        swing();
-    room.game.wait(0.8); // a second after the last swing the count is checked
+    swing(c.swings);
     const bool right = c.swings == c.shown;
     const bool last = c.shown == 5;
     EXPECT_EQ(part("hand")->currentFrame(), right && !last ? c.shown + 1 : c.shown);
@@ -56,21 +60,11 @@ INSTANTIATE_TEST_SUITE_P(BothSides, CountingTrick, ::testing::Values(
     Count{5, 4}, Count{5, 5}, Count{5, 6}));
 // clang-format on
 
-TEST_F(Show, ACountAfterAWrongOneStartsFromNought) {
-    engine().makeStatus("tellen_frame", 3);
-    engine().makeStatus("tellen_stap", 2);
-    room.show(22);
-    for (int n = 0; n < 3; ++n) {
-        tap("arm1");
-        room.game.wait(0.3);
-    }
-    room.game.wait(0.8);
+TEST_F(Counting, ACountAfterAWrongOneStartsFromNought) {
+    handShows(2);
+    swing(3);
     ASSERT_EQ(part("hand")->currentFrame(), 2) << "three for a 2 is wrong";
-    for (int n = 0; n < 2; ++n) {
-        tap("arm1");
-        room.game.wait(0.3);
-    }
-    room.game.wait(0.8);
+    swing(2);
     EXPECT_EQ(part("hand")->currentFrame(), 3) << "the wrong swings are not carried over";
 }
 
