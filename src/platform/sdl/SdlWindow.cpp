@@ -247,13 +247,19 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
             return;
         }
         if (e.key.repeat) return;
+        const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
         if (key == SDLK_SPACE) {
             out.push_back({Type::HotspotsOn, {}});
+            out.push_back(InputEvent::pressed(Key::Space));
         } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
             out.push_back({Type::Back, {}});
-        } else if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) &&
-                                       (e.key.keysym.mod & KMOD_ALT))) {
+            if (key == SDLK_ESCAPE) out.push_back(InputEvent::pressed(Key::Escape));
+        } else if (key == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) {
             out.push_back({Type::FullscreenToggle, {}});
+        } else if (enter) {
+            out.push_back(InputEvent::pressed(Key::Enter));
+        } else if (key == SDLK_h) {
+            out.push_back(InputEvent::pressed(Key::Hint));
         }
         return;
     }
