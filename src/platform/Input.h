@@ -42,8 +42,8 @@ struct InputEvent {
     }
 
     Type type;
-    Point position;   // pointer events
-    std::string text; // TextTyped
+    Point position;       // pointer events
+    std::string text;     // TextTyped
     Key key = Key::Enter; // KeyPressed
 };
 

@@ -106,8 +106,7 @@ void tolvaneScreen::startFilm() {
 }
 
 void tolvaneScreen::keyPressed(platform::Key key) {
-    if (key == platform::Key::Space || key == platform::Key::Enter ||
-        key == platform::Key::Escape)
+    if (key == platform::Key::Space || key == platform::Key::Enter || key == platform::Key::Escape)
         skip();
 }
 

@@ -150,7 +150,8 @@ Action key(Cursor& c) {
     if (k == "escape") return Key{{{Type::Back}, InputEvent::pressed(platform::Key::Escape)}};
     if (k == "hint") return Key{{InputEvent::pressed(platform::Key::Hint)}};
     if (k == "skip" || k == "space")
-        return Key{{{Type::HotspotsOn}, InputEvent::pressed(platform::Key::Space), {Type::HotspotsOff}}};
+        return Key{
+            {{Type::HotspotsOn}, InputEvent::pressed(platform::Key::Space), {Type::HotspotsOff}}};
     if (k == "reveal") {
         if (c.accept("down")) return Key{{{Type::HotspotsOn}}};
         if (!c.accept("up")) c.expected("down or up");

@@ -115,11 +115,16 @@ TEST(ScriptParse, Actions) {
     for (const auto& k : keys)
         parsesAs<scenario::Key>(k.line, [&](const scenario::Key& parsed) {
             std::vector<T> types;
-            for (const InputEvent& e : parsed.events) types.push_back(e.type);
+            for (const InputEvent& e : parsed.events)
+                types.push_back(e.type);
             EXPECT_EQ(types, k.types) << k.line;
         });
-    parsesAs<scenario::Key>("key hint", [](const scenario::Key& k) { EXPECT_EQ(k.events[0].key, platform::Key::Hint); });
-    parsesAs<scenario::Key>("key skip", [](const scenario::Key& k) { EXPECT_EQ(k.events[1].key, platform::Key::Space); });
+    parsesAs<scenario::Key>("key hint", [](const scenario::Key& k) {
+        EXPECT_EQ(k.events[0].key, platform::Key::Hint);
+    });
+    parsesAs<scenario::Key>("key skip", [](const scenario::Key& k) {
+        EXPECT_EQ(k.events[1].key, platform::Key::Space);
+    });
     parsesAs<TypeText>("type \"Zoë O'Neil\"",
                        [](const TypeText& t) { EXPECT_EQ(t.text, "Zoë O'Neil"); });
     parsesAs<Goto>("goto 7", [](const Goto& g) { EXPECT_EQ(g.position, 7); });
