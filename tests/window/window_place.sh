@@ -33,7 +33,17 @@ start() {
         xdotool search --name "Mr Bimlow" >/dev/null 2>&1 && break
         sleep 0.1
     done
-    sleep 1.5 # the manager places the window
+    # The manager places the window: wait until its place holds still, and the game has
+    # seen it.
+    local window last= now
+    window=$(xdotool search --name "Mr Bimlow" | head -1)
+    for _ in $(seq 40); do
+        sleep 0.25
+        now=$(xdotool getwindowgeometry "$window" 2>/dev/null | tr -d '\n')
+        [ -n "$now" ] && [ "$now" = "$last" ] && break
+        last=$now
+    done
+    sleep 1
 }
 stop() {
     kill -TERM "$game_pid"

@@ -38,10 +38,11 @@ SDL_Rect startPlace(const std::optional<WindowConfig>& remembered) {
 
 } // namespace
 
-// A window manager places a new window within this time; later moves are the player's.
-constexpr unsigned long long kPlacementMs = 1500;
+// A window manager has placed a new window by the time it is first drawn, give or take
+// this time; later moves are the player's.
+constexpr unsigned long long kPlacementMs = 300;
 
-SdlWindow::SdlWindow(SDL_Window* window) : window_(window), createdAt_(SDL_GetTicks64()) {
+SdlWindow::SdlWindow(SDL_Window* window) : window_(window) {
     noteWindowedPlace();
 }
 
@@ -138,7 +139,9 @@ void SdlWindow::notePlacement(const SDL_Event& e) {
     if (e.window.event != SDL_WINDOWEVENT_MOVED && e.window.event != SDL_WINDOWEVENT_SHOWN &&
         e.window.event != SDL_WINDOWEVENT_EXPOSED)
         return;
-    if (SDL_GetTicks64() - createdAt_ > kPlacementMs) return;
+    // The manager's moves come before the window is first drawn, and at most briefly after.
+    if (e.window.event == SDL_WINDOWEVENT_EXPOSED && exposedAt_ == 0) exposedAt_ = SDL_GetTicks64();
+    if (exposedAt_ != 0 && SDL_GetTicks64() - exposedAt_ > kPlacementMs) return;
     int x = 0, y = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     if (placeAsked_) {

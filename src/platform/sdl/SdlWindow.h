@@ -81,7 +81,7 @@ private:
     int askedX_ = 0, askedY_ = 0;
     bool placementSeen_ = false;
     int offsetX_ = 0, offsetY_ = 0;
-    unsigned long long createdAt_ = 0; // SDL ticks
+    unsigned long long exposedAt_ = 0; // SDL ticks of the first drawing, 0 before it
 };
 
 } // namespace platform
