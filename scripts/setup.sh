@@ -11,7 +11,7 @@ packages=(
     fonts-noto-core fonts-noto-cjk
     sox libsox-fmt-base espeak-ng
     appstream desktop-file-utils
-    xvfb xauth xdotool
+    xvfb xauth xdotool openbox x11-utils
 )
 
 missing=()

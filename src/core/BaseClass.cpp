@@ -299,8 +299,7 @@ void BaseClass::stageMouseUp(platform::Point p) {
     mouse = p;
     makeParticle();
     if (popup) return;
-    if ((currentScreen == "manager" || currentScreen == "start") && runningScreen)
-        runningScreen->mouseUpNow();
+    if (runningScreen) runningScreen->mouseUpNow();
 }
 
 void BaseClass::stageTextTyped(const std::string& text) {
@@ -311,6 +310,11 @@ void BaseClass::stageTextTyped(const std::string& text) {
 void BaseClass::stageTextErased() {
     if (popup || currentScreen != "manager" || !runningScreen) return;
     runningScreen->textErased();
+}
+
+void BaseClass::stageKeyPressed(platform::Key key) {
+    if (popup || !runningScreen) return;
+    runningScreen->keyPressed(key);
 }
 
 void BaseClass::focusLost() {

@@ -119,6 +119,9 @@ public:
     // while no pop-up is open.
     void stageTextTyped(const std::string& text);
     void stageTextErased();
+    // A key of the game's own (Enter, Space, Escape, H), for the running screen while no
+    // pop-up is open.
+    void stageKeyPressed(platform::Key key);
     void focusLost();
     void focusGained();
     void update();

@@ -60,6 +60,9 @@ void GameApp::handle(const InputEvent& event) {
     case InputEvent::Type::TextErased:
         main.stageTextErased();
         break;
+    case InputEvent::Type::KeyPressed:
+        main.stageKeyPressed(event.key);
+        break;
     case InputEvent::Type::Quit:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "platform/Input.h"
 #include "platform/ScenarioHost.h"
 
 #include <functional>
@@ -39,6 +40,8 @@ public:
     // Keyboard text from the controller: whole characters in UTF-8, and Backspace.
     virtual void textTyped(const std::string& /*text*/) {}
     virtual void textErased() {}
+    // A key of the game's own (platform::Key) while no pop-up is open.
+    virtual void keyPressed(platform::Key) {}
 };
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(BaseClass&)>;

@@ -117,6 +117,7 @@ void managerScreen::makePos(int position, int direction) {
     bool wide =
         isStage(position) || (position == 77 && getProgress("endscene") != 0) || position == 81;
     if (const ClipPtr& panel = inventory->clip()) panel->visible = !wide;
+    if (Clip* sidebar = art_->child("zijbalk")) sidebar->visible = !wide;
     placeX = wide ? 400 : 350;
 
     services::Sounds::stopRadio();

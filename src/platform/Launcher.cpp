@@ -79,7 +79,6 @@ std::string temporarySaveDir() {
 
 int runHeadless(const Options& options, const Library& library, SdlFonts& fonts,
                 const ApplicationFactory& makeApp) {
-    setTraceEcho(false);
     RecordingAudio audio;
     RecordingHttp http;
     DiskFiles files;
@@ -162,6 +161,17 @@ private:
     Clock::time_point start_;
 };
 
+// A windowed run writes its trace to bimlow.log beside the saves, where a player can
+// find it for a report; the terminal shows it only with --verbose.
+void openTraceFile() {
+    std::error_code ec;
+    fs::path dir = fs::path(SdlSystem().userDataDir()) / "Tolvane" / "Velmora";
+    fs::create_directories(dir, ec);
+    const fs::path path = dir / "bimlow.log";
+    if (!setTraceFile(path.string()))
+        std::fprintf(stderr, "bimlow: cannot write the log %s\n", path.string().c_str());
+}
+
 // The remembered window lives in the user's config folder, apart from the saves.
 std::string windowConfigPath(const SdlSystem& system) {
     return (fs::path(system.userConfigDir()) / "Tolvane" / "Velmora" / WindowConfig::kFileName)
@@ -174,7 +184,10 @@ int runWindowed(Options options, const Library& library, SdlFonts& fonts,
     SdlSystem system;
     const std::string configPath = windowConfigPath(system);
     std::optional<WindowConfig> remembered = WindowConfig::read(files, configPath);
-    // A player who left full screen last time starts in a window again.
+    // A player who left full screen last time starts in a window again. --windowed is
+    // for one run: it does not make the next start windowed.
+    const bool windowedForThisRun = options.windowed;
+    const bool fullscreenBefore = remembered ? remembered->fullscreen : true;
     if (remembered && !remembered->fullscreen) options.windowed = true;
 
     std::string error;
@@ -190,6 +203,7 @@ int runWindowed(Options options, const Library& library, SdlFonts& fonts,
         std::fprintf(stderr, "bimlow: cannot draw into the window\n");
         return 1;
     }
+    window->holdMinimumSize();
     MixerAudio audio;
     CurlHttp http;
     Runtime runtime(library, audio, http, files, system, Random::shared());
@@ -205,7 +219,9 @@ int runWindowed(Options options, const Library& library, SdlFonts& fonts,
     if (options.showFps)
         std::printf("frames: %lld drawn, %lld unchanged and not drawn, in %.1f s\n",
                     loop.stats().totalPresented(), loop.stats().totalSkipped(), output.now());
-    window->config().write(files, configPath);
+    WindowConfig left = window->config();
+    if (windowedForThisRun && !left.fullscreen) left.fullscreen = fullscreenBefore;
+    left.write(files, configPath);
     app.reset();
     return 0;
 }
@@ -232,6 +248,8 @@ int launch(int argc, const char* const* argv, const ApplicationFactory& makeApp)
                                 : static_cast<std::uint64_t>(
                                       std::chrono::steady_clock::now().time_since_epoch().count()));
 
+    setTraceEcho(options->verbose);
+    if (!options->headless) openTraceFile();
     Library library;
     SdlFonts fonts;
     if (!loadContent(findAssetDir(*options), library, fonts)) return 1;

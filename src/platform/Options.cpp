@@ -62,6 +62,8 @@ const std::vector<OptionDef>& optionTable() {
          [](Options& o, auto) { return o.windowed = true; }},
         {"--show-fps", "", "show frames per second, frame times and draw calls",
          [](Options& o, auto) { return o.showFps = true; }},
+        {"--verbose", "", "print the debug trace on the terminal too (it is always in bimlow.log)",
+         [](Options& o, auto) { return o.verbose = true; }},
         {"--translation-url", "URL", "address of the translation service (https)",
          [](Options& o, std::string_view v) {
              o.translationUrl = v;

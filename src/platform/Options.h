@@ -21,6 +21,7 @@ struct Options {
     std::string screenshotDir; // where `screenshot` lines write
     bool windowed = false;     // start in a window rather than full screen
     bool showFps = false;      // the frame-time overlay
+    bool verbose = false;      // the debug trace also on the terminal
     bool gameTime = false;     // a script's run ends with the game time it covered
     // The studio's translation service; empty: the address in the asset folder's config.json.
     std::string translationUrl;

@@ -2,6 +2,7 @@
 
 #include "ButtonMC.h"
 #include "CreditsMC.h"
+#include "MenuColors.h"
 #include "TextMC.h"
 #include "core/BaseClass.h"
 #include "core/ScreenHandler.h"
@@ -21,6 +22,14 @@ constexpr double kQuestionY = -50;
 constexpr double kAnswersY = 50;
 constexpr double kCardY = -20;
 constexpr double kCardTextY = 140;
+
+// The panel under a question or a notice, so nothing of the menu shows between its
+// buttons: the question's width and a margin, from above the question to below the
+// answers.
+constexpr double kPanelWidth = 640;
+constexpr double kPanelTop = -85;
+constexpr double kPanelHeight = 170;
+constexpr double kPanelRadius = 16;
 
 // The tick box row of the reset question.
 constexpr double kTickTextX = -80;
@@ -74,12 +83,31 @@ void PopupMC::setScreen() {
 
 // --- kinds ---
 
+// The question names the place the player is in: the office on its walls and close-ups,
+// the theatre everywhere else (before the game, the stage, the show's fake ending).
+bool PopupMC::inOffice() const {
+    constexpr int kFakeEnding = 81;
+    const int level = main_.getProgress("level");
+    const int position = main_.getProgress("level_pos" + std::to_string(level));
+    return position >= 1 && (position < 10 || position > 50) && position != kFakeEnding;
+}
+
+void PopupMC::addPanel() {
+    ClipPtr panel = Clip::make("paneel");
+    panel->graphics().roundRect(-kPanelWidth / 2, kPanelTop, kPanelWidth, kPanelHeight,
+                                kPanelRadius, platform::Color{kBlack, 1},
+                                platform::Color{kCream, 1}, 2);
+    content_->addChild(panel);
+}
+
 void PopupMC::makeExit() {
-    addText("ExitQuestion", 0, kQuestionY);
+    addPanel();
+    addText(inOffice() ? "ExitQuestionOffice" : "ExitQuestion", 0, kQuestionY);
     addQuestionButtons([this] { quitNow(); });
 }
 
 void PopupMC::makeReset() {
+    addPanel();
     addText("ResetQuestion", 0, kQuestionY);
     TextMC& tickText = addText("clear achievements", kTickTextX, kTickTextY);
     tickText.uitlijnen = "left";
@@ -116,6 +144,7 @@ void PopupMC::makeCard() {
 }
 
 void PopupMC::makeNotice(const std::string& key) {
+    addPanel();
     addText(key, 0, kQuestionY);
     ButtonMC& ok = addButton("Continue", [this] { main_.removePopup(); });
     ok.clip->y = kAnswersY;

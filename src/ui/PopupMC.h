@@ -65,6 +65,8 @@ public:
 
 private:
     void makeExit();
+    bool inOffice() const;
+    void addPanel();
     void makeReset();
     void makeCredits();
     void makeCard();

@@ -20,6 +20,7 @@ using platform::Prop;
 
 namespace {
 
+constexpr double kVersionMargin = 16; // from the corner: below the frame's bottom border
 constexpr double kSlideSeconds = 0.3; // the arrow, a page coming in, the version label
 constexpr double kPageRise = 100;     // a page comes in from this far below its place
 // The line behind the tabs: 5 wide with round ends, from x -220 to 220, at y 30.
@@ -184,7 +185,9 @@ void pauseScreen::setScreen() {
     for (const ClipPtr& page : pages_)
         if (page) core::ScreenHandler::setPlace(info, page.get(), "middle");
     if (full_) full_->toggleButton(main_.isFullscreen() ? 1 : 0);
-    if (version_) core::ScreenHandler::setPlace(info, version_->clip.get(), "down_left");
+    // The version label sits in the corner under the pages' frame, clear of its border.
+    if (version_)
+        core::ScreenHandler::setPlace(info, version_->clip.get(), "down_left", 1, kVersionMargin);
 }
 
 // --- the toggles ---

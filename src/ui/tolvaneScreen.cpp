@@ -97,7 +97,23 @@ void tolvaneScreen::startFilm() {
             kLettersAt, [this] { letters_->gotoAndPlay(1); }, alive_);
     }
     tweens.delayedCall(
-        kDone, [this] { main_.openScreen("start"); }, alive_);
+        kDone,
+        [this] {
+            leaving_ = true;
+            main_.openScreen("start");
+        },
+        alive_);
+}
+
+void tolvaneScreen::keyPressed(platform::Key key) {
+    if (key == platform::Key::Space || key == platform::Key::Enter || key == platform::Key::Escape)
+        skip();
+}
+
+void tolvaneScreen::skip() {
+    if (leaving_ || steps_ < kSkippableFrom * platform::Runtime::kStepsPerSecond) return;
+    leaving_ = true;
+    main_.openScreen("start");
 }
 
 void tolvaneScreen::addedToStage() {
@@ -107,6 +123,7 @@ void tolvaneScreen::addedToStage() {
 }
 
 void tolvaneScreen::update() {
+    ++steps_;
     // The rower comes to rest once it has rowed in and finished its stroke.
     if (rower_ && rower_->x > kRowerRestsRightOf && atLastFrame(*rower_)) rower_->stop();
     // The lettering writes itself once and stays.

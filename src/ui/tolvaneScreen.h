@@ -12,7 +12,8 @@ class BaseClass;
 namespace ui {
 
 // The studio intro (screen "tolvane"): the animated logo film, about eight seconds,
-// then the start screen. It takes no input and cannot be skipped.
+// then the start screen. From its second second on, a tap, Space, Enter or Escape skips
+// the rest of it (the film's sound plays out under the start screen).
 //
 // The art's child `film` holds the parts the screen drives: `blackScreen` (a cover
 // whose opacity opens and closes the film), `rower` (plays by itself, rows in from the
@@ -25,6 +26,7 @@ public:
     static constexpr double kLettersAt = kWait + 3;
     static constexpr double kCloseAt = kWait + 6; // the cover closes again
     static constexpr double kDone = kCloseAt + 1; // the start screen is asked for
+    static constexpr double kSkippableFrom = 1;   // a tap or a key before this is ignored
 
     static std::unique_ptr<core::Screen> make(core::BaseClass& main);
     explicit tolvaneScreen(core::BaseClass& main);
@@ -34,14 +36,19 @@ public:
     void addedToStage() override;
     void update() override;
     void remove() override;
+    void mouseUpNow() override { skip(); }
+    void keyPressed(platform::Key key) override;
 
 private:
     void startFilm();
+    void skip();
     platform::TweenOptions timed(double delay, platform::Ease ease = platform::Ease::QuadOut);
 
     core::BaseClass& main_;
     platform::ClipPtr art_, film_, cover_, rower_, kader_, bergen_, letters_, bomen_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    int steps_ = 0; // logic steps since the screen was built
+    bool leaving_ = false;
 };
 
 } // namespace ui

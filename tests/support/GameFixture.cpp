@@ -38,6 +38,10 @@ void GameFixture::send(platform::InputEvent::Type type, platform::Point p) {
     app->handle({type, p});
 }
 
+void GameFixture::send(const platform::InputEvent& event) {
+    app->handle(event);
+}
+
 void GameFixture::tap(platform::Point p) {
     send(platform::InputEvent::Type::PointerDown, p);
     steps(1);

@@ -43,6 +43,7 @@ public:
     void steps(int n);
     void wait(double seconds) { steps(static_cast<int>(seconds * 60 + 0.5)); }
     void send(platform::InputEvent::Type type, platform::Point p = {});
+    void send(const platform::InputEvent& event);
     void tap(platform::Point p);
 
     core::BaseClass& base() { return app->base(); }

@@ -217,8 +217,8 @@ Done ScenarioRunner::act(const Circle& c) {
     return std::nullopt;
 }
 
-Done ScenarioRunner::act(const Key& k) {
-    send(k.type);
+Done ScenarioRunner::act(const scenario::Key& k) {
+    for (const InputEvent& e : k.events) app_->handle(e);
     return std::nullopt;
 }
 

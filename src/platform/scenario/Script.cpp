@@ -136,13 +136,29 @@ Action circle(Cursor& c) {
     return r;
 }
 
+// What the window gives for each key a script can name (pressed and let go, unless the
+// line says `down` or `up`).
 Action key(Cursor& c) {
-    std::string k = c.word("a key (back, fullscreen or backspace)");
-    if (k == "fullscreen") return Key{InputEvent::Type::FullscreenToggle};
-    if (k == "backspace") return Key{InputEvent::Type::TextErased};
-    if (k != "back" && !c.failed())
-        c.fail("unknown key \"" + k + "\" (back, fullscreen or backspace)");
-    return Key{InputEvent::Type::Back};
+    using Type = InputEvent::Type;
+    const char* known = "back, fullscreen, backspace, skip, space, enter, escape, hint or reveal";
+    std::string k = c.word(std::string("a key (") + known + ")");
+    if (c.failed()) return Key{};
+    if (k == "back") return Key{{{Type::Back}}};
+    if (k == "fullscreen") return Key{{{Type::FullscreenToggle}}};
+    if (k == "backspace") return Key{{{Type::TextErased}}};
+    if (k == "enter") return Key{{InputEvent::pressed(platform::Key::Enter)}};
+    if (k == "escape") return Key{{{Type::Back}, InputEvent::pressed(platform::Key::Escape)}};
+    if (k == "hint") return Key{{InputEvent::pressed(platform::Key::Hint)}};
+    if (k == "skip" || k == "space")
+        return Key{
+            {{Type::HotspotsOn}, InputEvent::pressed(platform::Key::Space), {Type::HotspotsOff}}};
+    if (k == "reveal") {
+        if (c.accept("down")) return Key{{{Type::HotspotsOn}}};
+        if (!c.accept("up")) c.expected("down or up");
+        return Key{{{Type::HotspotsOff}}};
+    }
+    c.fail("unknown key \"" + k + "\" (" + known + ")");
+    return Key{};
 }
 
 Action setStore(Cursor& c) {

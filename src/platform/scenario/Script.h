@@ -60,8 +60,9 @@ struct Circle {
     double seconds = 0.5;
     double from = 0; // the start angle, degrees clockwise on screen from the right
 };
+// A key line: the events the window gives for that key, in order.
 struct Key {
-    InputEvent::Type type = InputEvent::Type::Back;
+    std::vector<InputEvent> events;
 };
 // Text typed on the keyboard, as the window reports it: whole characters.
 struct TypeText {

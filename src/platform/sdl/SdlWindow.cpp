@@ -38,6 +38,10 @@ SDL_Rect startPlace(const std::optional<WindowConfig>& remembered) {
 
 } // namespace
 
+// A window manager has placed a new window by the time it is first drawn, give or take
+// this time; later moves are the player's.
+constexpr unsigned long long kPlacementMs = 300;
+
 SdlWindow::SdlWindow(SDL_Window* window) : window_(window) {
     noteWindowedPlace();
 }
@@ -62,13 +66,23 @@ std::unique_ptr<SdlWindow> SdlWindow::create(bool fullscreen, std::string& error
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, kDesignWidth / 4, kDesignHeight / 4);
     // Typed text arrives as whole characters (composed accents, other scripts). Where
     // text input would raise a screen keyboard (phones) it stays off.
     if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();
     auto made = std::unique_ptr<SdlWindow>(new SdlWindow(window));
+    if (place.x != int(SDL_WINDOWPOS_CENTERED)) {
+        made->placeAsked_ = true;
+        made->askedX_ = place.x;
+        made->askedY_ = place.y;
+    }
     if (fullscreen) made->setFullscreen(true);
     return made;
+}
+
+// A renderer may make the system window anew (for OpenGL), which forgets the size hints,
+// so the launcher asks for the minimum once the renderer is there.
+void SdlWindow::holdMinimumSize() {
+    SDL_SetWindowMinimumSize(window_, kDesignWidth / 2, kDesignHeight / 2);
 }
 
 SdlWindow::~SdlWindow() {
@@ -118,10 +132,36 @@ void SdlWindow::noteWindowedPlace() {
     SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
 }
 
+// The manager's offset, seen while it places the window: the place it ended at against
+// the place asked for; for a centred window (nothing asked), the frame's borders.
+void SdlWindow::notePlacement(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT || isFullscreen()) return;
+    if (e.window.event != SDL_WINDOWEVENT_MOVED && e.window.event != SDL_WINDOWEVENT_SHOWN &&
+        e.window.event != SDL_WINDOWEVENT_EXPOSED)
+        return;
+    // The manager's moves come before the window is first drawn, and at most briefly after.
+    if (e.window.event == SDL_WINDOWEVENT_EXPOSED && exposedAt_ == 0) exposedAt_ = SDL_GetTicks64();
+    if (exposedAt_ != 0 && SDL_GetTicks64() - exposedAt_ > kPlacementMs) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (placeAsked_) {
+        offsetX_ = x - askedX_;
+        offsetY_ = y - askedY_;
+        placementSeen_ = true;
+        return;
+    }
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        offsetX_ = left;
+        offsetY_ = top;
+        placementSeen_ = true;
+    }
+}
+
 WindowConfig SdlWindow::config() const {
     WindowConfig c;
-    c.x = windowedX_;
-    c.y = windowedY_;
+    c.x = windowedX_ - (placementSeen_ ? offsetX_ : 0);
+    c.y = windowedY_ - (placementSeen_ ? offsetY_ : 0);
     c.width = windowedW_;
     c.height = windowedH_;
     c.fullscreen = isFullscreen();
@@ -160,6 +200,7 @@ void SdlWindow::waitEvents(double seconds, WindowEvents& out, const Viewport& vi
 
 void SdlWindow::take(const SDL_Event& event, WindowEvents& out, const Viewport& viewport) {
     if (needsRedraw(event)) out.redraw = true;
+    notePlacement(event);
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_MOVED ||
                                           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
         noteWindowedPlace();
@@ -247,13 +288,19 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
             return;
         }
         if (e.key.repeat) return;
+        const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
         if (key == SDLK_SPACE) {
             out.push_back({Type::HotspotsOn, {}});
+            out.push_back(InputEvent::pressed(Key::Space));
         } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
             out.push_back({Type::Back, {}});
-        } else if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) &&
-                                       (e.key.keysym.mod & KMOD_ALT))) {
+            if (key == SDLK_ESCAPE) out.push_back(InputEvent::pressed(Key::Escape));
+        } else if (key == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) {
             out.push_back({Type::FullscreenToggle, {}});
+        } else if (enter) {
+            out.push_back(InputEvent::pressed(Key::Enter));
+        } else if (key == SDLK_h) {
+            out.push_back(InputEvent::pressed(Key::Hint));
         }
         return;
     }

@@ -40,6 +40,8 @@ public:
 
     void setFullscreen(bool on);
     void toggleFullscreen() { setFullscreen(!isFullscreen()); }
+    // Half the design's size at least, however the player drags the frame.
+    void holdMinimumSize();
     bool isFullscreen() const;
     void showCursor(bool visible);
     // The pixel size of the screen the window is on (its desktop mode).
@@ -64,6 +66,7 @@ private:
     Point toStage(double windowX, double windowY, const Viewport& viewport) const;
     void take(const SDL_Event& event, WindowEvents& out, const Viewport& viewport);
     void noteWindowedPlace();
+    void notePlacement(const SDL_Event& event);
     void coverScreen(bool on);
 
     SDL_Window* window_;
@@ -71,6 +74,14 @@ private:
     long long secondFinger_ = -1; // a second finger held down with the first: hotspots
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
     bool covering_ = false; // full screen made by covering the screen ourselves
+    // Where a window manager put the window against where it was asked to open: the
+    // window's place is its inside's, which a manager may set off by its title bar.
+    // Taken off when the place is remembered, so a window opens where it was left.
+    bool placeAsked_ = false;
+    int askedX_ = 0, askedY_ = 0;
+    bool placementSeen_ = false;
+    int offsetX_ = 0, offsetY_ = 0;
+    unsigned long long exposedAt_ = 0; // SDL ticks of the first drawing, 0 before it
 };
 
 } // namespace platform

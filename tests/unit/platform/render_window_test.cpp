@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
+#include <variant>
 
 using namespace platform;
 using Type = InputEvent::Type;
@@ -170,39 +171,47 @@ TEST_F(RenderWindow, TheFirstFingerPointsAndMouseCopiesOfTouchesAreDropped) {
 }
 
 TEST_F(RenderWindow, KeysWindowAndAppEventsBecomeGameEvents) {
+    using platform::Key;
+    // Each event gives these game events in this order; a key of the game's own is
+    // written as the Key it carries.
+    using Made = std::variant<Type, Key>;
     struct Case {
         SDL_Event event;
-        std::optional<Type> expected;
+        std::vector<Made> expected;
     } cases[] = {
-        {key(SDLK_ESCAPE), Type::Back},
-        {key(SDLK_AC_BACK), Type::Back},
-        {key(SDLK_F11), Type::FullscreenToggle},
-        {key(SDLK_RETURN, KMOD_LALT), Type::FullscreenToggle},
-        {key(SDLK_RETURN), std::nullopt},
-        {key(SDLK_ESCAPE, KMOD_NONE, 1), std::nullopt}, // a held key repeating
-        {key(SDLK_a), std::nullopt},                    // its character comes as text
-        {key(SDLK_BACKSPACE), Type::TextErased},
-        {key(SDLK_BACKSPACE, KMOD_NONE, 1), Type::TextErased}, // held, it goes on erasing
-        {key(SDLK_SPACE), Type::HotspotsOn},
-        {key(SDLK_SPACE, KMOD_NONE, 1), std::nullopt},
-        {keyUp(SDLK_SPACE), Type::HotspotsOff},
-        {keyUp(SDLK_a), std::nullopt},
-        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Type::FocusLost},
-        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), Type::FocusGained},
-        {windowEvent(SDL_WINDOWEVENT_MOVED), std::nullopt},
-        {plain(SDL_APP_WILLENTERBACKGROUND), Type::FocusLost},
-        {plain(SDL_APP_DIDENTERFOREGROUND), Type::FocusGained},
-        {plain(SDL_QUIT), Type::Quit},
+        {key(SDLK_ESCAPE), {Type::Back, Key::Escape}},
+        {key(SDLK_AC_BACK), {Type::Back}},
+        {key(SDLK_F11), {Type::FullscreenToggle}},
+        {key(SDLK_RETURN, KMOD_LALT), {Type::FullscreenToggle}},
+        {key(SDLK_RETURN), {Key::Enter}},
+        {key(SDLK_KP_ENTER), {Key::Enter}},
+        {key(SDLK_h), {Key::Hint}},
+        {key(SDLK_ESCAPE, KMOD_NONE, 1), {}}, // a held key repeating
+        {key(SDLK_a), {}},                    // its character comes as text
+        {key(SDLK_BACKSPACE), {Type::TextErased}},
+        {key(SDLK_BACKSPACE, KMOD_NONE, 1), {Type::TextErased}}, // held, it goes on erasing
+        {key(SDLK_SPACE), {Type::HotspotsOn, Key::Space}},
+        {key(SDLK_SPACE, KMOD_NONE, 1), {}},
+        {keyUp(SDLK_SPACE), {Type::HotspotsOff}},
+        {keyUp(SDLK_a), {}},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), {Type::FocusLost}},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), {Type::FocusGained}},
+        {windowEvent(SDL_WINDOWEVENT_MOVED), {}},
+        {plain(SDL_APP_WILLENTERBACKGROUND), {Type::FocusLost}},
+        {plain(SDL_APP_DIDENTERFOREGROUND), {Type::FocusGained}},
+        {plain(SDL_QUIT), {Type::Quit}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "SDL event " << c.event.type);
-        auto made = translate(c.event);
-        if (!c.expected) {
-            EXPECT_TRUE(made.empty());
-            continue;
+        SCOPED_TRACE(testing::Message()
+                     << "SDL event " << c.event.type << " key " << c.event.key.keysym.sym);
+        std::vector<Made> made;
+        for (const InputEvent& e : translate(c.event)) {
+            if (e.type == Type::KeyPressed)
+                made.emplace_back(e.key);
+            else
+                made.emplace_back(e.type);
         }
-        ASSERT_EQ(made.size(), 1u);
-        EXPECT_EQ(made.front().type, *c.expected);
+        EXPECT_EQ(made, c.expected);
     }
 }
 

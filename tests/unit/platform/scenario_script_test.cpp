@@ -95,11 +95,36 @@ TEST(ScriptParse, Actions) {
         EXPECT_DOUBLE_EQ(c.from, -37);
         EXPECT_DOUBLE_EQ(c.radius, 110);
     });
-    parsesAs<Key>("key fullscreen",
-                  [](const Key& k) { EXPECT_EQ(k.type, InputEvent::Type::FullscreenToggle); });
-    parsesAs<Key>("key back", [](const Key& k) { EXPECT_EQ(k.type, InputEvent::Type::Back); });
-    parsesAs<Key>("key backspace",
-                  [](const Key& k) { EXPECT_EQ(k.type, InputEvent::Type::TextErased); });
+    // Each key line gives the events the window gives for that key, in order.
+    using T = InputEvent::Type;
+    const struct {
+        const char* line;
+        std::vector<T> types;
+    } keys[] = {
+        {"key fullscreen", {T::FullscreenToggle}},
+        {"key back", {T::Back}},
+        {"key backspace", {T::TextErased}},
+        {"key enter", {T::KeyPressed}},
+        {"key hint", {T::KeyPressed}},
+        {"key escape", {T::Back, T::KeyPressed}},
+        {"key skip", {T::HotspotsOn, T::KeyPressed, T::HotspotsOff}},
+        {"key space", {T::HotspotsOn, T::KeyPressed, T::HotspotsOff}},
+        {"key reveal down", {T::HotspotsOn}},
+        {"key reveal up", {T::HotspotsOff}},
+    };
+    for (const auto& k : keys)
+        parsesAs<scenario::Key>(k.line, [&](const scenario::Key& parsed) {
+            std::vector<T> types;
+            for (const InputEvent& e : parsed.events)
+                types.push_back(e.type);
+            EXPECT_EQ(types, k.types) << k.line;
+        });
+    parsesAs<scenario::Key>("key hint", [](const scenario::Key& k) {
+        EXPECT_EQ(k.events[0].key, platform::Key::Hint);
+    });
+    parsesAs<scenario::Key>("key skip", [](const scenario::Key& k) {
+        EXPECT_EQ(k.events[1].key, platform::Key::Space);
+    });
     parsesAs<TypeText>("type \"Zoë O'Neil\"",
                        [](const TypeText& t) { EXPECT_EQ(t.text, "Zoë O'Neil"); });
     parsesAs<Goto>("goto 7", [](const Goto& g) { EXPECT_EQ(g.position, 7); });

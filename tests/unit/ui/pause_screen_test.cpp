@@ -339,8 +339,8 @@ TEST_F(PauseScreenTest, LayoutPinsTheRowTheCornerAndTheVersion) {
     EXPECT_DOUBLE_EQ(screen.child("menu")->y, 30);
     EXPECT_DOUBLE_EQ(screen.child("corner")->x, 30);
     EXPECT_DOUBLE_EQ(screen.child("corner")->y, 30);
-    EXPECT_DOUBLE_EQ(screen.child("version")->x, 30);
-    EXPECT_DOUBLE_EQ(screen.child("version")->y, 450);
+    EXPECT_DOUBLE_EQ(screen.child("version")->x, 16) << "in the corner, below the pages' frame";
+    EXPECT_DOUBLE_EQ(screen.child("version")->y, 464);
     EXPECT_DOUBLE_EQ(menu.button("full")->clip->x, 60);
     // Full screen on a screen twice the design size: the row and the corner shrink
     // back most of the way (correction 0.8), the pages all the way, and the row, the
@@ -356,7 +356,7 @@ TEST_F(PauseScreenTest, LayoutPinsTheRowTheCornerAndTheVersion) {
     EXPECT_DOUBLE_EQ(menu.page(pauseScreen::kSettings)->y, 240);
     EXPECT_DOUBLE_EQ(screen.child("menu")->y, 15);
     EXPECT_DOUBLE_EQ(screen.child("corner")->x, 15);
-    EXPECT_DOUBLE_EQ(screen.child("version")->y, 465);
+    EXPECT_DOUBLE_EQ(screen.child("version")->y, 472);
 }
 
 TEST_F(PauseScreenTest, WalkthroughStartsAtTheFirstStepReached) {

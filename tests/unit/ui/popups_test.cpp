@@ -76,6 +76,29 @@ TEST_F(PopupTest, EveryPopupHasTheDarkBackdropBelowAMiddleGroup) {
     }
 }
 
+TEST_F(PopupTest, TheExitQuestionNamesThePlaceThePlayerIsIn) {
+    const struct {
+        int position;
+        const char* key;
+    } cases[] = {
+        {0, "ExitQuestion"},        // not in the game yet
+        {10, "ExitQuestion"},       // the podium
+        {50, "ExitQuestion"},       // the last stage view
+        {81, "ExitQuestion"},       // the show's fake ending
+        {1, "ExitQuestionOffice"},  // a wall
+        {9, "ExitQuestionOffice"},  // the last of the walls' numbers
+        {51, "ExitQuestionOffice"}, // a close-up
+        {112, "ExitQuestionOffice"},
+    };
+    start();
+    base().makeProgress("level", 1);
+    for (const auto& c : cases) {
+        base().makeProgress("level_pos1", c.position);
+        PopupMC exit(base(), "exit");
+        EXPECT_EQ(textKeys(exit), std::vector<std::string>{c.key}) << "position " << c.position;
+    }
+}
+
 TEST_F(PopupTest, EachKindBuildsItsOwnContents) {
     start();
     {

@@ -47,18 +47,46 @@ TEST_F(ScreensTest, TheIntroRunsAboutEightSecondsThenFadesToTheStartScreen) {
     EXPECT_EQ(main.currentScreen, "start");
 }
 
-TEST_F(ScreensTest, TapsDuringTheIntroChangeNothing) {
+TEST_F(ScreensTest, TheIntroRunsOnTimeThroughTheBackKeyAndEarlyTaps) {
     core::BaseClass& main = start();
     const platform::Point middle{400, 240};
-    for (int i = 0; i < 14; ++i) {
-        game().tap(middle);
+    // In its first second nothing skips the film; the Back key never does.
+    game().tap(middle);
+    game().send(platform::InputEvent::pressed(platform::Key::Space));
+    game().send(platform::InputEvent::pressed(platform::Key::Enter));
+    game().wait(0.9);
+    for (int i = 0; i < 12; ++i) {
         game().send(InputEvent::Type::Back);
         game().wait(0.5);
-        ASSERT_EQ(main.currentScreen, "tolvane") << "after " << (i + 1) * 0.5 << " s";
+        ASSERT_EQ(main.currentScreen, "tolvane") << "after " << 0.9 + (i + 1) * 0.5 << " s";
         ASSERT_FALSE(main.blackScreen) << "no switch asked for";
     }
     game().wait(1.6);
-    EXPECT_EQ(main.currentScreen, "start") << "on time in spite of the taps";
+    EXPECT_EQ(main.currentScreen, "start") << "on time";
+}
+
+TEST_F(ScreensTest, ATapOrAKeySkipsTheIntroFromItsSecondSecond) {
+    const std::vector<std::optional<platform::Key>> ways = {
+        std::nullopt, platform::Key::Space, platform::Key::Enter, platform::Key::Escape};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way ? static_cast<int>(*way) : -1);
+        core::BaseClass& main = way ? game().restart() : start();
+        game().wait(1.1);
+        if (way)
+            game().send(platform::InputEvent::pressed(*way));
+        else
+            game().tap({400, 240});
+        game().wait(0.9);
+        EXPECT_EQ(main.currentScreen, "start");
+    }
+}
+
+TEST_F(ScreensTest, TheHintKeyDoesNotSkipTheIntro) {
+    core::BaseClass& main = start();
+    game().wait(1.5);
+    game().send(platform::InputEvent::pressed(platform::Key::Hint));
+    game().wait(1);
+    EXPECT_EQ(main.currentScreen, "tolvane");
 }
 
 TEST_F(ScreensTest, TheFilmPartsMoveBackToTheirEditorPlaces) {
