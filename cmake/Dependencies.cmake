@@ -10,3 +10,5 @@ pkg_check_modules(X11 IMPORTED_TARGET x11)
 find_package(pugixml REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(Threads REQUIRED)
+# The sound tools write and read Ogg Vorbis themselves.
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis ogg)

@@ -9,7 +9,7 @@ packages=(
     libcairo2-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-noto-cjk
-    sox libsox-fmt-base espeak-ng
+    sox libsox-fmt-base espeak-ng libvorbis-dev fluidsynth fluid-soundfont-gm
     appstream desktop-file-utils
     xvfb xauth xdotool openbox x11-utils
 )

@@ -1,20 +1,27 @@
-// Makes the placeholder sounds of the cue list, so every cue the game plays exists and
-// has a length before real recordings are in.
+// Makes the sounds of the cue list, so every cue the game plays exists, has a length
+// and sits in the mix.
 //
-//   sound_gen --cues FILE --source DIR --out DIR --work DIR [--force] [--verbose]
+//   sound_gen --cues FILE --source DIR --out DIR --work DIR [--cache DIR]
+//             [--soundfont FILE --soundfont-sum SHA256] [--jobs N] [--force] [--verbose]
 //
 // For each cue whose file is not in the source asset folder DIR, writes OUT/<file>:
-// with sox from the cue's recipe, with espeak-ng (and sox) for voice cues, and as
-// silence of the planned length when those programs are missing or fail. Made sounds
-// are Ogg Vorbis (<file> with the extension .ogg, whichever the cue list names); a
-// silent stand-in is WAV (.wav), as only sox can compress. The game finds either. A file newer
-// than both the cue list and this program is kept, unless --force. Work files go to
-// the work folder; --verbose prints every command it runs. The format is described in
-// docs/sound-cues.md.
+// with sox (and FluidSynth for scores) from the cue's recipe, with espeak-ng babbling
+// for voice cues, and as silence of the planned length when those programs are missing
+// or fail. A made sound is finished (loop seam, fades, trimmed silence, loudness of its
+// kind, true-peak ceiling) and written as Ogg Vorbis (<file> with the extension .ogg,
+// whichever the cue list names); a silent stand-in is WAV (.wav). The game finds
+// either. A file newer than both the cue list and this program is kept, unless
+// --force; a finished sound is also kept in the cache folder under its recipe's hash,
+// so an unchanged cue is never made twice. Work files go to the work folder; --verbose
+// prints every command it runs. The format is described in docs/sound-cues.md.
 //
 // Exits 0 when every cue has its file, 1 when the cue list or a cue is unusable (each
 // problem is printed), 2 on bad usage.
 
+#include "audio/Audio.h"
+#include "audio/Loudness.h"
+#include "audio/Master.h"
+#include "sound_gen/Babble.h"
 #include "sound_gen/CueList.h"
 #include "sound_gen/Process.h"
 #include "sound_gen/Recipe.h"
@@ -22,50 +29,73 @@
 #include "sound_gen/SoxMaker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace sound_gen;
 
 namespace {
 
+// Changes whenever the way sounds are made or finished changes, so cached renders of
+// an older way are not used.
+constexpr const char* kRenderVersion = "render-7";
+// Vorbis quality: loops higher (a coarse coder roughens the seam), the rest lower.
+constexpr float kQualityMusic = 0.3f;
+constexpr float kQualityLoops = 0.5f;
+constexpr float kQualityShort = 0.2f;
+
 struct Options {
-    std::string cues, source, out, work;
+    std::string cues, source, out, work, cache, soundfont, soundfontSum;
+    int jobs = 0;
     bool force = false;
 };
 
 struct Tools {
     std::string sox;
     std::string espeak;
+    Synth synth;
 };
 
 struct Tally {
-    int sox = 0, spoken = 0, silent = 0, kept = 0, recordings = 0, problems = 0;
+    std::atomic<int> sox = 0, spoken = 0, silent = 0, kept = 0, cached = 0, recordings = 0,
+                     problems = 0;
 };
 
+std::mutex gReportLock;
+
 void report(const std::string& message) {
+    std::lock_guard lock(gReportLock);
     std::fprintf(stderr, "sound_gen: %s\n", message.c_str());
 }
 
 bool readOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        std::string* into = arg == "--cues"     ? &o.cues
-                            : arg == "--source" ? &o.source
-                            : arg == "--out"    ? &o.out
-                            : arg == "--work"   ? &o.work
-                                                : nullptr;
+        std::string jobs;
+        std::string* into = arg == "--cues"            ? &o.cues
+                            : arg == "--source"        ? &o.source
+                            : arg == "--out"           ? &o.out
+                            : arg == "--work"          ? &o.work
+                            : arg == "--cache"         ? &o.cache
+                            : arg == "--soundfont"     ? &o.soundfont
+                            : arg == "--soundfont-sum" ? &o.soundfontSum
+                                                       : nullptr;
         if (arg == "--force")
             o.force = true;
         else if (arg == "--verbose")
             setEchoCommands(true);
+        else if (arg == "--jobs" && i + 1 < argc)
+            o.jobs = std::atoi(argv[++i]);
         else if (into && i + 1 < argc)
             *into = argv[++i];
         else
@@ -101,41 +131,69 @@ std::string stemOf(const std::string& name) {
     return stem;
 }
 
-// A voice line: espeak-ng speaks the text from a file (so no text is ever read as an
-// option), sox brings it to 44.1 kHz and the cue's level. Without sox espeak-ng's own
-// file is used as it is.
-bool speak(const Cue& cue, const Tools& tools, const Options& o, const fs::path& out) {
-    if (tools.espeak.empty()) return false;
-    std::string voice = "en";
-    std::string speed = "160";
+// Who speaks a voice cue: the cue list's speaker whose name starts the cue's name
+// (the longest such), with the cue's own "voice" and "speed" on top.
+Speaker speakerOf(const Cue& cue, const SpeakerTable& speakers) {
+    Speaker speaker;
+    std::size_t best = 0;
+    for (const auto& [name, s] : speakers)
+        if (name.size() > best && cue.name.rfind(name, 0) == 0) {
+            speaker = s;
+            best = name.size();
+        }
     if (cue.make.is_object()) {
-        if (cue.make.contains("voice") && cue.make["voice"].is_string())
-            voice = cue.make["voice"].get<std::string>();
+        if (cue.make.contains("voice") && cue.make["voice"].is_string()) {
+            std::string voice = cue.make["voice"].get<std::string>();
+            if (std::size_t plus = voice.find('+'); plus != std::string::npos)
+                speaker.variant = voice.substr(plus + 1);
+        }
         if (cue.make.contains("speed") && cue.make["speed"].is_number())
-            speed = std::to_string(
+            speaker.speed = static_cast<int>(
                 std::lround(std::clamp(cue.make["speed"].get<double>(), 80.0, 450.0)));
     }
-    fs::path textFile = fs::path(o.work) / (stemOf(cue.name) + ".txt");
-    fs::path spoken = fs::path(o.work) / (stemOf(cue.name) + "-spoken.wav");
-    fs::path levelled = fs::path(o.work) / (stemOf(cue.name) + "-levelled.wav");
-    std::ofstream(textFile) << cue.text << "\n";
-    bool ok = runProgram(
-        {tools.espeak, "-v", voice, "-s", speed, "-f", textFile.string(), "-w", spoken.string()});
-    if (ok && !tools.sox.empty()) {
-        ok = runProgram({tools.sox, "-V1", spoken.string(), "-r", "44100", "-c", "1", "-b", "16",
-                         levelled.string(), "gain", "-n", std::to_string(cue.level())});
-        ok = ok && (isOgg(out.string())
-                        ? encodeOgg(tools.sox, levelled.string(), out.string())
-                        : runProgram({tools.sox, "-V1", levelled.string(), out.string()}));
-    } else if (ok) {
-        std::error_code error;
-        fs::copy_file(spoken, out, fs::copy_options::overwrite_existing, error);
-        ok = !error;
+    return speaker;
+}
+
+// A voice line: espeak-ng babbles the line (the text handed over in a file, so no text
+// is ever read as an option), sox brings it to 44.1 kHz. The babble never lasts longer
+// than the English line would: the game times its scenes by the line's length. A cue
+// with "words": true (an animal's call, a sung syllable) speaks its text as written.
+bool speak(const Cue& cue, const Tools& tools, const Options& o, const SpeakerTable& speakers,
+           const fs::path& out) {
+    if (tools.espeak.empty() || tools.sox.empty()) return false;
+    const Speaker speaker = speakerOf(cue, speakers);
+    const bool words = cue.make.is_object() && cue.make.value("words", false);
+    const fs::path textFile = fs::path(o.work) / (stemOf(cue.name) + ".txt");
+    const fs::path spoken = fs::path(o.work) / (stemOf(cue.name) + "-spoken.wav");
+    // Seconds of the spoken text, or a negative number when espeak-ng failed.
+    auto say = [&](const std::string& text, const std::string& language, int speed) {
+        std::ofstream(textFile) << text << "\n";
+        if (!runProgram({tools.espeak, "-v", language + "+" + speaker.variant, "-s",
+                         std::to_string(std::clamp(speed, 80, 450)), "-p",
+                         std::to_string(speaker.pitch), "-g", "2", "-f", textFile.string(), "-w",
+                         spoken.string()}))
+            return -1.0;
+        audio::Audio sound;
+        return audio::readWav(spoken.string(), sound) ? sound.seconds() : -1.0;
+    };
+    bool ok = true;
+    if (words) {
+        ok = say(cue.text, "en", speaker.speed) >= 0;
+    } else {
+        const double english = say(cue.text, "en", speaker.speed);
+        // Babble is read as Italian: every letter sounds as it is written.
+        const std::string line = babble(cue.text, speaker, hashText(cue.name));
+        double seconds = say(line, "it", speaker.speed);
+        if (english > 0 && seconds > english)
+            seconds = say(line, "it",
+                          static_cast<int>(std::ceil(speaker.speed * seconds / english * 1.05)));
+        ok = english >= 0 && seconds >= 0;
     }
+    ok = ok && runProgram({tools.sox, "-V1", "-R", "-D", spoken.string(), "-r", "44100", "-c", "1",
+                           "-e", "floating-point", "-b", "32", out.string(), "highpass", "70"});
     std::error_code ignored;
     fs::remove(textFile, ignored);
     fs::remove(spoken, ignored);
-    fs::remove(levelled, ignored);
     return ok;
 }
 
@@ -156,22 +214,82 @@ bool recorded(const Cue& cue, const Options& o) {
     return fs::exists(file) || (soundFile(file) && fs::exists(sibling(file)));
 }
 
-// Where the cue's placeholder goes: compressed when sox is there, else a silent WAV.
+// Where the cue's sound goes: compressed when sox is there, else a silent WAV.
 fs::path placeholderFile(const Cue& cue, const Tools& tools, const Options& o) {
     fs::path out = fs::path(o.out) / cue.file;
     out.replace_extension(tools.sox.empty() ? ".wav" : ".ogg");
     return out;
 }
 
-// A placeholder made under the other extension in an earlier build would shadow the
-// new one for a cue list naming that extension: it goes.
+// A sound made under the other extension in an earlier build would shadow the new one
+// for a cue list naming that extension: it goes.
 void removeStaleSibling(const fs::path& made) {
     std::error_code ignored;
     fs::remove(sibling(made), ignored);
 }
 
-void makeCue(const Cue& cue, const Tools& tools, const Options& o, fs::file_time_type since,
-             Tally& tally) {
+bool isLoop(const Cue& cue) {
+    return cue.kind == "music" || cue.kind == "ambient" || cue.kind == "radio";
+}
+
+// The finished sound written as Ogg Vorbis. The coder moves the level a little (it
+// lifts peaks, and drops the top of very short sounds): the decoded file is measured,
+// and the sound brought back to its target, under the ceiling, and written again.
+bool finish(audio::Audio sound, const Cue& cue, const std::optional<Part>& recipe,
+            const fs::path& out) {
+    audio::MasterPlan plan;
+    plan.target = cue.loudnessTarget();
+    plan.ceiling = kTruePeakCeiling;
+    plan.loop = isLoop(cue);
+    if (plan.loop && recipe && recipe->kind == Part::Kind::Score)
+        plan.loopFrames = static_cast<std::size_t>(std::llround(recipe->bodyLength() * kRate));
+    audio::master(sound, plan);
+    const float quality = cue.kind == "music" ? kQualityMusic
+                          : plan.loop         ? kQualityLoops
+                                              : kQualityShort;
+    const int serial = static_cast<int>(hashText(cue.name) & 0x7FFFFFFF);
+    for (int attempt = 0;; ++attempt) {
+        if (!audio::writeOgg(out.string(), sound, quality, serial, plan.loop)) return false;
+        audio::Audio decoded;
+        if (!audio::readOgg(out.string(), decoded)) return false;
+        const double peak = audio::truePeak(decoded);
+        const double loudness = audio::loudness(decoded);
+        if (peak <= kTruePeakCeiling - 0.05 &&
+            (std::fabs(plan.target - loudness) < 0.25 || attempt >= 4))
+            return true;
+        if (attempt >= 8) return true;
+        // After a few rounds only the peak is brought down.
+        double change =
+            std::min(attempt < 4 ? plan.target - loudness : 0.0, kTruePeakCeiling - 0.15 - peak);
+        audio::scale(sound, change);
+    }
+}
+
+// The hash a cue's render is cached under: everything that goes into its sound.
+std::string cacheKey(const Cue& cue, const Speaker& speaker, const Options& o) {
+    std::string recipe = std::string(kRenderVersion) + "|" + cue.name + "|" + cue.kind + "|" +
+                         cue.text + "|" + cue.make.dump() + "|" + o.soundfontSum + "|" +
+                         speaker.variant + std::to_string(speaker.pitch) + "," +
+                         std::to_string(speaker.speed) + speaker.consonants + speaker.vowels;
+    char key[40];
+    std::snprintf(key, sizeof key, "%016llx%016llx",
+                  static_cast<unsigned long long>(hashText(recipe)),
+                  static_cast<unsigned long long>(hashText(recipe, 0x9E3779B97F4A7C15ULL)));
+    return key;
+}
+
+struct Context {
+    const Tools& tools;
+    const Options& o;
+    const SpeakerTable& speakers;
+    fs::file_time_type since;
+    Tally& tally;
+};
+
+void makeCue(const Cue& cue, const Context& x) {
+    const Tools& tools = x.tools;
+    const Options& o = x.o;
+    Tally& tally = x.tally;
     if (recorded(cue, o)) {
         ++tally.recordings;
         return;
@@ -185,7 +303,7 @@ void makeCue(const Cue& cue, const Tools& tools, const Options& o, fs::file_time
     }
     const fs::path out = placeholderFile(cue, tools, o);
     bool canMake = cue.isVoice() ? !tools.espeak.empty() : !tools.sox.empty();
-    if (!o.force && upToDate(out, since, canMake)) {
+    if (!o.force && upToDate(out, x.since, canMake)) {
         ++tally.kept;
         return;
     }
@@ -210,15 +328,40 @@ void makeCue(const Cue& cue, const Tools& tools, const Options& o, fs::file_time
         report(p);
     if (!usable) ++tally.problems;
 
-    if (cue.isVoice() && usable && speak(cue, tools, o, out)) {
-        ++tally.spoken;
+    // A render cached under the same recipe is used as it is.
+    const std::string key = cacheKey(cue, speakerOf(cue, x.speakers), o);
+    const fs::path cached = o.cache.empty() ? fs::path() : fs::path(o.cache) / (key + ".ogg");
+    if (usable && canMake && !o.force && !cached.empty() && fs::exists(cached)) {
+        fs::copy_file(cached, out, fs::copy_options::overwrite_existing, error);
+        if (!error) {
+            ++tally.cached;
+            return;
+        }
+    }
+
+    const fs::path raw = fs::path(o.work) / (stemOf(cue.name) + "-raw.wav");
+    bool made = false;
+    if (cue.isVoice() && usable) {
+        made = speak(cue, tools, o, x.speakers, raw);
+        if (made) ++tally.spoken;
+    } else if (recipe && !tools.sox.empty()) {
+        made =
+            SoxMaker(tools.sox, tools.synth, o.work, stemOf(cue.name)).make(*recipe, raw.string());
+        if (made) ++tally.sox;
+    }
+    audio::Audio sound;
+    if (made && audio::readWav(raw.string(), sound) && finish(sound, cue, recipe, out)) {
+        fs::remove(raw, error);
+        if (!cached.empty()) {
+            fs::create_directories(o.cache, error);
+            const fs::path partial = cached.string() + ".part";
+            fs::copy_file(out, partial, fs::copy_options::overwrite_existing, error);
+            if (!error) fs::rename(partial, cached, error);
+        }
         return;
     }
-    if (recipe && !tools.sox.empty() &&
-        SoxMaker(tools.sox, o.work, stemOf(cue.name)).make(*recipe, cue.level(), out.string())) {
-        ++tally.sox;
-        return;
-    }
+    if (made) (cue.isVoice() ? tally.spoken : tally.sox)--;
+    fs::remove(raw, error);
     if (usable && canMake) report(where + ": could not be made; writing silence");
     fs::path silent = out;
     silent.replace_extension(".wav");
@@ -231,25 +374,42 @@ void makeCue(const Cue& cue, const Tools& tools, const Options& o, fs::file_time
     ++tally.problems;
 }
 
+// The SoundFont, when it is the one the renders are pinned to.
+std::string pinnedSoundfont(const Options& o) {
+    if (o.soundfont.empty()) return {};
+    if (!fs::exists(o.soundfont)) {
+        report("the SoundFont " + o.soundfont + " is missing: scores are made as silence");
+        return {};
+    }
+    return o.soundfont;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (!readOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: sound_gen --cues FILE --source DIR --out DIR --work DIR "
-                             "[--force] [--verbose]\nmakes the placeholder sounds of a cue list\n");
+        std::fprintf(
+            stderr, "usage: sound_gen --cues FILE --source DIR --out DIR --work DIR [--cache DIR]\n"
+                    "       [--soundfont FILE --soundfont-sum SHA256] [--jobs N] [--force] "
+                    "[--verbose]\nmakes the sounds of a cue list\n");
         return 2;
     }
     auto start = std::chrono::steady_clock::now();
     Problems problems;
-    std::optional<std::vector<Cue>> cues = readCueList(options.cues, problems);
+    SpeakerTable speakers;
+    std::optional<std::vector<Cue>> cues = readCueList(options.cues, problems, &speakers);
     for (const std::string& p : problems)
         report(p);
     if (!cues) return 1;
 
-    Tools tools{findProgram("sox"), findProgram("espeak-ng")};
+    Tools tools{findProgram("sox"),
+                findProgram("espeak-ng"),
+                {findProgram("fluidsynth"), pinnedSoundfont(options)}};
     if (tools.sox.empty()) report("sox is not on PATH: sounds are made as silence");
     if (tools.espeak.empty()) report("espeak-ng is not on PATH: voice lines are made as silence");
+    if (tools.synth.fluidsynth.empty() && !options.soundfont.empty())
+        report("fluidsynth is not on PATH: scores are made as silence");
 
     std::error_code error;
     fs::create_directories(options.work, error);
@@ -257,15 +417,27 @@ int main(int argc, char** argv) {
 
     Tally tally;
     tally.problems = static_cast<int>(problems.size());
-    const fs::file_time_type since = reference(options.cues);
-    for (const Cue& cue : *cues)
-        makeCue(cue, tools, options, since, tally);
+    const Context context{tools, options, speakers, reference(options.cues), tally};
+    // Cues are made side by side; each has work files of its own.
+    const unsigned jobs = options.jobs > 0
+                              ? static_cast<unsigned>(options.jobs)
+                              : std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+    std::atomic<std::size_t> nextCue = 0;
+    std::vector<std::thread> workers;
+    for (unsigned j = 0; j < jobs; ++j)
+        workers.emplace_back([&] {
+            for (std::size_t i = nextCue++; i < cues->size(); i = nextCue++)
+                makeCue((*cues)[i], context);
+        });
+    for (std::thread& w : workers)
+        w.join();
 
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("sound_gen: %zu cues: %d made with sox, %d spoken, %d silent, %d up to date, "
-                "%d recordings, %d problems (%.1f s)\n",
-                cues->size(), tally.sox, tally.spoken, tally.silent, tally.kept, tally.recordings,
-                tally.problems, seconds);
+                "%d cached, %d recordings, %d problems (%.1f s)\n",
+                cues->size(), tally.sox.load(), tally.spoken.load(), tally.silent.load(),
+                tally.kept.load(), tally.cached.load(), tally.recordings.load(),
+                tally.problems.load(), seconds);
     return tally.problems == 0 ? 0 : 1;
 }

@@ -2,10 +2,14 @@
 #  1. with nothing on PATH: every cue gets silence of its planned length, a cue with
 #     a recording in the source folder is left alone;
 #  2. with sox (and espeak-ng) on PATH: the silent stand-ins are remade as Ogg Vorbis
-#     sound of exactly the same length, and the stand-ins go;
+#     sound of the same length (loops exactly, one-shots less their trimmed silence),
+#     and the stand-ins go;
 #  3. once more: every file is kept;
+#  3b. into a fresh folder with a cache: made, then taken from the cache byte for byte;
+#     made again without it, byte for byte the same (renders repeat themselves);
 #  4. with an unusable recipe: exit code 1, a message naming the cue, and silence.
 # Called with -DSOUND_GEN=<program> -DWORK=<folder>.
+cmake_policy(SET CMP0057 NEW)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/source/sounds)
 file(WRITE ${WORK}/source/sounds/Real.wav "a recording")
@@ -65,13 +69,22 @@ function(ogg_seconds file into)
     set(${into} ${millis} PARENT_SCOPE)
 endfunction()
 
-# Every planned cue lasts as planned, as `ext` (wav: silent stand-ins, ogg: made sounds).
+# Every planned cue lasts as planned, as `ext` (wav: silent stand-ins, exactly; ogg:
+# made sounds, loops exactly, one-shots within 20 ms: their silence is trimmed and a
+# 5 ms lead-in added).
+set(loops Loop Mixed)
 function(expect_lengths ext)
     set(list ${planned})
     while(list)
         list(POP_FRONT list name wanted)
         cmake_language(CALL ${ext}_seconds ${WORK}/out/sounds/${name}.${ext} millis)
-        if(NOT millis EQUAL wanted)
+        math(EXPR off "${millis} - ${wanted}")
+        if(ext STREQUAL "wav" OR name IN_LIST loops)
+            set(slack 0)
+        else()
+            set(slack 20)
+        endif()
+        if(off GREATER slack OR off LESS -${slack})
             message(FATAL_ERROR "${name}.${ext} lasts ${millis} ms, planned ${wanted} ms")
         endif()
     endwhile()
@@ -79,7 +92,7 @@ endfunction()
 
 # 1. No programs: silence of the planned lengths, as WAV whatever the list names.
 run_generator(0 /nonexistent)
-if(NOT output MATCHES "0 made with sox, 0 spoken, 5 silent, 0 up to date, 1 recordings")
+if(NOT output MATCHES "0 made with sox, 0 spoken, 5 silent, 0 up to date, 0 cached, 1 recordings")
     message(FATAL_ERROR "unexpected tally without sox:\n${output}")
 endif()
 expect_lengths(wav)
@@ -123,6 +136,37 @@ run_generator(0 "$ENV{PATH}")
 if(NOT output MATCHES "0 made with sox, 0 spoken, 0 silent, 5 up to date")
     message(FATAL_ERROR "files were remade although nothing changed:\n${output}")
 endif()
+
+# 3b. The cache: a fresh output folder is filled from it, with the very same bytes;
+# made again without it, the files are byte for byte the same.
+function(generate_into out)
+    execute_process(
+        COMMAND ${SOUND_GEN} --cues ${WORK}/cues.json --source ${WORK}/source --out ${out}
+                --work ${WORK}/work ${ARGN}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "sound_gen into ${out} exited with ${rc}\n${text}${err}")
+    endif()
+    set(output "${text}" PARENT_SCOPE)
+endfunction()
+function(expect_same_files a b)
+    foreach(name Tone Loop Mixed Listed)
+        file(SHA256 ${a}/sounds/${name}.ogg one)
+        file(SHA256 ${b}/sounds/${name}.ogg two)
+        if(NOT one STREQUAL two)
+            message(FATAL_ERROR "${name}.ogg differs between ${a} and ${b}")
+        endif()
+    endforeach()
+endfunction()
+generate_into(${WORK}/first --cache ${WORK}/cache)
+generate_into(${WORK}/second --cache ${WORK}/cache)
+math(EXPR cached "4 + ${spoken}")
+if(NOT output MATCHES "0 made with sox, 0 spoken, 0 silent, 0 up to date, ${cached} cached")
+    message(FATAL_ERROR "the cached renders were not used:\n${output}")
+endif()
+generate_into(${WORK}/third)
+expect_same_files(${WORK}/first ${WORK}/second)
+expect_same_files(${WORK}/first ${WORK}/third)
 
 # 4. An unusable recipe is reported and still leaves a sound.
 file(WRITE ${WORK}/broken.json [=[

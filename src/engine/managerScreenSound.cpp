@@ -36,6 +36,10 @@ constexpr Ambience kAmbiences[] = {
 
 constexpr int kRecordPlayer = 67;
 
+// The office's own music, quieter than the show's, under the room's ambience.
+constexpr int kOfficeTheme = 14;
+constexpr double kOfficeMusicVolume = 0.5;
+
 } // namespace
 
 void managerScreen::chooseSound() {
@@ -47,8 +51,8 @@ void managerScreen::chooseSound() {
                 Sounds::playMusic(row.theme);
                 break;
             }
-    } else if (int playing = Sounds::musicNum(); playing >= 11 && playing <= 13) {
-        Sounds::stopMusic();
+    } else {
+        Sounds::playMusic(kOfficeTheme, kOfficeMusicVolume);
     }
 
     Sounds::changeClipVolume(currentPos == kRecordPlayer ? 1 : 0.4);

@@ -1,5 +1,7 @@
 #include "CueList.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,22 +14,59 @@ namespace {
 using nlohmann::json;
 
 struct KindDefaults {
-    double length; // seconds
-    double level;  // dB peak
+    double length;   // seconds of a silent stand-in
+    double loudness; // LUFS
 };
 
 const std::map<std::string, KindDefaults> kKinds = {
-    {"effect", {0.3, -3}}, {"music", {10, -6}}, {"ambient", {10, -12}},
-    {"radio", {2, -9}},    {"voice", {2, -3}},
+    {"effect", {0.3, -16}}, {"music", {10, -18}}, {"ambient", {10, -26}},
+    {"radio", {2, -20}},    {"voice", {2, -18}},
 };
+
+void readSpeakers(const json& root, const std::string& path, SpeakerTable& into,
+                  Problems& problems) {
+    if (!root.contains("speakers")) return;
+    if (!root["speakers"].is_object()) {
+        problems.push_back(path + ": \"speakers\" must be an object");
+        return;
+    }
+    for (auto it = root["speakers"].begin(); it != root["speakers"].end(); ++it) {
+        const json& v = it.value();
+        Speaker s;
+        if (!v.is_object()) {
+            problems.push_back(path + ": speaker " + it.key() + " must be an object");
+            continue;
+        }
+        s.variant = v.value("variant", s.variant);
+        s.pitch = std::clamp(v.value("pitch", s.pitch), 0, 99);
+        s.speed = std::clamp(v.value("speed", s.speed), 80, 450);
+        s.consonants = v.value("consonants", s.consonants);
+        s.vowels = v.value("vowels", s.vowels);
+        auto letters = [](const std::string& t) {
+            return !t.empty() &&
+                   std::all_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        };
+        if (!letters(s.consonants) || !letters(s.vowels) ||
+            !std::all_of(s.variant.begin(), s.variant.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+            problems.push_back(path + ": speaker " + it.key() +
+                               ": variant, consonants and vowels are lower-case letters");
+            continue;
+        }
+        into[it.key()] = s;
+    }
+}
 
 } // namespace
 
-double Cue::level() const {
-    if (make.is_object() && make.contains("level") && make["level"].is_number())
-        return make["level"].get<double>();
+std::optional<double> kindTarget(const std::string& kind) {
     auto it = kKinds.find(kind);
-    return it != kKinds.end() ? it->second.level : -3;
+    if (it == kKinds.end()) return std::nullopt;
+    return it->second.loudness;
+}
+
+double Cue::loudnessTarget() const {
+    return kindTarget(kind).value_or(-16);
 }
 
 double Cue::silentLength(const std::optional<Part>& recipe) const {
@@ -50,7 +89,8 @@ bool usableCueFile(const std::string& file) {
     return extension == ".wav" || extension == ".ogg";
 }
 
-std::optional<std::vector<Cue>> readCueList(const std::string& path, Problems& problems) {
+std::optional<std::vector<Cue>> readCueList(const std::string& path, Problems& problems,
+                                            SpeakerTable* speakers) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problems.push_back(path + ": cannot be read");
@@ -64,6 +104,7 @@ std::optional<std::vector<Cue>> readCueList(const std::string& path, Problems& p
         problems.push_back(path + ": not a cue list (a JSON object with a \"cues\" object)");
         return std::nullopt;
     }
+    if (speakers) readSpeakers(root, path, *speakers, problems);
     std::vector<Cue> cues;
     for (auto it = root["cues"].begin(); it != root["cues"].end(); ++it) {
         const std::string where = path + ": " + it.key();

@@ -178,23 +178,59 @@ std::optional<Track> readTrack(const json& value, const std::string& defaultWave
     return track;
 }
 
+// A score track: its notes and the instrument that plays them.
+std::optional<Track> readScoreTrack(const json& value, const std::string& where,
+                                    Problems& problems) {
+    if (!value.is_object()) {
+        problems.push_back(where + ": a score track is an object with \"play\"");
+        return std::nullopt;
+    }
+    warnUnknownKeys(
+        value,
+        {"play", "program", "drums", "velocity", "volume", "pan", "reverb", "chorus", "hold"},
+        where, problems, false);
+    Track track;
+    track.hold = std::clamp(number(value, "hold").value_or(0.95), 0.01, 1.0);
+    track.program = static_cast<int>(std::clamp(number(value, "program").value_or(0), 0.0, 127.0));
+    track.drums =
+        value.contains("drums") && value["drums"].is_boolean() && value["drums"].get<bool>();
+    track.velocity = std::clamp(number(value, "velocity").value_or(90), 1.0, 127.0);
+    track.volume = std::clamp(number(value, "volume").value_or(100), 0.0, 127.0);
+    track.pan = std::clamp(number(value, "pan").value_or(0), -1.0, 1.0);
+    track.reverbSend = std::clamp(number(value, "reverb").value_or(40), 0.0, 127.0);
+    track.chorusSend = std::clamp(number(value, "chorus").value_or(0), 0.0, 127.0);
+    std::optional<std::vector<Step>> steps = readSteps(text(value, "play"), where, problems);
+    if (!steps) return std::nullopt;
+    for (const Step& s : *steps)
+        if (s.hit) {
+            problems.push_back(where + ": x (a hit) is only for noise tracks; drums play notes");
+            return std::nullopt;
+        }
+    track.steps = std::move(*steps);
+    return track;
+}
+
 std::optional<Part> readNotes(const json& make, const std::string& where, Problems& problems) {
     Part part;
-    part.kind = Part::Kind::Notes;
+    const bool score = make.contains("score");
+    part.kind = score ? Part::Kind::Score : Part::Kind::Notes;
+    if (score) part.ring = std::clamp(number(make, "ring").value_or(2), 0.0, 10.0);
     part.tempo = number(make, "tempo").value_or(120);
     if (part.tempo <= 0) {
         problems.push_back(where + ": \"tempo\" must be above 0");
         return std::nullopt;
     }
-    const json& tracks = make["notes"];
+    const json& tracks = make[score ? "score" : "notes"];
     if (!tracks.is_array() || tracks.empty()) {
-        problems.push_back(where + ": \"notes\" must be a list of tracks");
+        problems.push_back(where + (score ? ": \"score\"" : ": \"notes\"") +
+                           " must be a list of tracks");
         return std::nullopt;
     }
     std::string wave = make.contains("wave") ? text(make, "wave") : "pluck";
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        std::optional<Track> track =
-            readTrack(tracks[i], wave, where + " track " + std::to_string(i + 1), problems);
+        const std::string at = where + " track " + std::to_string(i + 1);
+        std::optional<Track> track = score ? readScoreTrack(tracks[i], at, problems)
+                                           : readTrack(tracks[i], wave, at, problems);
         if (!track) return std::nullopt;
         part.tracks.push_back(std::move(*track));
     }
@@ -234,8 +270,10 @@ double Part::bodyLength() const {
     switch (kind) {
     case Kind::Tone:
     case Kind::Noise:
+    case Kind::Modes:
         return length;
-    case Kind::Notes: {
+    case Kind::Notes:
+    case Kind::Score: {
         double beats = loopBeats;
         for (const Track& t : tracks)
             if (loopBeats == 0) beats = std::max(beats, t.beats());
@@ -322,10 +360,10 @@ std::optional<Part> readRecipe(const json& make, const std::string& where, Probl
     }
     std::optional<Part> part;
     if (make.contains("tone")) {
-        warnUnknownKeys(make, {"tone", "pitch", "length", "level"}, where, problems);
+        warnUnknownKeys(make, {"tone", "pitch", "length"}, where, problems);
         part = readTone(make, where, problems);
     } else if (make.contains("noise")) {
-        warnUnknownKeys(make, {"noise", "length", "level"}, where, problems);
+        warnUnknownKeys(make, {"noise", "length"}, where, problems);
         part = Part{};
         part->kind = Part::Kind::Noise;
         part->source = text(make, "noise");
@@ -334,11 +372,32 @@ std::optional<Part> readRecipe(const json& make, const std::string& where, Probl
             return std::nullopt;
         }
     } else if (make.contains("notes")) {
-        warnUnknownKeys(make, {"notes", "tempo", "bars", "beatsPerBar", "wave", "level"}, where,
-                        problems);
+        warnUnknownKeys(make, {"notes", "tempo", "bars", "beatsPerBar", "wave"}, where, problems);
         part = readNotes(make, where, problems);
+    } else if (make.contains("score")) {
+        warnUnknownKeys(make, {"score", "tempo", "bars", "beatsPerBar", "ring"}, where, problems);
+        part = readNotes(make, where, problems);
+    } else if (make.contains("modes")) {
+        warnUnknownKeys(make, {"modes", "strike", "hardness", "length"}, where, problems);
+        part = Part{};
+        part->kind = Part::Kind::Modes;
+        const json& modes = make["modes"];
+        if (!modes.is_array() || modes.empty()) {
+            problems.push_back(where + ": \"modes\" must be a list of [Hz, seconds, dB]");
+            return std::nullopt;
+        }
+        for (const json& m : modes) {
+            if (!m.is_array() || m.size() != 3 || !m[0].is_number() || !m[1].is_number() ||
+                !m[2].is_number() || m[0].get<double>() <= 0 || m[1].get<double>() <= 0) {
+                problems.push_back(where + ": a mode is [Hz above 0, seconds above 0, dB]");
+                return std::nullopt;
+            }
+            part->modes.push_back({m[0].get<double>(), m[1].get<double>(), m[2].get<double>()});
+        }
+        part->strike = std::clamp(number(make, "strike").value_or(0.002), 0.0001, 0.1);
+        part->hardness = std::clamp(number(make, "hardness").value_or(0.7), 0.0, 1.0);
     } else if (make.contains("mix")) {
-        warnUnknownKeys(make, {"mix", "level"}, where, problems);
+        warnUnknownKeys(make, {"mix"}, where, problems);
         const json& parts = make["mix"];
         if (!parts.is_array() || parts.empty()) {
             problems.push_back(where + ": \"mix\" must be a list of parts");
@@ -353,11 +412,13 @@ std::optional<Part> readRecipe(const json& make, const std::string& where, Probl
             part->parts.push_back(std::move(*child));
         }
     } else {
-        problems.push_back(where + ": \"make\" needs one of tone, noise, notes or mix");
+        problems.push_back(where +
+                           ": \"make\" needs one of tone, noise, notes, score, modes or mix");
         return std::nullopt;
     }
     if (!part) return std::nullopt;
-    if (part->kind == Part::Kind::Tone || part->kind == Part::Kind::Noise) {
+    if (part->kind == Part::Kind::Tone || part->kind == Part::Kind::Noise ||
+        part->kind == Part::Kind::Modes) {
         std::optional<double> length = number(make, "length");
         if (!length || *length <= 0) {
             problems.push_back(where + ": \"length\" must be seconds above 0");

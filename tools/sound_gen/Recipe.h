@@ -43,15 +43,31 @@ struct Track {
     double attack = 0.005; // seconds faded in at the start of each note
     double lowpass = 0;
     double highpass = 0;
+    // Score tracks: a General MIDI instrument (0-127), or the drum kit.
+    int program = 0;
+    bool drums = false;
+    double velocity = 90;   // 1-127
+    double volume = 100;    // channel volume, 0-127
+    double pan = 0;         // -1 left .. 1 right
+    double reverbSend = 40; // 0-127
+    double chorusSend = 0;  // 0-127
     std::vector<Step> steps;
 
     double beats() const;
     std::size_t voices() const; // the most pitches any step sounds at once
 };
 
-// A recipe for a sound: a tone, a noise, note tracks, or a mix of other parts.
+// One resonance of a struck object (see Modes.h).
+struct Mode {
+    double hertz = 0;
+    double decay = 0.1; // seconds to fall by 60 dB
+    double gain = 0;    // dB
+};
+
+// A recipe for a sound: a tone, a noise, note tracks, a score (note tracks played by
+// General MIDI instruments through FluidSynth), struck modes, or a mix of other parts.
 struct Part {
-    enum class Kind { Tone, Noise, Notes, Mix };
+    enum class Kind { Tone, Noise, Notes, Score, Modes, Mix };
     Kind kind = Kind::Tone;
     std::string source;   // the wave of a tone, the colour of a noise
     double from = 0;      // a tone's pitch in Hz, at its start...
@@ -59,6 +75,10 @@ struct Part {
     double length = 0;    // seconds, for tones and noises
     double tempo = 120;   // beats per minute, for notes
     double loopBeats = 0; // notes: whole bars; 0: as long as the longest track
+    double ring = 2;      // scores: seconds the synthesiser plays on after the last beat
+    std::vector<Mode> modes;
+    double strike = 0.002; // modes: seconds of the noise tick that strikes them
+    double hardness = 0.7; // modes: 0 a soft strike (dull), 1 a hard one (bright)
     std::vector<Track> tracks;
     std::vector<Part> parts;
     Effects effects;

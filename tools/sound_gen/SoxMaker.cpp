@@ -1,6 +1,10 @@
 #include "SoxMaker.h"
 
+#include "Babble.h"
+#include "Modes.h"
 #include "Process.h"
+#include "Score.h"
+#include "audio/Audio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,9 +33,22 @@ std::string samples(long long count) {
     return std::to_string(count) + "s";
 }
 
+// Every run repeats itself exactly: sox's random numbers start from the same seed (-R)
+// and nothing is dithered (-D); work files are 32-bit float, so nothing is rounded.
+Args soxRun(const std::string& sox) {
+    return {sox, "-V1", "-R", "-D"};
+}
+
+const Args kFloatOut = {"-e", "floating-point", "-b", "32"};
+
 // The source of every generated stretch: sox's null input at the output's format.
 Args generated(const std::string& sox, const std::string& out) {
-    return {sox, "-V1", "-r", std::to_string(kRate), "-c", "1", "-n", "-b", "16", out};
+    Args args = soxRun(sox);
+    for (const char* a : {"-r", "44100", "-c", "1", "-n"})
+        args.emplace_back(a);
+    args.insert(args.end(), kFloatOut.begin(), kFloatOut.end());
+    args.push_back(out);
+    return args;
 }
 
 std::string synthSource(const std::string& waveOrNoise) {
@@ -46,8 +63,10 @@ long long bodySamples(const Part& part) {
     switch (part.kind) {
     case Part::Kind::Tone:
     case Part::Kind::Noise:
+    case Part::Kind::Modes:
         return std::max(1LL, toSamples(part.length));
     case Part::Kind::Notes:
+    case Part::Kind::Score:
         return toSamples(part.bodyLength());
     case Part::Kind::Mix: {
         long long longest = 0;
@@ -66,8 +85,9 @@ void append(Args& to, const Args& more) {
 
 } // namespace
 
-SoxMaker::SoxMaker(std::string sox, std::string workFolder, std::string stem)
-    : sox_(std::move(sox)), folder_(std::move(workFolder)), stem_(std::move(stem)) {}
+SoxMaker::SoxMaker(std::string sox, Synth synth, std::string workFolder, std::string stem)
+    : sox_(std::move(sox)), synth_(std::move(synth)), folder_(std::move(workFolder)),
+      stem_(std::move(stem)) {}
 
 SoxMaker::~SoxMaker() {
     std::error_code ignored;
@@ -81,21 +101,52 @@ std::string SoxMaker::workFile() {
     return workFiles_.back();
 }
 
-bool SoxMaker::make(const Part& part, double level, const std::string& out) {
+bool SoxMaker::make(const Part& part, const std::string& out) {
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
-    const Args normalise = {"gain", "-n", num(level)};
-    if (!isOgg(out)) return makePart(part, out, normalise);
-    std::string wav = workFile();
-    return makePart(part, wav, normalise) && encodeOgg(sox_, wav, out);
+    // A score at the top keeps its two channels.
+    if (part.kind == Part::Kind::Score) return makeScore(part, out, 2);
+    return makePart(part, out, {"gain", "-n", "-3"});
 }
 
-bool encodeOgg(const std::string& sox, const std::string& wav, const std::string& ogg) {
-    return runProgram({sox, "-V1", wav, "-C", "3", ogg});
-}
-
-bool isOgg(const std::string& path) {
-    return std::filesystem::path(path).extension() == ".ogg";
+bool SoxMaker::makeScore(const Part& part, const std::string& out, int channels) {
+    if (synth_.fluidsynth.empty() || synth_.soundfont.empty()) return false;
+    const std::string midi = workFile() + ".mid";
+    workFiles_.push_back(midi);
+    const std::string rendered = workFile();
+    // The ring-out of a part in a mix is its tail; a whole score rings as its recipe says.
+    if (!writeMidi(part, part.ring, midi)) return false;
+    if (!runProgram({synth_.fluidsynth,
+                     "-n",
+                     "-i",
+                     "-q",
+                     "-R",
+                     "1",
+                     "-C",
+                     "1",
+                     "-g",
+                     "0.6",
+                     "-r",
+                     std::to_string(kRate),
+                     "-o",
+                     "audio.file.format=float",
+                     "-o",
+                     "audio.file.type=wav",
+                     "-o",
+                     "synth.reverb.room-size=0.55",
+                     "-o",
+                     "synth.reverb.level=0.7",
+                     "-F",
+                     rendered,
+                     synth_.soundfont,
+                     midi}))
+        return false;
+    Args args = soxRun(sox_);
+    append(args, {rendered, "-c", std::to_string(channels)});
+    append(args, kFloatOut);
+    args.push_back(out);
+    append(args, effects(part));
+    return runProgram(args);
 }
 
 Args SoxMaker::effects(const Part& part) const {
@@ -146,6 +197,22 @@ bool SoxMaker::makePart(const Part& part, const std::string& out, const Args& fi
             }
         }
         return mix(voices, part, out, finish);
+    }
+    case Part::Kind::Score:
+        return makeScore(part, out, 1);
+    case Part::Kind::Modes: {
+        // Each struck part of a cue gets noise of its own.
+        const std::string struck = workFile();
+        if (!audio::writeWav(
+                struck, strikeModes(part, hashText(stem_ + std::to_string(workFiles_.size())))))
+            return false;
+        Args args = soxRun(sox_);
+        append(args, {struck});
+        append(args, kFloatOut);
+        args.push_back(out);
+        append(args, effects(part));
+        append(args, finish);
+        return runProgram(args);
     }
     case Part::Kind::Mix: {
         std::vector<std::pair<std::string, double>> inputs;
@@ -203,14 +270,15 @@ bool SoxMaker::makeVoice(const Part& notes, const Track& track, std::size_t voic
 
 bool SoxMaker::mix(const std::vector<std::pair<std::string, double>>& inputs, const Part& part,
                    const std::string& out, const Args& finish) {
-    Args args = {sox_, "-V1"};
+    Args args = soxRun(sox_);
     if (inputs.size() > 1) args.push_back("-m");
     // Each input is scaled down by the number of inputs so the sum cannot clip; the
     // final level is set by normalising.
     double share = 1.0 / static_cast<double>(inputs.size());
     for (const auto& [file, gain] : inputs)
         append(args, {"-v", num(share * std::pow(10.0, gain / 20)), file});
-    append(args, {"-b", "16", out});
+    append(args, kFloatOut);
+    args.push_back(out);
     append(args, effects(part));
     append(args, finish);
     return runProgram(args);
