@@ -4,9 +4,9 @@
 // no control character and no more characters than the limit, and which, laid over a
 // table, changes exactly the texts it holds.
 
+#include "platform/TextMarkup.h"
 #include "services/LanguageTable.h"
 #include "services/TranslationTable.h"
-#include "platform/TextMarkup.h"
 
 #include <cstdint>
 #include <cstdio>
