@@ -1,53 +1,16 @@
 // The room engine on the shipped content: building the busiest view, and one engine
 // step while a part is being dragged.
 
-#include "core/BaseClass.h"
-#include "core/GameApp.h"
+#include "BenchGame.h"
 #include "engine/World.h"
 #include "engine/managerScreen.h"
-#include "platform/Library.h"
-#include "platform/Random.h"
-#include "platform/Runtime.h"
-#include "platform/fs/DiskFiles.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/headless/RecordingHttp.h"
-#include "platform/headless/RecordingSystem.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 
 namespace {
 
-struct Game {
-    platform::Library library;
-    platform::RecordingAudio audio;
-    platform::RecordingHttp http;
-    platform::DiskFiles files;
-    std::string saveDir = (std::filesystem::temp_directory_path() / "bimlow-engine-bench").string();
-    platform::RecordingSystem system{saveDir};
-    platform::Random random{7};
-    platform::Runtime runtime{library, audio, http, files, system, random};
-    std::unique_ptr<core::GameApp> app;
-
-    Game() {
-        library.loadAssets(BIMLOW_ASSET_DIR);
-        runtime.options.headless = true;
-        runtime.options.saveDir = saveDir;
-        app = std::make_unique<core::GameApp>(runtime, core::GameApp::Setup{});
-        base().openScreenNow("manager");
-    }
-    ~Game() {
-        app.reset();
-        runtime.reset();
-        std::filesystem::remove_all(saveDir);
-    }
-    core::BaseClass& base() { return app->base(); }
-    engine::managerScreen& engine() {
-        return *static_cast<engine::managerScreen*>(base().runningScreen.get());
-    }
-};
+using bench::Game;
 
 // The view with the most objects: a wall.
 int busiestView(engine::managerScreen& e) {

@@ -1,7 +1,10 @@
 // libFuzzer entry for the translation file reader. Any input must either fail to parse
 // with a reason and leave the table empty, or fill a table that holds at most 1000 rows,
-// each with its key, and whose lookups agree with a plain scan of the rows.
+// each with its key, whose lookups agree with a plain scan of the rows, whose texts hold
+// no control character and no more characters than the limit, and which, laid over a
+// table, changes exactly the texts it holds.
 
+#include "platform/TextMarkup.h"
 #include "services/LanguageTable.h"
 #include "services/TranslationTable.h"
 
@@ -26,6 +29,17 @@ const std::string* scan(const TranslationTable& table, const std::string& key, i
         if (row[services::kKeySlot] == key && row[static_cast<std::size_t>(language)])
             return &*row[static_cast<std::size_t>(language)];
     return nullptr;
+}
+
+// A text the table may hand out: UTF-8, no control characters, at most the limit of
+// characters and an ellipsis.
+bool shownText(const std::string& text) {
+    std::size_t characters = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++characters) {
+        const char32_t cp = platform::utf8::decode(text, pos);
+        if (cp == platform::utf8::kInvalid || platform::textclass::isControl(cp)) return false;
+    }
+    return characters <= TranslationTable::kMaxTextCharacters + 1;
 }
 
 // Rows checked against the slow scan per input (the scan is quadratic).
@@ -65,8 +79,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 language == services::kKeySlot ? nullptr : scan(table, key, language);
             if (fast != slow) broken("lookup disagrees with the rows", key);
             if (fast && fast->empty()) broken("empty text", key);
+            if (fast && language != services::kKeySlot && !shownText(*fast))
+                broken("a text the game may not show", key);
         }
     }
+
+    // Laid over a base table with one text of its own, the table changes what it holds
+    // and nothing else.
+    TranslationTable base;
+    std::string baseProblem;
+    if (!base.parse("<l><TRANSLATION name=\"Terms\"><Master>English</Master><Dutch>Dutch</Dutch>"
+                    "</TRANSLATION></l>",
+                    baseProblem))
+        broken("the base table does not parse", baseProblem);
+    base.fillTranslation();
+    const std::size_t taken = base.layOver(table);
+    std::size_t held = 0;
+    for (std::size_t i = 0; i < rows.size() && i < kCheckedRows; ++i) {
+        const std::string& key = *rows[i][services::kKeySlot];
+        for (const services::LanguageInfo& language : services::languages()) {
+            const std::string* own = table.find(key, language.number);
+            const std::string* laid = base.find(key, language.number);
+            if (own && (!laid || *laid != *own)) broken("a text was not laid over", key);
+        }
+    }
+    for (const services::LanguageInfo& language : services::languages())
+        if (!table.find("Terms", language.number)) {
+            const std::string* kept = base.find("Terms", language.number);
+            if (language.number == services::kEnglish && (!kept || *kept != "English"))
+                broken("a text the answer lacks was lost", "Terms");
+        }
+    for (const TranslationTable::Row& row : base.rows())
+        for (const services::LanguageInfo& language : services::languages())
+            held += row[static_cast<std::size_t>(language.number)] ? 1 : 0;
+    if (held > taken + 2) broken("more texts than taken and kept", std::to_string(held));
 
     std::size_t before = rows.size();
     table.fillTranslation(); // a filled table stays as it is

@@ -1,6 +1,7 @@
 // The game binary: the platform layer runs the window (or a headless scenario) and
 // the game on top of it, with its shared services bound to the runtime.
 #include "core/GameApp.h"
+#include "core/RequiredContent.h"
 #include "platform/Launcher.h"
 #include "services/LanguageHooks.h"
 #include "services/Sounds.h"
@@ -46,7 +47,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    return platform::launch(argc, argv, [](platform::Runtime& runtime) {
-        return std::make_unique<ShippedGame>(runtime);
-    });
+    return platform::launch(
+        argc, argv,
+        [](platform::Runtime& runtime) { return std::make_unique<ShippedGame>(runtime); },
+        core::requiredContent());
 }

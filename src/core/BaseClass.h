@@ -3,6 +3,7 @@
 #include "BuildFlags.h"
 #include "GameServices.h"
 #include "GameStores.h"
+#include "NoticeQueue.h"
 #include "PointerRouter.h"
 #include "SaveFile.h"
 #include "Screen.h"
@@ -108,9 +109,10 @@ public:
     void resetAll();
     void resetGame(bool clearAchievements = false);
     SaveFile& saveFile() { return *saveFile_; }
-    // The pop-up that tells the player about a save problem, once the screen allows
-    // one ("save_unread" or "save_failed"); empty: none is due.
-    const std::string& noticeDue() const { return noticeDue_; }
+    // The next pop-up that tells the player about a save problem, once the screen allows
+    // one ("save_unread" or "save_failed"); empty: none is due. Each waits its turn and
+    // is shown once per run.
+    const std::string& noticeDue() const { return notices_.next(); }
 
     // --- routing from the runtime ---
     void stageMouseDown(platform::Point p);
@@ -142,8 +144,7 @@ private:
     void bringToTop(platform::Clip* clip);
     bool translationsSeenReady_ = false;
     void showDueNotice();
-    std::string noticeDue_;
-    bool saveFailureTold_ = false; // a failed save is told once per run
+    NoticeQueue notices_;
     bool backButtonReset = false;
     double lastVolume = 0;
     std::unique_ptr<SaveFile> saveFile_;

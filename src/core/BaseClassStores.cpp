@@ -24,7 +24,7 @@ void BaseClass::openRecord() {
     // Every platform keeps the record in the same file below the user's data folder
     // (a phone build's data folder is its private storage).
     if (!runtime.options.fresh) saveObj = saveFile_->load();
-    if (saveFile_->lastLoadPassedOver()) noticeDue_ = "save_unread";
+    if (saveFile_->lastLoadPassedOver()) notices_.add("save_unread");
     if (!saveObj) saveObj = amf::makeObject();
     loadFromDisk();
 }
@@ -51,17 +51,15 @@ void BaseClass::loadFromDisk() {
 void BaseClass::saveToDisk() {
     if (!gameLoaded || !saveObj) return;
     saveObj = stores.toRecord(saveObj);
-    if (saveFile_->save(*saveObj) || saveFailureTold_) return;
     // Later save moments try again; the player hears of it once.
-    saveFailureTold_ = true;
-    noticeDue_ = "save_failed";
+    if (!saveFile_->save(*saveObj)) notices_.add("save_failed");
 }
 
 void BaseClass::showDueNotice() {
-    if (noticeDue_.empty() || popup || blackScreen || !runningScreen) return;
+    if (notices_.empty() || popup || blackScreen || !runningScreen) return;
     if (currentScreen != "start" && currentScreen != "manager" && currentScreen != "pause") return;
-    makePopup(noticeDue_);
-    if (popup) noticeDue_.clear();
+    makePopup(notices_.next());
+    if (popup) notices_.shown();
 }
 
 void BaseClass::resetAll() {

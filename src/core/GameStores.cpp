@@ -272,6 +272,18 @@ public:
         return true;
     }
 
+    // Every item a pair of a text key and a value the stores hold: a number or a list.
+    bool pairs(const Array& list, const std::string& name) {
+        for (std::size_t i = 0; i < list.dense.size(); ++i) {
+            const Array* pair = arrayOf(list.dense[i]);
+            const bool readable = pair && pair->dense.size() >= 2 &&
+                                  std::holds_alternative<std::string>(pair->dense[0]) &&
+                                  (numberOf(pair->dense[1]) || arrayOf(pair->dense[1]));
+            if (!readable) return fault(name + "[" + std::to_string(i) + "] is no readable pair");
+        }
+        return true;
+    }
+
     bool lists(const Array& list, const std::string& name) {
         const std::size_t count = std::min<std::size_t>(list.dense.size(), GameStores::kLevels);
         for (std::size_t i = 0; i < count; ++i)
@@ -353,13 +365,16 @@ bool GameStores::usable(const amf::Object& record, std::string& why) {
     RecordShape shape(why);
     for (const char* name : kRecordMembers) {
         const Value* value = record.member(name);
+        const std::string_view member = name;
         if (!value) {
-            if (std::string_view(name) == "levelArray") return shape.fault("no levelArray");
+            // The grid and the progress are the game; a record without them is damaged.
+            if (member == "levelArray" || member == "progressArray")
+                return shape.fault("no " + std::string(name));
             continue;
         }
         const Array* list = arrayOf(*value);
         if (!list) return shape.fault(std::string(name) + " is not a list");
-        const std::string_view member = name;
+        if (member == "progressArray" && !shape.pairs(*list, name)) return false;
         if (member == "levelArray" && !shape.grid(*list)) return false;
         if (member == "inventNumArray" && !shape.numbers(*list, name)) return false;
         if (member == "statusArray" && !shape.lists(*list, name)) return false;

@@ -27,13 +27,17 @@ SaveFile::SaveFile(platform::Files& files, std::string userDataDir, Usable usabl
     : files_(files), usable_(std::move(usable)) {
     while (!userDataDir.empty() && userDataDir.back() == '/')
         userDataDir.pop_back();
-    path_ = userDataDir.empty() ? std::string() : userDataDir + "/";
-    path_ += "Tolvane/Velmora/saveGame.sav";
+    named_ = userDataDir.empty() ? std::string() : userDataDir + "/";
+    named_ += "Tolvane/Velmora/saveGame.sav";
+    path_ = files_.resolved(named_);
 }
 
 // --- loading ---
 
 amf::ObjectPtr SaveFile::load() {
+    path_ = files_.resolved(named_);
+    if (path_ != named_) platform::trace("save: " + named_ + " is a link to " + path_);
+    main_ = FileState::Unknown;
     lastWritten_.clear();
     Found fresh = readFile(newPath());
     passedOver_ = fresh.unusable;
@@ -169,6 +173,11 @@ void SaveFile::inspectMain() {
 }
 
 bool SaveFile::writeRecord(const std::string& bytes) {
+    if (bytes.size() > kMaxFileBytes) {
+        // The next start would keep such a file aside unread: the last record stays.
+        platform::trace("save: not saved, the record is larger than " + sizeLimitText());
+        return false;
+    }
     if (main_ == FileState::Unknown) inspectMain();
     if (main_ == FileState::Good && bytes == lastWritten_ && files_.exists(path_))
         return true; // the main file holds this record already

@@ -40,6 +40,9 @@ public:
     // Without `usable` every record object is accepted.
     SaveFile(platform::Files& files, std::string userDataDir, Usable usable = {});
 
+    // The main file. When the save file is a symbolic link this is the file it leads to,
+    // so the record is written through the link and the link stays as it is; the backup
+    // and the new record lie beside that file.
     const std::string& path() const { return path_; }
     std::string backupPath() const { return path_ + ".bak"; }
     std::string newPath() const { return path_ + ".new"; }
@@ -51,8 +54,9 @@ public:
     // record it gave (if any) is older than the last one saved.
     bool lastLoadPassedOver() const { return passedOver_; }
 
-    // Encodes the record, adds its check and makes it the main file. True when the
-    // record is on disk (or is byte for byte the one written last, which is then not
+    // Encodes the record, adds its check and makes it the main file. A record larger than
+    // kMaxFileBytes, which the next load would not read, is not written (false). True when
+    // the record is on disk (or is byte for byte the one written last, which is then not
     // written again); false, with a trace line, when it could not be written, leaving
     // the files as readable as before.
     bool save(const amf::Object& record);
@@ -78,7 +82,8 @@ private:
     bool keepAside(const std::string& file);
 
     platform::Files& files_;
-    std::string path_;
+    std::string named_; // the save file's own name below the user's data folder
+    std::string path_;  // the file it stands for
     Usable usable_;
     FileState main_ = FileState::Unknown;
     std::string lastWritten_; // what the main file holds, when that is known

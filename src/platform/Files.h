@@ -54,6 +54,9 @@ public:
     // `to`; a reader sees the old file or the moved one under `to`, never a mix. Both
     // names are in the same folder.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // The file a path stands for: the final target when the path is a symbolic link
+    // (through links to links), else the path as given. Files without links say the path.
+    virtual std::string resolved(const std::string& path) const { return path; }
 };
 
 } // namespace platform

@@ -51,7 +51,8 @@ std::string findAssetDir(const Options& options) {
     return (fs::path(base) / "assets").string();
 }
 
-bool loadContent(const std::string& assetDir, Library& library, SdlFonts& fonts) {
+bool loadContent(const std::string& assetDir, std::span<const RequiredSymbol> required,
+                 Library& library, SdlFonts& fonts) {
     std::vector<ContentError> errors = library.loadAssets(assetDir);
     for (const auto& [family, files] : library.fonts()) {
         std::string error;
@@ -60,10 +61,18 @@ bool loadContent(const std::string& assetDir, Library& library, SdlFonts& fonts)
     }
     for (const ContentError& e : errors)
         std::fprintf(stderr, "bimlow: broken content: %s: %s\n", e.file.c_str(), e.message.c_str());
-    if (!errors.empty())
+    // What the game creates by name must be there: without it a screen would stay black.
+    const std::vector<ContentError> missing = library.checkRequired(required);
+    for (const ContentError& e : missing)
+        std::fprintf(stderr, "bimlow: missing content: %s: %s\n", e.file.c_str(),
+                     e.message.c_str());
+    if (!missing.empty())
+        std::fprintf(stderr, "bimlow: the game's files are incomplete: reinstall the game (%s)\n",
+                     assetDir.c_str());
+    else if (!errors.empty())
         std::fprintf(stderr, "bimlow: the game's assets in %s are broken; reinstall the game\n",
                      assetDir.c_str());
-    return errors.empty();
+    return errors.empty() && missing.empty();
 }
 
 // A folder of its own for a headless run that was given no --save-dir, so that a
@@ -228,7 +237,8 @@ int runWindowed(Options options, const Library& library, SdlFonts& fonts,
 
 } // namespace
 
-int launch(int argc, const char* const* argv, const ApplicationFactory& makeApp) {
+int launch(int argc, const char* const* argv, const ApplicationFactory& makeApp,
+           std::span<const RequiredSymbol> required) {
     std::string error;
     std::optional<Options> options = parseOptions(argc, argv, error);
     if (!options) {
@@ -252,7 +262,7 @@ int launch(int argc, const char* const* argv, const ApplicationFactory& makeApp)
     if (!options->headless) openTraceFile();
     Library library;
     SdlFonts fonts;
-    if (!loadContent(findAssetDir(*options), library, fonts)) return 1;
+    if (!loadContent(findAssetDir(*options), required, library, fonts)) return 1;
     setFontMetrics(&fonts);
     int status = options->headless ? runHeadless(*options, library, fonts, makeApp)
                                    : runWindowed(*options, library, fonts, makeApp);

@@ -210,6 +210,37 @@ std::vector<ContentError> Library::resolve() {
     return errors;
 }
 
+std::vector<ContentError> Library::checkRequired(std::span<const RequiredSymbol> required) const {
+    std::vector<ContentError> errors;
+    std::map<std::string, std::string> missingFiles; // file -> the symbols needed from it
+    std::set<std::string, std::less<>> read;         // the files symbols came from
+    for (const auto& [name, symbol] : symbols_)
+        read.insert(symbol->sourceFile);
+    auto present = [&](const std::string& file) {
+        std::error_code ec;
+        return read.count(file) > 0 || fs::is_regular_file(fs::path(assetDir_) / file, ec);
+    };
+    for (const RequiredSymbol& need : required) {
+        const std::string file(need.file), name(need.name);
+        const Symbol* symbol = find(need.name);
+        if (!symbol && !present(file)) {
+            std::string& names = missingFiles[file];
+            names += (names.empty() ? "" : ", ") + name;
+        } else if (!symbol) {
+            errors.push_back(
+                {file, "symbol " + content::quote(name) + " is missing; the game needs it"});
+        } else if (symbol->frameCount < need.frames) {
+            errors.push_back({symbol->sourceFile, "symbol " + content::quote(name) + " has " +
+                                                      std::to_string(symbol->frameCount) +
+                                                      " frames; the game shows it up to frame " +
+                                                      std::to_string(need.frames)});
+        }
+    }
+    for (const auto& [file, names] : missingFiles)
+        errors.push_back({file, "the file is missing; the game needs its symbols " + names});
+    return errors;
+}
+
 const Symbol* Library::find(std::string_view symbolName) const {
     auto it = symbols_.find(symbolName);
     return it == symbols_.end() ? nullptr : it->second.get();

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,14 @@ struct FontFiles {
     int index = 0;    // the face within a font collection (.ttc); 0 for a plain file
 };
 
+// A symbol the game creates by name: the content file that holds it and the frames the
+// game shows of it (it must have at least that many).
+struct RequiredSymbol {
+    std::string_view name;
+    std::string_view file; // below the asset folder: "library/core.json"
+    int frames = 1;
+};
+
 // The content library: symbols loaded from the JSON content files of an asset folder
 // (format: docs/content-format.md) and the fonts list. Loading resolves every
 // reference; a library with errors must not be used.
@@ -38,6 +47,11 @@ public:
                                          const std::string& baseDir = ".");
     // Resolves symbol references and checks the whole library (see checkLibrary).
     std::vector<ContentError> resolve();
+
+    // Checks that the library holds every symbol on the list in the file the list names,
+    // with its frames: a missing file is named once with the symbols the game needs from
+    // it, a missing symbol and a symbol short of frames each with its name.
+    std::vector<ContentError> checkRequired(std::span<const RequiredSymbol> required) const;
 
     const Symbol* find(std::string_view symbolName) const;
     // A new instance, or null (with a trace line) when no such symbol exists.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Color.h"
+#include "Geometry.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "Color.h"
-#include "Geometry.h"
 
 namespace platform {
 
@@ -22,6 +22,9 @@ public:
     // Height of one line (ascent plus descent plus the font's line gap).
     virtual double lineHeight(const std::string& font, double size, bool bold) = 0;
     virtual double ascent(const std::string& font, double size, bool bold) = 0;
+    // True when some font can draw the code point as a glyph of its own (not a box).
+    // Metrics without glyph tables say yes.
+    virtual bool canDraw(char32_t /*codePoint*/) { return true; }
 };
 
 // The metrics that text fields measure with. Set once at start-up; tests set their own.
@@ -67,12 +70,12 @@ public:
     double size = 20;
     Color color{0x000000, 1};
     TextAlign align = TextAlign::Left;
-    bool bold = false;      // base style of the whole text
-    bool wordWrap = false;  // break lines at the field's width
-    bool multiline = true;  // honour line breaks
-    double width = 100;     // the field's box, from (0, 0)
+    bool bold = false;     // base style of the whole text
+    bool wordWrap = false; // break lines at the field's width
+    bool multiline = true; // honour line breaks
+    double width = 100;    // the field's box, from (0, 0)
     double height = 30;
-    double leading = 0;     // extra space between lines
+    double leading = 0; // extra space between lines
 
     const std::string& text() const { return text_; }
     void setText(std::string markup);

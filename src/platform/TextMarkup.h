@@ -56,6 +56,13 @@ bool isCombining(char32_t cp);
 // Closing punctuation that must not start a line, opening punctuation that must not end one.
 bool noBreakBefore(char32_t cp);
 bool noBreakAfter(char32_t cp);
+// C0 and C1 control characters and DEL, except tab and line feed (markup gives them a
+// meaning).
+bool isControl(char32_t cp);
+// Format characters, invisible but acting on their neighbours: bidirectional embeddings,
+// overrides and isolates, zero-width spaces and joiners, the byte order mark, the soft
+// hyphen, line and paragraph separators, tags.
+bool isFormat(char32_t cp);
 
 } // namespace textclass
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace services {
 
@@ -21,7 +22,8 @@ struct State {
     // Requests still out, by a token of their own (answers hold the token, not the id).
     std::map<int, platform::RequestId> pending;
     int nextToken = 1;
-    bool onlineAsked = false; // the online copy is asked for once per run
+    bool onlineAsked = false;                       // the online copy is asked for once per run
+    std::set<std::string, std::less<>> missingTold; // keys without any text, traced once
 };
 
 std::unique_ptr<State> gState;
@@ -37,6 +39,29 @@ std::string localCopyPath(const platform::Runtime& runtime) {
     const std::string& assetDir = runtime.library.assetDir();
     std::string name(Language::kFileName);
     return assetDir.empty() ? name : assetDir + "/" + name;
+}
+
+// The online answer as a filled table, or null (with a trace line) when it is none.
+std::unique_ptr<TranslationTable> onlineTable(std::string_view body) {
+    auto online = std::make_unique<TranslationTable>();
+    std::string problem;
+    if (!online->parse(body, problem)) {
+        platform::trace("translation: " + problem);
+        return nullptr;
+    }
+    online->fillTranslation();
+    return online;
+}
+
+// Lays the online texts over the table read from the shipped copy: what the answer
+// holds replaces the shipped text of that key and language; everything else stays.
+void layOnline(const TranslationTable& online) {
+    std::size_t taken = gState->table.layOver(online);
+    if (taken == 0)
+        platform::trace("translation: the online copy holds no texts; the shipped copy is used");
+    else
+        platform::trace("translation: " + std::to_string(taken) +
+                        " texts of the online copy are used");
 }
 
 } // namespace
@@ -82,7 +107,10 @@ void Language::loadTranslation() {
         if (!result.ok) {
             platform::trace("translation: " + result.error);
             onlineFailed();
-        } else if (!processXML(result.body)) {
+        } else if (std::unique_ptr<TranslationTable> online = onlineTable(result.body)) {
+            checkLocal();
+            layOnline(*online);
+        } else {
             // An answer that is no table (a login page, say) counts as no answer.
             platform::trace("translation: the online copy is not usable");
             checkLocal();
@@ -144,8 +172,10 @@ std::string Language::checkWord(std::string_view key) {
         if (language && !language->continueText.empty()) return std::string(language->continueText);
     }
     if (!ready()) return std::string(key);
-    const std::string* text = gState->table.find(key, languageNum);
-    return text ? *text : std::string(key);
+    if (const std::string* text = gState->table.text(key, languageNum)) return *text;
+    if (gState->missingTold.emplace(key).second)
+        platform::trace("translation: no text for \"" + std::string(key) + "\"");
+    return {};
 }
 
 std::string Language::getFont(int number) {

@@ -16,9 +16,11 @@ namespace services {
 // languages, and the current language. Static members only; the service works on the
 // runtime it is bound to (the web loader, the files, the system's language).
 //
-// Loading tries the studio's translation service first and the copy in the asset
-// folder when that cannot be reached. Until the table has arrived every lookup gives
-// its key back, except "Continue", which knows its text in most languages by heart.
+// Loading asks the studio's translation service and reads the copy in the asset folder;
+// the texts of the online answer are laid over the shipped ones, key by key and language
+// by language, so a partial answer changes only what it holds. Until the table has
+// arrived every lookup gives its key back, except "Continue", which knows its text in
+// most languages by heart.
 class Language {
 public:
     static constexpr std::string_view kFileName = "translate_xml_mr_bimlow.xml";
@@ -37,8 +39,9 @@ public:
 
     // Starts loading the table unless it is ready or on its way. Called at every change
     // to one of the screens that show text. The online copy is asked for once per run;
-    // when it cannot be had, or its answer is no usable table, the local copy is read,
-    // and read again at the next call while there is no table.
+    // when it comes the local copy is read and the answer's texts laid over it; when it
+    // cannot be had, or its answer is no table, the local copy alone is read, and read
+    // again at the next call while there is no table.
     static void loadTranslation();
     // The table is needed now (a screen with text is being built): when the online
     // copy has not arrived yet, stops waiting for it and reads the local copy.
@@ -47,8 +50,9 @@ public:
     // pick for any code (Danish, say) leaves it as it is.
     static void findLanguage();
 
-    // The text of `key` in the current language; the key itself when the table is not
-    // ready, holds no such key, or has no text for it in this language.
+    // The text of `key` in the current language, else its English text; the key itself
+    // only while the table is not ready. A key the table does not know at all gives an
+    // empty text (and a trace line), never the key.
     static std::string checkWord(std::string_view key);
     // The embedded font family of a language (`languageNum` when negative).
     static std::string getFont(int number = -1);

@@ -30,6 +30,9 @@ public:
 
     // Entries after this many are not read.
     static constexpr std::size_t kMaxEntries = 1000;
+    // A text is cut to this many characters and an ellipsis: more than twice the longest
+    // text the game ships, and more than any of its fields can show.
+    static constexpr std::size_t kMaxTextCharacters = 400;
 
     TranslationTable();
     ~TranslationTable();
@@ -41,7 +44,14 @@ public:
     // TRANSLATION element under its root (a web page in place of the file, say).
     bool parse(std::string_view xml, std::string& problem);
     // Fills the rows from the kept document, once; a table already filled stays as it is.
+    // Control characters are dropped from the texts (a "&#0;" would end one early) and a
+    // text longer than kMaxTextCharacters is cut there with an ellipsis.
     void fillTranslation();
+    // Lays another (filled) table over this one, text by text: each text the other holds
+    // replaces this table's text of that key and language, and a key this table lacks is
+    // added while there is room. Every other text stays. A table that was not filled is
+    // filled by taking anything. Returns the number of texts taken.
+    std::size_t layOver(const TranslationTable& online);
 
     bool filled() const { return filled_; }
     const std::vector<Row>& rows() const { return rows_; }
@@ -51,6 +61,9 @@ public:
     // The text of the first row with exactly this key that has a text in `language`;
     // null when there is none.
     const std::string* find(std::string_view key, int language) const;
+    // The text to show for the key: its text in `language`, else its English text; null
+    // only when the table has neither.
+    const std::string* text(std::string_view key, int language) const;
 
 private:
     std::unique_ptr<pugi::xml_document> document_;

@@ -2,6 +2,7 @@
 
 #include "MenuColors.h"
 #include "core/BaseClass.h"
+#include "platform/TextMarkup.h"
 #include "services/Language.h"
 #include "services/Sounds.h"
 
@@ -21,6 +22,26 @@ constexpr double kDownScale = 0.9;
 constexpr double kMinPressAlpha = 0.7;
 
 constexpr double kIconRadius = 20;
+// The widest label: its box (29 wider) stays inside the 800 of the stage.
+constexpr double kWidestLabel = 720;
+
+// A label too wide for the stage, cut at a character with an ellipsis until it fits.
+void cutToFit(platform::TextField& field) {
+    if (field.textWidth() <= kWidestLabel) return;
+    const std::string text = field.text();
+    std::vector<std::size_t> ends; // where each character ends
+    for (std::size_t pos = 0; pos < text.size();) {
+        platform::utf8::decode(text, pos);
+        ends.push_back(pos);
+    }
+    std::size_t fits = 0, tooWide = ends.size(); // characters kept: fits, never tooWide
+    while (tooWide - fits > 1) {
+        const std::size_t mid = (fits + tooWide) / 2;
+        field.setText(text.substr(0, ends[mid - 1]) + "\u2026");
+        (field.textWidth() <= kWidestLabel ? fits : tooWide) = mid;
+    }
+    field.setText((fits ? text.substr(0, ends[fits - 1]) : std::string()) + "\u2026");
+}
 
 // The frame of `symbol` labelled `name`; 0 when it has none.
 int labelledFrame(const platform::Library& library, std::string_view symbol,
@@ -150,6 +171,7 @@ void ButtonMC::drawText(const std::string& name) {
     field.wordWrap = false;
     field.color = Color{uiterlijk == kLight ? kBlack : kWhite, 1};
     field.setText(word);
+    cutToFit(field);
     field.width = field.textWidth() + 10;
     field.height = field.textHeight() + 10;
     label_->x = -field.width / 2;

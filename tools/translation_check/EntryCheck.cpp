@@ -29,7 +29,8 @@ void EntryCheck::completeAndEmpty() {
         if (!text)
             missing.push_back(languageName(l.number));
         else if (!hasVisibleText(*text))
-            add(Part::Empty, l.number, "the text is empty: the game shows the key instead");
+            add(Part::Empty, l.number,
+                "the text is empty: the game shows the English text instead");
     }
     if (missing.empty()) return;
     const std::string count =

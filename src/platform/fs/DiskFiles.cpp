@@ -247,4 +247,18 @@ bool DiskFiles::rename(const std::string& from, const std::string& to) {
     return true;
 }
 
+std::string DiskFiles::resolved(const std::string& path) const {
+    constexpr int kMaxLinks = 40;
+    fs::path at = path;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(at, ec)) return hop == 0 ? path : at.lexically_normal().string();
+        fs::path target = fs::read_symlink(at, ec);
+        if (ec) break;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    trace("files: cannot follow the links of " + path);
+    return path;
+}
+
 } // namespace platform

@@ -24,6 +24,8 @@ public:
     bool copy(const std::string& from, const std::string& to) override;
     // The folder is flushed after the rename, as with replaceAtomically.
     bool rename(const std::string& from, const std::string& to) override;
+    // Follows up to 40 links; a loop or a link that cannot be read gives the path itself.
+    std::string resolved(const std::string& path) const override;
 };
 
 } // namespace platform

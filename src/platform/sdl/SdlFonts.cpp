@@ -1,5 +1,6 @@
 #include "SdlFonts.h"
 
+#include "platform/TextMarkup.h"
 #include "platform/Trace.h"
 
 #include <SDL_ttf.h>
@@ -74,6 +75,7 @@ bool SdlFonts::addFamily(const std::string& family, const FontFiles& files,
         }
         TTF_CloseFont(font);
     }
+    if (!families_.count(family)) order_.push_back(family);
     families_[family] = entry;
     return true;
 }
@@ -107,12 +109,50 @@ TTF_Font* SdlFonts::face(const std::string& font, int pixelSize, bool bold) {
 
 double SdlFonts::textWidth(const std::string& font, double size, bool bold, std::string_view utf8) {
     if (utf8.empty() || !usableSize(size)) return 0;
-    TTF_Font* measuring = face(font, kMeasurePx, bold);
-    if (!measuring) return 0;
-    std::string text(utf8); // SDL_ttf wants a terminated string
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(measuring, text.c_str(), &w, &h) != 0) return 0;
-    return w * size / kMeasurePx;
+    int total = 0;
+    for (const GlyphRun& run : glyphRuns(font, bold, utf8)) {
+        TTF_Font* measuring = face(run.font, kMeasurePx, bold);
+        int w = 0, h = 0;
+        if (!measuring || TTF_SizeUTF8(measuring, run.text.c_str(), &w, &h) != 0) continue;
+        total += w;
+    }
+    return total * size / kMeasurePx;
+}
+
+std::vector<SdlFonts::GlyphRun> SdlFonts::glyphRuns(const std::string& font, bool bold,
+                                                    std::string_view utf8) {
+    std::vector<GlyphRun> runs;
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    TTF_Font* own = ascii ? nullptr : face(font, kMeasurePx, bold);
+    if (!own) { // every shipped face has ASCII; an unknown family has nothing to fall back from
+        runs.push_back({font, std::string(utf8)});
+        return runs;
+    }
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t start = pos;
+        const char32_t cp = utf8::decode(utf8, pos);
+        const std::string* family = &font;
+        const bool follows = textclass::isCombining(cp) || textclass::isFormat(cp);
+        if (follows && !runs.empty()) {
+            family = &runs.back().font;
+        } else if (cp != utf8::kInvalid && !TTF_GlyphIsProvided32(own, cp)) {
+            for (const std::string& other : order_)
+                if (other != font && hasGlyph(other, bold, cp)) {
+                    family = &other;
+                    break;
+                }
+        }
+        if (runs.empty() || runs.back().font != *family) runs.push_back({*family, {}});
+        runs.back().text.append(utf8.substr(start, pos - start));
+    }
+    return runs;
+}
+
+bool SdlFonts::canDraw(char32_t codePoint) {
+    return std::any_of(order_.begin(), order_.end(), [&](const std::string& family) {
+        return hasGlyph(family, false, codePoint);
+    });
 }
 
 bool SdlFonts::hasGlyph(const std::string& font, bool bold, char32_t codePoint) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -40,6 +41,19 @@ public:
     // True when the family's face (bold or regular) has a glyph of its own for the code
     // point; false for an unknown family. A missing glyph is drawn as an empty box.
     bool hasGlyph(const std::string& font, bool bold, char32_t codePoint);
+    // True when some family's regular face has a glyph for the code point.
+    bool canDraw(char32_t codePoint) override;
+
+    // A piece of a run drawn in one family.
+    struct GlyphRun {
+        std::string font;
+        std::string text;
+    };
+    // The text split where its letters need another family: a letter the family `font`
+    // lacks is drawn in the first other family (in the list's order) that has it, and
+    // combining marks and joiners stay with the letter before them. Letters no family has
+    // stay in `font`. One piece when `font` has every letter.
+    std::vector<GlyphRun> glyphRuns(const std::string& font, bool bold, std::string_view utf8);
 
     // An open face of the family at a whole pixel size; bold uses the bold file, or the
     // regular face with synthetic bold. Null for an unknown family. Owned by this object.
@@ -56,6 +70,7 @@ private:
     // A face: file, index within it, pixel size, synthetic bold.
     using FaceKey = std::tuple<std::string, int, int, bool>;
     std::map<std::string, Family> families_;
+    std::vector<std::string> order_; // the families in the order they were added
     std::map<FaceKey, TTF_Font*> faces_;
     std::set<std::pair<std::string, int>> checked_; // files (and face indices) that open
     bool ttfStarted_ = false;

@@ -26,12 +26,11 @@ struct PlacedRun {
     int x = 0, y = 0;   // top-left in raster pixels before the raster's offset
 };
 
-SurfacePtr renderRun(TTF_Font* face, const TextRun& run) {
+SurfacePtr renderRun(TTF_Font* face, const std::string& text, bool underline) {
     int style = TTF_GetFontStyle(face);
-    if (run.style.underline) TTF_SetFontStyle(face, style | TTF_STYLE_UNDERLINE);
-    SDL_Surface* raw =
-        TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (run.style.underline) TTF_SetFontStyle(face, style);
+    if (underline) TTF_SetFontStyle(face, style | TTF_STYLE_UNDERLINE);
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (underline) TTF_SetFontStyle(face, style);
     if (!raw) return nullptr;
     SurfacePtr surface(raw);
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
@@ -76,36 +75,41 @@ double alignShare(TextAlign align) {
 
 // Glyph advances are whole pixels at the drawn size, so a run drawn there is a little
 // wider or narrower than it measures. The runs of a line are therefore drawn one after
-// the other at their drawn widths, and the line keeps its place by its alignment.
+// the other at their drawn widths, and the line keeps its place by its alignment. A run
+// with letters the field's font lacks is drawn in pieces, each in a font that has them.
 void placeLine(SdlFonts& fonts, std::set<std::string>& reported, const TextField& field,
                const TextLine& line, double scale, int px, std::vector<PlacedRun>& out) {
     struct Piece {
-        const TextRun* run;
+        std::string text;
+        bool underline;
         TTF_Font* face;
         int advance;
     };
     std::vector<Piece> pieces;
     int drawnWidth = 0;
+    double firstX = 0;
     for (const TextRun& run : line.runs) {
         if (run.text.empty()) continue;
-        TTF_Font* face = fonts.face(field.font, px, run.style.bold);
-        if (!face) {
+        if (!fonts.face(field.font, px, run.style.bold)) {
             if (reported.insert(field.font).second)
                 trace("renderer: no font '" + field.font + "' to draw text with");
             continue;
         }
-        int w = 0, h = 0;
-        if (TTF_SizeUTF8(face, run.text.c_str(), &w, &h) != 0) continue;
-        pieces.push_back({&run, face, w});
-        drawnWidth += w;
+        if (pieces.empty()) firstX = run.x;
+        for (SdlFonts::GlyphRun& part : fonts.glyphRuns(field.font, run.style.bold, run.text)) {
+            TTF_Font* face = fonts.face(part.font, px, run.style.bold);
+            int w = 0, h = 0;
+            if (!face || TTF_SizeUTF8(face, part.text.c_str(), &w, &h) != 0) continue;
+            pieces.push_back({std::move(part.text), run.style.underline, face, w});
+            drawnWidth += w;
+        }
     }
     if (pieces.empty()) return;
-    double start =
-        pieces.front().run->x * scale + (line.width * scale - drawnWidth) * alignShare(field.align);
+    double start = firstX * scale + (line.width * scale - drawnWidth) * alignShare(field.align);
     int x = static_cast<int>(std::lround(start));
     int baseline = static_cast<int>(std::lround((line.y + line.ascent) * scale));
     for (const Piece& piece : pieces) {
-        if (SurfacePtr surface = renderRun(piece.face, *piece.run))
+        if (SurfacePtr surface = renderRun(piece.face, piece.text, piece.underline))
             out.push_back({std::move(surface), x, baseline - TTF_FontAscent(piece.face)});
         x += piece.advance;
     }

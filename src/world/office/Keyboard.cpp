@@ -8,6 +8,7 @@
 #include "Publishing.h"
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
+#include "platform/TextMarkup.h"
 #include "services/Sounds.h"
 
 #include <algorithm>
@@ -34,40 +35,51 @@ platform::ClipPtr keyOf(const platform::Clip& board, int key) {
     return board.childPtr("k" + std::to_string(key));
 }
 
-// The length of the UTF-8 character that starts with `lead`.
-std::size_t characterBytes(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1; // a stray byte counts as one
+// Combining marks one letter may carry; more are not taken.
+constexpr int kMarksPerCharacter = 4;
+
+bool joins(char32_t cp) {
+    return platform::textclass::isCombining(cp);
 }
 
-bool continuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
+// A typed code point the fields take: a whole character (not a byte of a broken one)
+// that is no control or format character, no noncharacter, and that a shipped font draws.
+bool typable(char32_t cp) {
+    using namespace platform::textclass;
+    if (cp == platform::utf8::kInvalid || cp == '\t' || cp == '\n') return false;
+    if (isControl(cp) || isFormat(cp)) return false;
+    if ((cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE) return false;
+    platform::FontMetrics* metrics = platform::fontMetrics();
+    return !metrics || metrics->canDraw(cp);
 }
 
-// Typed text that is not a character to show: control codes.
-bool control(std::string_view character) {
-    const auto c = static_cast<unsigned char>(character.front());
-    return c < 0x20 || c == 0x7F;
+// The combining marks at the end of the text.
+int trailingMarks(std::string_view text) {
+    int marks = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t cp = platform::utf8::decode(text, pos);
+        marks = joins(cp) ? marks + 1 : 0;
+    }
+    return marks;
 }
 
 } // namespace
 
 int characterCount(std::string_view text) {
     int count = 0;
-    for (const char c : text)
-        if (!continuation(static_cast<unsigned char>(c))) ++count;
+    bool first = true;
+    for (std::size_t pos = 0; pos < text.size(); first = false)
+        if (!joins(platform::utf8::decode(text, pos)) || first) ++count;
     return count;
 }
 
 std::string withoutLastCharacter(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && continuation(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    if (end > 0) --end;
-    return std::string(text.substr(0, end));
+    std::size_t last = 0; // where the last character (with its marks) starts
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        if (!joins(platform::utf8::decode(text, pos)) || start == 0) last = start;
+    }
+    return std::string(text.substr(0, last));
 }
 
 void Keyboard::makeToetsenbord(const WorldItem& object) {
@@ -144,14 +156,20 @@ void Keyboard::pressKey(const WorldItem& object, int key) {
         erase(*object);
 }
 
-// One character into the field of the open form, while it has room.
-void Keyboard::type(const platform::Clip& board, std::string_view character) {
+// One character (a code point) into the field of the open form, while it has room; a
+// combining mark joins the character before it. False when the field took nothing.
+bool Keyboard::type(const platform::Clip& board, std::string_view character) {
     Publishing& form = world.unit<Publishing>();
-    if (form.passwordOpen(board)) {
-        if (characterCount(form.password) < kPasswordLength) form.password += character;
-    } else if (characterCount(form.name) < kNameLength) {
-        form.name += character;
+    const bool password = form.passwordOpen(board);
+    std::string& field = password ? form.password : form.name;
+    std::size_t pos = 0;
+    if (joins(platform::utf8::decode(character, pos)) && !field.empty()) {
+        if (trailingMarks(field) >= kMarksPerCharacter) return false;
+    } else if (characterCount(field) >= (password ? kPasswordLength : kNameLength)) {
+        return false;
     }
+    field += character;
+    return true;
 }
 
 void Keyboard::erase(const platform::Clip& board) {
@@ -164,15 +182,14 @@ void Keyboard::typeToetsenbord(const WorldItem& object, std::string_view text) {
     if (!object) return;
     Publishing& form = world.unit<Publishing>();
     if (form.covered(*object)) return;
+    // Whole characters only: broken UTF-8, controls, format characters (bidirectional
+    // overrides among them) and characters no font has are dropped. Each character costs
+    // the same whatever came before, so a huge paste is read in one pass.
     bool typed = false;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length =
-            std::min(characterBytes(static_cast<unsigned char>(text[at])), text.size() - at);
-        const std::string_view character = text.substr(at, length);
-        at += length;
-        if (control(character)) continue;
-        type(*object, character);
-        typed = true;
+        const std::size_t start = at;
+        if (!typable(platform::utf8::decode(text, at))) continue;
+        typed = type(*object, text.substr(start, at - start)) || typed;
     }
     if (!typed) return;
     Sounds::playSound(anyOf("Key_Press", 5), 0.5);

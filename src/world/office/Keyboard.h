@@ -24,7 +24,7 @@ public:
 
 private:
     void pressKey(const WorldItem& object, int key);
-    void type(const platform::Clip& form, std::string_view character);
+    bool type(const platform::Clip& form, std::string_view character);
     void erase(const platform::Clip& form);
     void labelKeys(const platform::Clip& board) const;
 
@@ -32,9 +32,10 @@ private:
     int pressedKey_ = -1; // the on-screen key held down, or -1
 };
 
-// The number of characters (not bytes) of a UTF-8 text.
+// The number of characters of a UTF-8 text: code points, a combining mark counted with
+// the character it follows.
 int characterCount(std::string_view text);
-// The text without its last character (a whole one, however many bytes it takes).
+// The text without its last character (a whole one with its marks, however many bytes).
 std::string withoutLastCharacter(std::string_view text);
 
 } // namespace engine::office

@@ -58,7 +58,7 @@ std::string word(const std::string& key) {
 // A key's translation, or `fallback` when the table has none.
 std::string wordOr(const std::string& key, const std::string& fallback) {
     const std::string found = Language::checkWord(key);
-    return found == key ? fallback : found;
+    return found.empty() || found == key ? fallback : found;
 }
 
 void fit(Clip& phone, const std::string& field, const std::string& text) {

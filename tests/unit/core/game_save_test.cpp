@@ -157,6 +157,32 @@ TEST(GameSave, ASaveThatFailsIsToldOnceAndTriedAgainAtTheNextSaveMoment) {
     EXPECT_EQ(game.restart().getSetting("quality"), 1);
 }
 
+// An unreadable main file in a folder where nothing can be written: the backup is read
+// and the next save fails. The player is told both, one after the other.
+TEST(GameSave, TwoNoticesAreEachShownInTurn) {
+    GameFixture game;
+    BaseClass& main = game.start();
+    main.makeProgress("marker", 1);
+    main.saveToDisk();
+    main.makeProgress("marker", 2);
+    main.saveToDisk();
+    game.files.files[game.savePath()] = "damaged";
+    game.files.failWrites = true;
+
+    BaseClass& again = game.restart();
+    EXPECT_EQ(again.getProgress("marker"), 1) << "the backup";
+    again.openScreenNow("start");
+    again.saveToDisk();
+    std::vector<std::string> shown;
+    for (int turn = 0; turn < 3; ++turn) {
+        game.wait(1);
+        if (again.popup) shown.push_back(again.popup->kind());
+        again.clearPopup();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"save_unread", "save_failed"}));
+    EXPECT_TRUE(again.noticeDue().empty());
+}
+
 TEST(GameSave, ARecordThatHoldsItselfIsKeptAsideAndFreed) {
     // LeakSanitizer fails this test if any of the record's arrays is never freed.
     GameFixture game;

@@ -162,6 +162,26 @@ const std::vector<Damage>& damages() {
          },
          1,
          {{sav, 3}, {sav + ".bak", 1}, {sav + ".broken-1", kKept}}},
+        {"a record without its progress",
+         [](T& t) {
+             amf::ObjectPtr record = markedRecord(2);
+             std::erase_if(record->members,
+                           [](const auto& m) { return m.first == "progressArray"; });
+             t.write(t.main, core::savecheck::withCheck(amf::encode(record)));
+         },
+         1,
+         {{sav, 3}, {sav + ".bak", 1}, {sav + ".broken-1", kKept}}},
+        {"a progress pair that cannot be read",
+         [](T& t) {
+             using amf::Value;
+             amf::ObjectPtr record = markedRecord(2);
+             for (auto& [name, value] : record->members)
+                 if (name == "progressArray")
+                     value = amf::makeArray({Value{amf::makeArray({Value{7}, Value{2}})}});
+             t.write(t.main, core::savecheck::withCheck(amf::encode(record)));
+         },
+         1,
+         {{sav, 3}, {sav + ".bak", 1}, {sav + ".broken-1", kKept}}},
         {"bytes after the check value",
          [](T& t) { t.write(t.main, t.mainBytes() + "tail"); },
          1,
@@ -264,6 +284,42 @@ TEST_F(SaveDamageTest, EachDamageLoadsTheNewestGoodRecordAndKeepsTheDamagedFile)
         }
         platform::clearTrace();
     }
+}
+
+// A save file that is a link to a file of the player's choosing is written through the
+// link: the link stays, the file it leads to gets the record, and the backup lies beside it.
+TEST_F(SaveDamageTest, ALinkedSaveFileIsWrittenThroughItsLink) {
+    fs::remove_all(fs::path(main).parent_path());
+    const fs::path elsewhere = folder.path() / "synced" / "mine.sav";
+    fs::create_directories(elsewhere.parent_path());
+    fs::create_directories(fs::path(main).parent_path());
+    fs::create_symlink(fs::relative(elsewhere, fs::path(main).parent_path()), main);
+    for (int marker = 1; marker <= 3; ++marker) {
+        SaveFile file = saveFile();
+        amf::ObjectPtr loaded = file.load();
+        EXPECT_EQ(loaded ? markerOf(*loaded) : kFresh, marker == 1 ? kFresh : marker - 1);
+        ASSERT_TRUE(file.save(*markedRecord(marker)));
+        EXPECT_TRUE(fs::is_symlink(main)) << "the link stays a link";
+        EXPECT_EQ(files.read(elsewhere.string()), mainBytesOf(marker));
+    }
+    EXPECT_EQ(files.read(elsewhere.string() + ".bak"), mainBytesOf(2));
+    EXPECT_FALSE(fs::exists(main + ".bak")) << "nothing beside the link";
+}
+
+// A record larger than a load reads is not written: the last good record stays.
+TEST_F(SaveDamageTest, ARecordTooLargeToReadBackIsNeverWritten) {
+    fs::remove_all(fs::path(main).parent_path());
+    SaveFile file = saveFile();
+    ASSERT_TRUE(file.save(*markedRecord(1)));
+    amf::ObjectPtr huge = markedRecord(2);
+    huge->members.emplace_back("padding", std::string(SaveFile::kMaxFileBytes, 'x'));
+    EXPECT_FALSE(file.save(*huge));
+    EXPECT_EQ(mainBytes(), mainBytesOf(1));
+    EXPECT_EQ(markerOf(*saveFile().load()), 1);
+    bool traced = false;
+    for (const std::string& line : platform::traceLines())
+        traced = traced || line.find("save: not saved, the record is larger than 16 MB") == 0;
+    EXPECT_TRUE(traced);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 using core::GameStores;
 using core::LevelGrid;
@@ -264,12 +265,12 @@ TEST_F(GameStoresTest, AMemberOfTheWrongKindMakesTheRecordUnusable) {
     }
 }
 
-TEST_F(GameStoresTest, NumbersMayComeAsDoublesAndOddPairsAreSkipped) {
+TEST_F(GameStoresTest, NumbersMayComeAsDoublesAndOddSettingsAreSkipped) {
     using amf::Value;
     amf::ObjectPtr record = GameStores{}.toRecord(nullptr);
     auto pair = [](Value key, Value value) { return Value{amf::makeArray({key, value})}; };
     for (auto& [name, value] : record->members) {
-        if (name != "progressArray") continue;
+        if (name != "settingArray") continue;
         value = amf::makeArray({
             pair(std::string("cut"), 12.7), pair(std::string("negative"), -0.5),
             pair(5, 1),                      // key not a text
@@ -283,14 +284,41 @@ TEST_F(GameStoresTest, NumbersMayComeAsDoublesAndOddPairsAreSkipped) {
     std::string why;
     ASSERT_TRUE(stores.fromRecord(*record, why)) << why;
     std::vector<std::string> keys;
-    for (const auto& entry : stores.progressArray.entries())
+    for (const auto& entry : stores.settingArray.entries())
         keys.push_back(entry.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"cut", "negative", "list"}));
-    EXPECT_EQ(stores.progressArray.get("cut"), 3);
-    EXPECT_EQ(stores.progressArray.get("negative"), 0);
-    ASSERT_TRUE(stores.progressArray.getList("list"));
-    EXPECT_EQ(*stores.progressArray.getList("list"), (std::vector<int>{2, 0}));
-    EXPECT_TRUE(traced("progressArray: skipped 4"));
+    EXPECT_EQ(stores.settingArray.get("cut"), 3);
+    EXPECT_EQ(stores.settingArray.get("negative"), 0);
+    ASSERT_TRUE(stores.settingArray.getList("list"));
+    EXPECT_EQ(*stores.settingArray.getList("list"), (std::vector<int>{2, 0}));
+    EXPECT_TRUE(traced("settingArray: skipped 4"));
+}
+
+// The progress is the game: a record that lacks it, or holds a pair of it that cannot
+// be read, is damaged (the save file then keeps it aside and reads the backup).
+TEST_F(GameStoresTest, ARecordWhoseProgressCannotBeReadIsUnusable) {
+    using amf::Value;
+    auto pair = [](Value key, Value value) { return Value{amf::makeArray({key, value})}; };
+    const struct {
+        const char* what;
+        std::optional<Value> progress; // none: the member is left out
+    } cases[] = {
+        {"no progressArray", std::nullopt},
+        {"a key that is no text", Value{amf::makeArray({pair(5, 1)})}},
+        {"a value that is neither number nor list",
+         Value{amf::makeArray({pair(std::string("ok"), 1), pair(std::string("flag"), true)})}},
+        {"no pair", Value{amf::makeArray({Value{std::string("not a pair")}})}},
+        {"a pair cut short",
+         Value{amf::makeArray({Value{amf::makeArray({Value{std::string("k")}})}})}},
+    };
+    for (const auto& c : cases) {
+        amf::ObjectPtr record = filledStores().toRecord(nullptr);
+        std::erase_if(record->members, [](const auto& m) { return m.first == "progressArray"; });
+        if (c.progress) record->members.emplace_back("progressArray", *c.progress);
+        std::string why;
+        EXPECT_FALSE(GameStores::usable(*record, why)) << c.what;
+        EXPECT_NE(why.find("progressArray"), std::string::npos) << c.what << ": " << why;
+    }
 }
 
 TEST_F(GameStoresTest, GridsOfOtherSizesGiveTheCellsThatFit) {

@@ -30,7 +30,8 @@ TEST_F(LanguageLoadingTest, TheOnlineCopyComesFirst) {
     EXPECT_TRUE(Language::ready());
     EXPECT_EQ(Language::checkWord("Start"), "Start online");
     EXPECT_EQ(http.requested(), std::vector<std::string>{kOnlineFile});
-    EXPECT_TRUE(tracedOf(kFlow).empty());
+    EXPECT_EQ(tracedOf(kFlow), std::vector<std::string>{"check local"})
+        << "the shipped copy is read to lay the answer over";
 
     Language::loadTranslation(); // ready: nothing more is asked
     EXPECT_EQ(http.requested().size(), 1u);
@@ -87,16 +88,50 @@ TEST_F(LanguageLoadingTest, AnAnswerThatIsNoTableFallsBackToTheLocalCopy) {
     }
 }
 
-TEST_F(LanguageLoadingTest, AnEntryMissingLanguagesShowsItsKeyInThem) {
-    http.answer("translate_xml", translationXml({{"Start", {{"Master", "Go"}, {"Dutch", "Ga"}}},
-                                                 {"Yes", {{"Master", "Yes"}}}}));
+TEST_F(LanguageLoadingTest, TheOnlineTextsAreLaidOverTheShippedOnesTextByText) {
+    files.files[kLocalCopy] = translationXml(
+        {{"Start", {{"Master", "Start local"}, {"Dutch", "Begin"}, {"German", "Los"}}},
+         {"Yes", {{"Master", "Yes"}, {"Dutch", "Ja"}}}});
+    http.answer("translate_xml", translationXml({{"Start", {{"Dutch", "Ga"}, {"German", ""}}},
+                                                 {"New", {{"Master", "Brand new"}}}}));
     Language::loadTranslation();
     http.poll();
+    ASSERT_TRUE(Language::ready());
     Language::languageNum = 4;
-    EXPECT_EQ(Language::checkWord("Start"), "Ga");
-    EXPECT_EQ(Language::checkWord("Yes"), "Yes");
+    EXPECT_EQ(Language::checkWord("Start"), "Ga") << "the online text";
+    EXPECT_EQ(Language::checkWord("Yes"), "Ja") << "not in the answer: shipped";
+    EXPECT_EQ(Language::checkWord("New"), "Brand new") << "a key only the answer has";
     Language::languageNum = 7;
-    EXPECT_EQ(Language::checkWord("Start"), "Start");
+    EXPECT_EQ(Language::checkWord("Start"), "Los") << "an empty online text changes nothing";
+    Language::languageNum = 0;
+    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+    EXPECT_TRUE(traced("translation: 2 texts of the online copy are used"));
+}
+
+TEST_F(LanguageLoadingTest, AnAnswerWithoutTextsIsPassedOverWithATraceLine) {
+    for (const char* body : {"<language><TRANSLATION/></language>",
+                             "<language><TRANSLATION name=\"Start\"><Dutch></Dutch>"
+                             "<Master/></TRANSLATION></language>"}) {
+        SCOPED_TRACE(body);
+        Language::bind(runtime);
+        platform::clearTrace();
+        http.answer("translate_xml", body);
+        Language::loadTranslation();
+        http.poll();
+        Language::languageNum = 0;
+        EXPECT_EQ(Language::checkWord("Start"), "Start local");
+        EXPECT_TRUE(
+            traced("translation: the online copy holds no texts; the shipped copy is used"));
+    }
+}
+
+TEST_F(LanguageLoadingTest, WithoutTheShippedCopyTheOnlineTableIsAllThereIs) {
+    files.files.clear();
+    http.answer("translate_xml", onlineXml);
+    Language::loadTranslation();
+    http.poll();
+    EXPECT_TRUE(Language::ready());
+    EXPECT_EQ(Language::checkWord("Start"), "Start online");
 }
 
 TEST_F(LanguageLoadingTest, TheTableIsAskedForOncePerRun) {

@@ -2,13 +2,16 @@
 #include "platform/net/CurlHttp.h"
 #include "support/HeadlessRuntime.h"
 #include "support/LoopbackServer.h"
+#include "support/ServicesTest.h"
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
 
 using services_test::translationXml;
 using testing_support::LoopbackServer;
+using testing_support::ServicesTest;
 using testing_support::SilentListener;
 
 namespace {
@@ -103,6 +106,61 @@ TEST_F(LanguageOnlineTest, EachBadAnswerFallsBackToTheLocalCopy) {
                                 return line.find("is refused: https only") != std::string::npos;
                             }))
         << "the last answer's redirect was refused, not tried";
+}
+
+// A table holding only some texts changes only those: every other text of every key
+// stays the shipped one, in each language.
+TEST_F(LanguageOnlineTest, APartialTableChangesOnlyTheTextsItHolds) {
+    const std::string shipped =
+        ServicesTest::shippedFile(std::string(services::Language::kFileName));
+    services::TranslationTable reference;
+    std::string problem;
+    ASSERT_TRUE(reference.parse(shipped, problem)) << problem;
+    reference.fillTranslation();
+
+    struct Case {
+        const char* what;
+        std::string body;
+        std::map<std::pair<std::string, int>, std::string> changed; // (key, language) -> text
+    };
+    const std::vector<Case> answers{
+        {"one entry with one language",
+         translationXml({{"Mr_Pellam0", {{"Dutch", "Hallo daar!"}}}}),
+         {{{"Mr_Pellam0", services::kDutch}, "Hallo daar!"}}},
+        {"an entry without languages", "<language><TRANSLATION/></language>", {}},
+        {"empty language elements",
+         translationXml({{"Start", {{"Master", ""}, {"Dutch", ""}, {"Japanese", "  \n "}}}}),
+         {}},
+        {"a text cut short by a NUL reference",
+         translationXml({{"Start", {{"Dutch", "Be&#0;gin&#x1B;"}}}}),
+         {{{"Start", services::kDutch}, "Begin"}}},
+    };
+    for (const Case& c : answers) {
+        SCOPED_TRACE(c.what);
+        services::Language::bind(runtime);
+        platform::clearTrace();
+        files.files["translate_xml_mr_bimlow.xml"] = shipped;
+        LoopbackServer server(LoopbackServer::Routes{{kPath, {"200 OK", c.body}}});
+        ASSERT_NE(server.port(), 0);
+        loadFrom(server.url("/translate/"), [] { return services::Language::ready(); });
+        ASSERT_TRUE(services::Language::ready());
+        if (c.changed.empty()) {
+            EXPECT_TRUE(traced("translation: the online copy holds no texts; "
+                               "the shipped copy is used"));
+        }
+        for (int language : {services::kDutch, services::kJapanese}) {
+            services::Language::languageNum = language;
+            for (const auto& row : reference.rows()) {
+                const std::string& key = *row[services::kKeySlot];
+                if (key == "Continue") continue; // known by heart in most languages
+                auto change = c.changed.find({key, language});
+                const std::string expected =
+                    change != c.changed.end() ? change->second : *reference.text(key, language);
+                ASSERT_EQ(services::Language::checkWord(key), expected) << key << " " << language;
+            }
+        }
+    }
+    services::Language::languageNum = services::kEnglish;
 }
 
 TEST_F(LanguageOnlineTest, AServerThatStallsCanBeLeftBehind) {

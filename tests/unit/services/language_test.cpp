@@ -46,7 +46,7 @@ TEST_F(LanguageTest, AfterLoadingContinueComesFromTheFileOnlyWithoutABuiltInText
     EXPECT_EQ(wordIn(6, "Continue"), "Kontynuuj");
     EXPECT_EQ(wordIn(4, "Continue"), "Doorgaan");
     EXPECT_EQ(wordIn(0, "Continue"), "Go on");
-    EXPECT_EQ(wordIn(15, "Continue"), "Continue"); // no Swedish element: the key
+    EXPECT_EQ(wordIn(15, "Continue"), "Go on"); // no Swedish element: the English text
 }
 
 TEST_F(LanguageTest, FirstEntryWithATextInTheLanguageWins) {
@@ -55,20 +55,36 @@ TEST_F(LanguageTest, FirstEntryWithATextInTheLanguageWins) {
           {"Hat", {{"Master", "Cap"}, {"Swedish", "Mössa"}}}});
     EXPECT_EQ(wordIn(15, "Hat"), "Hatt");
     EXPECT_EQ(wordIn(0, "Hat"), "Hat");
-    EXPECT_EQ(wordIn(0, "hat"), "hat"); // keys are case-sensitive
+    EXPECT_EQ(wordIn(0, "hat"), ""); // keys are case-sensitive
 }
 
-TEST_F(LanguageTest, MissingAndEmptyLanguagesShowTheKeyNotTheEnglishText) {
+TEST_F(LanguageTest, MissingAndEmptyLanguagesShowTheEnglishTextNeverTheKey) {
     load({{"sign", {{"Master", "Exit"}, {"German", "Ausgang"}, {"French", ""}}},
           {"bare", {{"Polish", "Tylko"}}}});
     EXPECT_EQ(wordIn(7, "sign"), "Ausgang");
-    EXPECT_EQ(wordIn(1, "sign"), "sign");
-    EXPECT_EQ(wordIn(3, "sign"), "sign");
-    EXPECT_EQ(wordIn(0, "bare"), "bare");
+    EXPECT_EQ(wordIn(1, "sign"), "Exit");
+    EXPECT_EQ(wordIn(3, "sign"), "Exit");
     EXPECT_EQ(wordIn(6, "bare"), "Tylko");
-    EXPECT_EQ(wordIn(0, "absent"), "absent");
-    for (int odd : {20, 22, -1, 1000}) // no language: every text shows its key
-        EXPECT_EQ(wordIn(odd, "sign"), "sign") << odd;
+    EXPECT_EQ(wordIn(0, "bare"), "") << "no English text to fall back on";
+    EXPECT_EQ(wordIn(0, "absent"), "");
+    EXPECT_EQ(wordIn(4, "absent"), "");
+    EXPECT_EQ(std::count(platform::traceLines().begin(), platform::traceLines().end(),
+                         "translation: no text for \"absent\""),
+              1)
+        << "traced once";
+    for (int odd : {20, 22, -1, 1000}) // no language: the English text
+        EXPECT_EQ(wordIn(odd, "sign"), "Exit") << odd;
+}
+
+TEST_F(LanguageTest, ControlCharactersAreDroppedAndHugeTextsCutShort) {
+    const std::string huge(1'000'000, 'w');
+    load({{"nul", {{"Master", "Be&#0;gin &#x1B;[2J&#7;now&#x85;!"}}},
+          {"lines", {{"Master", "one&#10;two&#9;three"}}},
+          {"huge", {{"Master", huge}}}});
+    EXPECT_EQ(wordIn(0, "nul"), "Begin [2Jnow!");
+    EXPECT_EQ(wordIn(0, "lines"), "one\ntwo\tthree") << "line breaks and tabs mean something";
+    const std::string cut = wordIn(0, "huge");
+    EXPECT_EQ(cut, std::string(TranslationTable::kMaxTextCharacters, 'w') + "\u2026");
 }
 
 TEST_F(LanguageTest, RowsHoldEveryLanguageInItsSlotAndTheKeyInSlot20) {
@@ -103,8 +119,8 @@ TEST_F(LanguageTest, OnlyTheFirstThousandEntriesAreRead) {
     load(entries);
     EXPECT_EQ(Language::wordArray().size(), 1000u);
     EXPECT_EQ(Language::checkWord("key999"), "text999");
-    EXPECT_EQ(Language::checkWord("key1000"), "key1000");
-    EXPECT_EQ(Language::checkWord("key1004"), "key1004");
+    EXPECT_EQ(Language::checkWord("key1000"), "");
+    EXPECT_EQ(Language::checkWord("key1004"), "");
     EXPECT_TRUE(traced("translation: 5 entries after the first 1000 are left out"));
 }
 

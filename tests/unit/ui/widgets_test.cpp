@@ -235,6 +235,20 @@ TEST_F(WidgetsTest, ButtonWithoutTranslationShowsTheKey) {
     EXPECT_EQ(box.fill->rgb, 0x000000u);
 }
 
+TEST_F(WidgetsTest, ButtonLabelTooWideForTheStageIsCutWithAnEllipsis) {
+    start();
+    const std::string huge = std::string(2000, 'w') + "\u00E9";
+    ButtonMC& b = make({huge}, {}, ButtonMC::kDark);
+    const std::string shown = labelText(b);
+    ASSERT_TRUE(shown.ends_with("\u2026")) << shown.substr(0, 40);
+    EXPECT_TRUE(huge.starts_with(shown.substr(0, shown.size() - 3)));
+    const auto& box = b.box()->drawing()->items().at(0);
+    EXPECT_LE(box.width, 800);
+    EXPECT_GT(box.width, 700) << "cut no shorter than it must be";
+    ButtonMC& shortOne = make({"Start"}, {}, ButtonMC::kDark);
+    EXPECT_EQ(labelText(shortOne), "Start");
+}
+
 TEST_F(WidgetsTest, ButtonFontNumberPicksThatLanguagesFont) {
     start();
     services::Language::languageNum = 0; // English

@@ -163,12 +163,15 @@ TEST_F(Cards, APlaqueShowsItsCaption) {
     EXPECT_NE(Language::checkWord("item_label1"), "item_label1");
 }
 
-TEST_F(Cards, APlaqueWithoutATranslationShowsItsKey) {
+TEST_F(Cards, APlaqueWithoutATranslationNeverShowsItsKey) {
     show(75);
     ClipPtr plaque = game.runtime.library.create("bordjeMC", "bordje");
     ASSERT_TRUE(plaque);
+    const std::string drawn = plaque->child("txt")->textField()->plainText();
     engine::office::makeBordje(plaque.get(), 15);
-    EXPECT_EQ(plaque->child("txt")->textField()->plainText(), "item_label15");
+    EXPECT_EQ(plaque->child("txt")->textField()->plainText(), drawn) << "the plaque as drawn";
+    EXPECT_TRUE(std::count(platform::traceLines().begin(), platform::traceLines().end(),
+                           "translation: no text for \"item_label15\""));
 }
 
 TEST_F(Cards, APlaqueWithoutATextFieldOrNoPlaqueAtAllIsSkipped) {

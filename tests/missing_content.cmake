@@ -1,0 +1,50 @@
+# Removes each content file the game needs in turn from a copy of the asset folder (made
+# of links to the build's files): content_check must fail naming the file, and the game
+# must refuse to start with the "incomplete" message and the file's name.
+execute_process(COMMAND ${CHECK} --required OUTPUT_VARIABLE required RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR required STREQUAL "")
+    message(FATAL_ERROR "content_check --required gave no list (${rc})")
+endif()
+string(REPLACE "\n" ";" required "${required}")
+list(FILTER required EXCLUDE REGEX "^$")
+
+file(GLOB top RELATIVE ${ASSETS} ${ASSETS}/*)
+file(GLOB_RECURSE content RELATIVE ${ASSETS} ${ASSETS}/library/*.json)
+file(WRITE ${WORK}/start.scn "wait 0.1\n")
+foreach(removed ${required})
+    if(NOT EXISTS ${ASSETS}/${removed})
+        message(FATAL_ERROR "${removed} is on the list but not in ${ASSETS}")
+    endif()
+    set(dir ${WORK}/assets)
+    file(REMOVE_RECURSE ${dir})
+    file(MAKE_DIRECTORY ${dir})
+    foreach(entry ${top})
+        if(NOT entry STREQUAL "library")
+            file(CREATE_LINK ${ASSETS}/${entry} ${dir}/${entry} SYMBOLIC)
+        endif()
+    endforeach()
+    foreach(entry ${content})
+        if(NOT entry STREQUAL removed)
+            get_filename_component(parent ${dir}/${entry} DIRECTORY)
+            file(MAKE_DIRECTORY ${parent})
+            file(CREATE_LINK ${ASSETS}/${entry} ${dir}/${entry} SYMBOLIC)
+        endif()
+    endforeach()
+
+    execute_process(COMMAND ${CHECK} ${dir} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+    string(FIND "${out}" "${removed}: the file is missing" at)
+    if(NOT rc EQUAL 1 OR at EQUAL -1)
+        message(FATAL_ERROR "without ${removed} content_check gave ${rc}:\n${out}")
+    endif()
+
+    execute_process(
+        COMMAND ${BIMLOW} --headless --script ${WORK}/start.scn --fresh --save-dir ${WORK}/save
+                --data ${dir}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(FIND "${err}" "the game's files are incomplete: reinstall the game" told)
+    string(FIND "${err}" "${removed}" named)
+    if(NOT rc EQUAL 1 OR told EQUAL -1 OR named EQUAL -1)
+        message(FATAL_ERROR "without ${removed} the game gave ${rc}:\n${out}\n${err}")
+    endif()
+    message(STATUS "without ${removed}: reported and refused")
+endforeach()
