@@ -5,6 +5,7 @@
 #include "objectClass.h"
 #include "platform/Trace.h"
 #include "wereld1Routes.h"
+#include "world/SharedKeys.h"
 
 #include <algorithm>
 #include <string>
@@ -46,8 +47,8 @@ bool holds(const wereld1& world, When when, const WorldItem& object) {
     case When::shown:
         return object->shownOnStage();
     case When::peopleWaiting:
-        return world.thisWorld && world.thisWorld->getStatus("all_people") != 0 &&
-               world.thisWorld->getProgress("game_ended") == 0;
+        return world.thisWorld && world.thisWorld->getStatus(keys::kAllPeople) != 0 &&
+               world.thisWorld->getProgress(keys::kGameEnded) == 0;
     }
     return false;
 }

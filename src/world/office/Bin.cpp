@@ -9,6 +9,7 @@
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <array>
 #include <string>
@@ -29,11 +30,9 @@ constexpr int kStorageKey = 30;
 constexpr std::array kRubbish = {8, 9, 11, 34};
 constexpr int kCard = 2; // the achievement of the card under the spill
 
-constexpr const char* kPlantDown = "plant_gevallen";
 constexpr const char* kSweptKey = "kaas_weg";
 constexpr const char* kKeyDropped = "sleutel_gevallen";
 constexpr const char* kKeyTaken = "sleutel_weg";
-constexpr const char* kAllRubbish = "all_vuilnis";
 
 constexpr double kPedalDown = -12;
 constexpr double kDropHeight = 100;
@@ -59,7 +58,7 @@ std::string cardKey() {
 void Bin::makeVuilnis(const WorldItem& object) {
     if (!object) return;
     const managerScreen& screen = engine();
-    const bool fallen = screen.getStatus(kPlantDown) != 0;
+    const bool fallen = screen.getStatus(keys::kPlantDown) != 0;
     if (const platform::ClipPtr spill = object->childPtr("kaas"))
         spill->visible = fallen && screen.getStatus(kSweptKey) == 0;
     if (const platform::ClipPtr card = object->childPtr("card"))
@@ -125,8 +124,8 @@ bool Bin::dropRubbish(const WorldItem& object, int selectedNum) {
     bool all = true;
     for (const int r : kRubbish)
         all = all && screen.getStatus(rubbishKey(r)) != 0;
-    if (all && screen.getStatus(kAllRubbish) == 0) {
-        screen.makeStatus(kAllRubbish);
+    if (all && screen.getStatus(keys::kAllVuilnis) == 0) {
+        screen.makeStatus(keys::kAllVuilnis);
         screen.makeStatus(kKeyDropped);
         world.later(0.8, [this, object] { dropTheKey(object); });
     }

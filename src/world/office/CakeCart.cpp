@@ -48,10 +48,10 @@ void turnWheels(wereld1& world, const Clip& cart, double degrees, double seconds
 }
 
 void setUpForTesting(managerScreen& e) {
-    for (const char* key : {keys::kTaartInRoom, kDropped, keys::kTaartOrdered, "people_arrive"})
+    for (const char* key : {keys::kTaartInRoom, kDropped, keys::kTaartOrdered, keys::kPeopleArrive})
         e.makeStatus(key);
     for (int n = 0; n < kCandles; ++n)
-        e.makeStatus("kaars" + std::to_string(n), 3);
+        e.makeStatus(keys::kCandle + std::to_string(n), 3);
 }
 
 } // namespace
@@ -96,7 +96,7 @@ void setUpCake(wereld1& world, const WorldItem& object) {
     for (int n = 0; n < kCandles; ++n) {
         const std::string name = std::to_string(n);
         Clip* candle = cake->child("k" + name);
-        if (candle && e.getStatus("kaars" + name) != 0) candle->gotoAndStop(kCandleLit);
+        if (candle && e.getStatus(keys::kCandle + name) != 0) candle->gotoAndStop(kCandleLit);
     }
 }
 

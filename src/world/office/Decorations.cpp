@@ -114,7 +114,8 @@ void Decorations::placeBalloon(const WorldItem& object, int n) {
     rest_[static_cast<std::size_t>(n)] = {balloon->x, balloon->y, balloon->rotation};
     balloon->gotoAndStop(randomBetween(1, kColours));
     if (randomBetween(1, kSpecialChance) == 1 && !specialChosen_ &&
-        engine().getProgress("achievement_unlocked" + std::to_string(kBalloonAchievement)) == 0) {
+        engine().getProgress(keys::kAchievementUnlocked + std::to_string(kBalloonAchievement)) ==
+            0) {
         balloon->gotoAndStop(kSpecial);
         specialChosen_ = true;
     }

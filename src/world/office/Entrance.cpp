@@ -23,7 +23,6 @@ using platform::Ease;
 using platform::Prop;
 using services::Sounds;
 
-constexpr const char* kPeopleArrive = "people_arrive";
 constexpr int kEntranceView = 59;
 
 // Frames of the entrance view.
@@ -73,10 +72,11 @@ void Entrance::makeIngang(const WorldItem& object) {
     managerScreen& e = engine();
     e.makeTutorial("arrows");
     if (e.getStatus(keys::kAllVuilnis) != 0 && e.getStatus(keys::kVlaggen1) != 0 &&
-        e.getStatus(keys::kVlaggen2) != 0 && e.getStatus(kPeopleArrive) == 0)
-        e.makeStatus(kPeopleArrive);
+        e.getStatus(keys::kVlaggen2) != 0 && e.getStatus(keys::kPeopleArrive) == 0)
+        e.makeStatus(keys::kPeopleArrive);
     if (Clip* people = object->child("people")) {
-        people->visible = e.getStatus(kPeopleArrive) != 0 && e.getStatus(keys::kAllPeople) == 0;
+        people->visible =
+            e.getStatus(keys::kPeopleArrive) != 0 && e.getStatus(keys::kAllPeople) == 0;
         if (people->visible) Sounds::playSound("Knock_Door2", 0.9);
     }
     if (Clip* cake = object->child("taart")) {
@@ -100,7 +100,7 @@ void Entrance::makeDelivery(const WorldItem& object) {
             e.getStatus(keys::kTaartOrdered) != 0 && e.getStatus(keys::kTaartInRoom) == 0;
     Clip* people = object->child("people");
     if (!people) return;
-    people->visible = e.getStatus(kPeopleArrive) != 0 && e.getStatus(keys::kAllPeople) == 0;
+    people->visible = e.getStatus(keys::kPeopleArrive) != 0 && e.getStatus(keys::kAllPeople) == 0;
     if (!people->visible) return;
     for (int i = 0; i < kGuests; ++i) {
         const ClipPtr g = guest(*people, i);

@@ -8,6 +8,7 @@
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/TxtHandler.h"
+#include "world/SharedKeys.h"
 
 namespace engine::office {
 
@@ -25,7 +26,7 @@ void FakeEnding::makeEindscherm(const WorldItem& object) {
         services::TxtHandler::fitTxt(*title, Language::checkWord("THE END"));
     if (platform::Clip* txt = object->child("txt")) {
         std::string text;
-        if (world.thisWorld->getProgress("name_approved") != 0)
+        if (world.thisWorld->getProgress(keys::kNameApproved) != 0)
             text = Language::checkWord("fake_ending1") + " " +
                    ::office::escapedForMarkup(::office::employeeName(*world.thisWorld)) + " " +
                    Language::checkWord("fake_ending2");

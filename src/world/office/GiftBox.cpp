@@ -10,6 +10,7 @@
 #include "services/Sounds.h"
 #include "services/TxtHandler.h"
 #include "services/urlClass.h"
+#include "world/SharedKeys.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,7 +34,6 @@ constexpr int kEnvelopeView = 111;
 
 // The record in the box, and its value on the record player when it is on.
 constexpr int kRecord = 28;
-constexpr const char* kRecordPlayerKey = "platenspeler";
 constexpr int kRecordOnThePlayer = 5;
 
 // The wallpaper's frames: the shared folder, or the page for Simplified Chinese.
@@ -93,7 +93,7 @@ void GiftBox::bringTheRecordBack() {
     if (engine().getStatus(key) == 0) return;
     const auto& held = engine().inventNumArray;
     const bool inHand = std::find(held.begin(), held.end(), kRecord) != held.end();
-    const bool onThePlayer = engine().getStatus(kRecordPlayerKey) == kRecordOnThePlayer;
+    const bool onThePlayer = engine().getStatus(keys::kRecordPlayer) == kRecordOnThePlayer;
     if (!inHand && !onThePlayer) engine().makeStatus(key, 0);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <string>
 
@@ -33,7 +34,6 @@ constexpr int kCard = 2;
 constexpr int kEmpty = 0, kBottom = 1, kClosed = 2, kGrilled = 3;
 
 constexpr const char* kBreadKey = "brood_geplaatst";
-constexpr const char* kLidKey = "grill";
 
 std::string placeName(int place) {
     return "tosti" + std::to_string(place);
@@ -168,7 +168,7 @@ bool Grill::openOrShut(const WorldItem& object) {
     if (object->currentFrame() == kShut) {
         if (!on("hendel") && !on("deksel")) return false;
         screen.setFrame(object, kOpen);
-        screen.makeStatus(kLidKey, kOpen);
+        screen.makeStatus(keys::kGrillLid, kOpen);
         Sounds::playSound("Grill_Open", 0.5);
         Sounds::stopRadio();
         setUpPlaces(*object);
@@ -183,7 +183,7 @@ bool Grill::openOrShut(const WorldItem& object) {
         if (screen.getStatus(key) == kClosed) screen.makeStatus(key, kGrilled);
         grilling = grilling || screen.getStatus(key) >= kGrilled;
     }
-    screen.makeStatus(kLidKey, kShut);
+    screen.makeStatus(keys::kGrillLid, kShut);
     if (grilling) Sounds::playRadio("PaniniGrill_On", 1);
     setUpPlaces(*object);
     showSign(*object);

@@ -33,7 +33,6 @@ constexpr int kClosed = 1;
 constexpr int kOpen = 2;
 constexpr int kGrillSmoking = 3;
 
-constexpr const char* kPlantDown = "plant_gevallen";
 constexpr const char* kHandleKey = "klarstein_open";
 constexpr const char* kTopDoorKey = "klarstein1";
 constexpr const char* kBigDoorKey = "klarstein2";
@@ -76,7 +75,7 @@ void Kitchen::makeKeuken(const WorldItem& object) {
     const managerScreen& screen = engine();
     const platform::Clip& kitchen = *object;
     if (const platform::ClipPtr plant = kitchen.childPtr("plant");
-        plant && screen.getStatus(kPlantDown) != 0) {
+        plant && screen.getStatus(keys::kPlantDown) != 0) {
         plant->visible = false;
         plant->x = kFarAway;
     }
@@ -99,7 +98,7 @@ void Kitchen::smokeTheGrill(const platform::Clip& kitchen) {
     const platform::ClipPtr grill = kitchen.childPtr("grill");
     if (!grill) return;
     const managerScreen& screen = engine();
-    const int lid = screen.getStatus("grill");
+    const int lid = screen.getStatus(keys::kGrillLid);
     grill->gotoAndStop(lid > 0 ? lid : 1);
     int fed = 0;
     for (const char* key : kLunchKeys)

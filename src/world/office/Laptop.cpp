@@ -28,7 +28,6 @@ constexpr int kUsbStick = 10;
 constexpr int kSecondStick = 46;
 constexpr int kStickInFrame = 2; // the laptop's own recorded frame with the stick in
 
-constexpr const char* kSecretStickKey = "secret_stick";
 constexpr const char* kBlinkedKey = "pijl_knipper";
 
 // The mouse slides on its pad.
@@ -59,7 +58,7 @@ void Laptop::makeLaptop(const WorldItem& object) {
     if (const platform::ClipPtr scherm = object->childPtr("scherm"))
         scherm->gotoAndStop(laptopScreenFrame(screen, object->currentFrame() == kStickInFrame));
     if (const platform::ClipPtr stick = object->childPtr("secret_stick"))
-        stick->visible = screen.getStatus(kSecretStickKey) != 0;
+        stick->visible = screen.getStatus(keys::kSecretStick) != 0;
     if (screen.pijlD.clip) screen.pijlD.clip->alpha = 1;
     if (screen.getStatus(kBlinkedKey) == 0) {
         screen.makeStatus(kBlinkedKey);
@@ -98,7 +97,7 @@ void Laptop::clickLaptop(const WorldItem& object, int selectedNum, bool release)
     }
     if (release && selectedNum == kSecondStick) {
         if (const platform::ClipPtr stick = object->childPtr("secret_stick")) stick->visible = true;
-        screen.makeStatus(kSecretStickKey);
+        screen.makeStatus(keys::kSecretStick);
         screen.useItem();
         makeLaptop(object);
         Sounds::playSound("USBStick_Plug", 0.9);
@@ -107,7 +106,7 @@ void Laptop::clickLaptop(const WorldItem& object, int selectedNum, bool release)
     const platform::ClipPtr stick = object->childPtr("secret_stick");
     if (release && visible(stick) && world.clickedOn(stick.get())) {
         stick->visible = false;
-        screen.makeStatus(kSecretStickKey, 0);
+        screen.makeStatus(keys::kSecretStick, 0);
         screen.setInventory(kSecondStick);
         makeLaptop(object);
         return;

@@ -39,7 +39,7 @@ void stepBar(wereld1& world, const platform::ClipRef& inner, std::function<void(
 } // namespace
 
 int laptopScreenFrame(const managerScreen& engine, bool stickIn) {
-    if (engine.getStatus("secret_stick") != 0)
+    if (engine.getStatus(keys::kSecretStick) != 0)
         return services::Language::languageNum == kSimplifiedChinese ? kScreenSecondStickChinese
                                                                      : kScreenSecondStick;
     if (engine.getProgress(keys::kGameEnded) != 0) return kScreenAfterEnd;

@@ -164,7 +164,7 @@ void Party::tapCandles(const Clip& cake, int selectedNum) {
         const bool tapped = world.clickedOn(candle.get());
         if (tapped && selectedNum == kMatches && candle->currentFrame() == kUnlit) {
             candle->gotoAndStop(kLit);
-            e.makeStatus("kaars" + std::to_string(n));
+            e.makeStatus(keys::kCandle + std::to_string(n));
             Sounds::playSound(anyOf("Candle_On", 2), 0.4);
         } else if (candle->currentFrame() == kUnlit) {
             ++unlit;

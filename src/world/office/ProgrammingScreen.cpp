@@ -30,7 +30,6 @@ constexpr int kParts = 10; // palette entries d0 to d9, slots p0 to p9, captions
 constexpr int kAfterTheEnd = 10;
 
 constexpr const char* kSlotsKey = "programmeren";
-constexpr const char* kDoneKey = "programmeren_klaar";
 constexpr const char* kWalkthroughKey = "walkthrough_office1b";
 
 // The words, by index (translation keys).
@@ -285,7 +284,7 @@ void ProgrammingScreen::compile(const platform::Clip& screen) {
     const platform::ClipPtr success = partOf(screen, "popup5");
     runProgressBar(world, bar, [this, success] {
         if (success) success->visible = true;
-        engine().makeStatus(kDoneKey);
+        engine().makeStatus(keys::kProgrammed);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <array>
 #include <string>
@@ -19,7 +20,6 @@ namespace {
 using platform::Prop;
 using services::Sounds;
 
-constexpr const char* kRecordKey = "platenspeler"; // the record on: 0 none, 2 to 5
 constexpr const char* kPlayingKey = "platenspeler_aan";
 constexpr const char* kExtraKey = "extra_plaat"; // record 24 has been put on once
 constexpr int kCard = 3;
@@ -57,7 +57,7 @@ void RecordPlayerExhibit::makePlatenspeler(const WorldItem& object) {
     managerScreen& engine = this->engine();
     turnDisc(object, engine.getStatus(kPlayingKey) != 0);
     if (platform::Clip* label = disc(*object)) {
-        const int record = engine.getStatus(kRecordKey);
+        const int record = engine.getStatus(keys::kRecordPlayer);
         label->gotoAndStop(record > 0 ? record : 1);
     }
     if (platform::Clip* card = object->child("card")) {
@@ -71,7 +71,7 @@ void RecordPlayerExhibit::clickPlatenspeler(const WorldItem& object, int selecte
     if (!release || !object) return;
     managerScreen& engine = this->engine();
     const bool playing = engine.getStatus(kPlayingKey) != 0;
-    const int record = engine.getStatus(kRecordKey);
+    const int record = engine.getStatus(keys::kRecordPlayer);
     if (record == 0 && !playing && valueOf(selectedNum) > 0) {
         putOn(object, selectedNum);
         return;
@@ -101,7 +101,7 @@ void RecordPlayerExhibit::updatePlatenspeler(const WorldItem& object) {
 void RecordPlayerExhibit::putOn(const WorldItem& object, int item) {
     managerScreen& engine = this->engine();
     const int value = valueOf(item);
-    engine.makeStatus(kRecordKey, value);
+    engine.makeStatus(keys::kRecordPlayer, value);
     engine.useItem();
     if (platform::Clip* label = disc(*object)) label->gotoAndStop(value);
     Sounds::playSound("Record_Place", 0.7);
@@ -115,8 +115,8 @@ void RecordPlayerExhibit::putOn(const WorldItem& object, int item) {
 
 void RecordPlayerExhibit::takeOff(const WorldItem& object) {
     managerScreen& engine = this->engine();
-    engine.setInventory(itemOf(engine.getStatus(kRecordKey)));
-    engine.makeStatus(kRecordKey, 0);
+    engine.setInventory(itemOf(engine.getStatus(keys::kRecordPlayer)));
+    engine.makeStatus(keys::kRecordPlayer, 0);
     if (platform::Clip* label = disc(*object)) label->gotoAndStop(1);
     Sounds::playSound("Record_Remove", 0.7);
 }
@@ -125,7 +125,7 @@ void RecordPlayerExhibit::start(const WorldItem& object) {
     managerScreen& engine = this->engine();
     engine.makeStatus(kPlayingKey);
     makePlatenspeler(object);
-    if (const int record = engine.getStatus(kRecordKey); record > 0)
+    if (const int record = engine.getStatus(keys::kRecordPlayer); record > 0)
         Sounds::playClip("music" + std::to_string(record), 1);
 }
 

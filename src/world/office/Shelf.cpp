@@ -32,8 +32,6 @@ constexpr const char* kDoor1 = "stellage_deur1";
 constexpr const char* kDoor2 = "stellage_deur2";
 constexpr const char* kRecordTaken = "plaat_gepakt";
 constexpr const char* kCanTaken = "blikje_gepakt";
-constexpr const char* kGiftOpen = "plaat_cadea_open";
-constexpr const char* kValmeyreTorn = "valmeyre_rip";
 constexpr int kCan = 9;
 constexpr int kRecord = 22;
 constexpr int kShelfCard = 10;
@@ -74,11 +72,11 @@ void Shelf::makeStellage(const WorldItem& object) {
         can->visible = e.getStatus(keys::kEndBimlow) != 0 && e.getStatus(kCanTaken) == 0;
     if (Clip* gift = shelf.child("plaatCadeau")) {
         gift->visible = e.getStatus(keys::kAllPeople) != 0 || e.getProgress(keys::kGameEnded) != 0;
-        if (e.getStatus(kGiftOpen) != 0) gift->gotoAndStop(2);
+        if (e.getStatus(keys::kGiftRecordOpen) != 0) gift->gotoAndStop(2);
     }
     if (Clip* mask = shelf.child("ding70"))
         mask->visible = !(e.getStatus(keys::kRookCrow) != 0 && e.getStatus(keys::kAllPeople) == 0);
-    if (Clip* painting = shelf.child("ding72"); painting && e.getStatus(kValmeyreTorn) != 0)
+    if (Clip* painting = shelf.child("ding72"); painting && e.getStatus(keys::kValmeyreRip) != 0)
         painting->gotoAndStop(2);
     if (Clip* figure = shelf.child("ding103"); figure && e.getStatus(keys::kUlvardCalled) != 0)
         figure->gotoAndStop(2);

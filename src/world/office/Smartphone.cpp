@@ -182,7 +182,7 @@ bool Smartphone::playRoomGame(const WorldItem& object) {
     }
     const bool onDrawer = world.clickedOn(phoneClip.child("lade"));
     const bool cardWon =
-        engine().getProgress("achievement_unlocked" + std::to_string(kRoomCard)) != 0;
+        engine().getProgress(keys::kAchievementUnlocked + std::to_string(kRoomCard)) != 0;
     if (frame == kDrawerCard && world.clickedOn(phoneClip.child("kaart"))) {
         unlockAchievement(engine(), kRoomCard);
         object->gotoAndStop(kDrawerEmpty);

@@ -28,7 +28,6 @@ constexpr const char* kRecordTaken = "storage1_gepakt";
 constexpr const char* kBrushTaken = "storage2_gepakt";
 constexpr const char* kBoxFrame = "doos_storage";
 constexpr const char* kBalloonsOut = "doos_balloon";
-constexpr const char* kTapeUsed = "dorrin_tape_used";
 constexpr int kKey = 30;
 constexpr int kRecord = 23;
 constexpr int kBrush = 35;
@@ -117,11 +116,11 @@ void StorageRoom::makeStorage(const WorldItem& object) {
     if (e.getSetting("testingMode") != 0 && e.getProgress(keys::kGameEnded) != 0 &&
         room.currentFrame() == 1)
         room.gotoAndStop(kRoomOpen);
-    if (e.getStatus(keys::kDorrinCalled) != 0 && e.getStatus(kTapeUsed) == 0) {
+    if (e.getStatus(keys::kDorrinCalled) != 0 && e.getStatus(keys::kTapeUsed) == 0) {
         room.gotoAndStop(kDorrinInside);
         if (Clip* glasses = room.find("dorrin.bril"))
-            glasses->visible = e.getStatus("bril_af") == 0;
-        if (Clip* wig = room.find("dorrin.pruik")) wig->visible = e.getStatus("pruik_af") == 0;
+            glasses->visible = e.getStatus(keys::kGlassesOff) == 0;
+        if (Clip* wig = room.find("dorrin.pruik")) wig->visible = e.getStatus(keys::kWigOff) == 0;
     }
     if (Clip* record = room.child("ding1"); record && e.getStatus(kRecordTaken) != 0)
         record->visible = false;

@@ -9,6 +9,7 @@
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <string>
 
@@ -24,7 +25,6 @@ constexpr int kCard = 17;
 constexpr int kFirstTape = 25;
 constexpr int kDorrinsTape = 26;
 constexpr const char* kSecondTapeKey = "second_tape";
-constexpr const char* kDorrinUsedKey = "dorrin_tape_used";
 constexpr int kEmpty = 1;
 constexpr int kTapeIn = 2;
 constexpr int kPlayingFirst = 3;
@@ -94,7 +94,7 @@ bool VideoPlayerExhibit::pressed(const WorldItem& object, const char* button, co
 void VideoPlayerExhibit::insert(const WorldItem& object, bool dorrinsTape) {
     managerScreen& engine = this->engine();
     engine.makeStatus(kSecondTapeKey, dorrinsTape ? 1 : 0);
-    if (dorrinsTape) engine.makeStatus(kDorrinUsedKey);
+    if (dorrinsTape) engine.makeStatus(keys::kTapeUsed);
     engine.setFrame(*object, kTapeIn);
     engine.useItem();
     Sounds::playSound("VHS_Insert", 0.6);

@@ -6,12 +6,12 @@
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 namespace engine::office {
 
 namespace {
 
-constexpr const char* kOpened = "plaat_cadea_open";
 constexpr int kGoldRecord = 24;
 constexpr int kBothTapes = 4;
 constexpr int kUnwrapped = 5;
@@ -37,7 +37,7 @@ void WrappedRecord::clickPlaatCadeau(const WorldItem& object, int, bool release)
     const int frame = object->currentFrame();
     if (frame == kBothTapes) {
         e.setFrame(object, kUnwrapped);
-        e.makeStatus(kOpened);
+        e.makeStatus(keys::kGiftRecordOpen);
         services::Sounds::playSound("Paper_Rip", 0.8);
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +80,7 @@ void BoxesTrick::makeBoxes(const WorldItem& object) {
     managerScreen& engine = this->engine();
     platform::Random& random = engine.main.runtime.random;
     const bool onPodium = world.currentPos <= kPodium;
-    const bool won = engine.getStatus("win") != 0;
+    const bool won = engine.getStatus(keys::kWin) != 0;
     const bool stacked = engine.getStatus(kStackedKey) != 0;
     if (platform::Clip* vloer = object->child("vloer"); vloer && !onPodium) vloer->visible = true;
 

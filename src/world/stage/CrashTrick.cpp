@@ -12,6 +12,7 @@
 #include "services/Language.h"
 #include "services/Sounds.h"
 #include "services/TxtHandler.h"
+#include "world/SharedKeys.h"
 
 #include <array>
 
@@ -69,7 +70,7 @@ void writeWindows(const platform::Clip& trick) {
 // The last window is confirmed: the show has crashed and the office takes over.
 void handOver(wereld1& world) {
     managerScreen& engine = *world.thisWorld;
-    engine.makeStatus("bimlow_win");
+    engine.makeStatus(keys::kBimlowWin);
     engine.makePrevious(kPodium, kOfficeLaptop, true);
     engine.makePrevious(kOfficeLaptop, kOfficeDesk, true);
     if (engine.pijlD.clip) engine.pijlD.clip->alpha = 1; // the laptop's view has it again
@@ -129,7 +130,7 @@ void perform(wereld1& world, const WorldItem& object) {
         return;
     }
     if (frame == 3 && tapped("ballon")) {
-        if (engine.getStatus("bimlow_win") != 0) {
+        if (engine.getStatus(keys::kBimlowWin) != 0) {
             dropMammoth(world, object);
             return;
         }

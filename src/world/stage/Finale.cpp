@@ -11,6 +11,7 @@
 #include "services/Language.h"
 #include "services/Sounds.h"
 #include "services/TxtHandler.h"
+#include "world/SharedKeys.h"
 
 #include <cmath>
 
@@ -72,7 +73,7 @@ void popBalloon(wereld1& world, const WorldItem& object, platform::Clip& ballon)
     world.later(2, [&world, object] {
         managerScreen& engine = *world.thisWorld;
         showFrame(world, object, kTheEnd, kFrameKey);
-        engine.makeStatus("last_level");
+        engine.makeStatus(keys::kLastLevel);
         engine.makeProgress("walkthrough_office2");
         if (platform::ClipPtr end = object->childPtr("end_txt")) {
             world.tweenFrom(end, 0.5, {{Prop::Alpha, 0}}, timing(0.8));

@@ -18,6 +18,7 @@
 #include "engine/wereld1.h"
 #include "platform/Library.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <cmath>
 #include <numbers>
@@ -251,7 +252,7 @@ void HatMaze::backToStart(const platform::Clip& maze) {
 }
 
 void HatMaze::win() {
-    engine().makeStatus("win");
+    engine().makeStatus(keys::kWin);
     world.later(1, [this] { winNow(world); });
     Sounds::playSound("Trick_Complete_Jingle6", 0.8);
 }

@@ -12,6 +12,7 @@
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <algorithm>
 #include <array>
@@ -172,7 +173,7 @@ void PheasantTrick::accepted(const WorldItem& object) {
         return;
     }
     engine().makeStatus(kWinKey);
-    engine().makeStatus("win");
+    engine().makeStatus(keys::kWin);
     world.later(2, [this] { winNow(world); });
     Sounds::playSound("Trick_Complete_Jingle1", 0.8);
     if (platform::Clip* hers = ladysArm(*object)) hers->gotoAndStop(kHersSolved);

@@ -9,6 +9,7 @@
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <memory>
 #include <string>
@@ -134,7 +135,7 @@ bool tapActSelection(wereld1& world, const WorldItem& podium) {
         if (platform::Clip* bimlow = podium->child("bimlow")) bimlow->gotoAndStop(1);
         world.tween(selection, 0.3, {{Prop::Alpha, 0}}, timing(0.2));
         world.tween(button, 0.3, {{Prop::Alpha, 0}});
-        engine.makeStatus("bimlow_level", static_cast<double>(z + 1));
+        engine.makeStatus(keys::kAct, static_cast<double>(z + 1));
         world.unit<Podium>().makePodium(podium);
         if (!world.thisWorld) return true;
         partCurtain(world, podium);

@@ -12,6 +12,7 @@
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <string>
 
@@ -105,7 +106,7 @@ void SpiegelTrick::clickSpiegel(const WorldItem& object, int, bool release) {
         if (release) dropThings(object);
         return;
     }
-    if (engine.getStatus("win") != 0) return;
+    if (engine.getStatus(keys::kWin) != 0) return;
     if (!release) {
         for (int n = 1; n <= kThings; ++n) {
             platform::ClipPtr thing = trick.childPtr(thingName(n));
@@ -245,7 +246,7 @@ void SpiegelTrick::fire(const WorldItem& object) {
         Sounds::playSound("Mr_BimlowGets_Stabbed4", 0.8);
         Sounds::playSound("Crowd_Shock1", 1, 1);
     }
-    engine.makeStatus("win");
+    engine.makeStatus(keys::kWin);
     engine.makeStatus(kEndKey);
     if (shots_ >= kShots) {
         shots_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <string>
 
@@ -138,7 +139,7 @@ void SwitcherTrick::lightMatchingLamp(const WorldItem& object) {
 void SwitcherTrick::win(const WorldItem& object) {
     object->gotoAndStop(kSolved);
     world.later(1, [this] { winNow(world); });
-    engine().makeStatus("win");
+    engine().makeStatus(keys::kWin);
     engine().makeStatus(kWinKey);
     Sounds::playSound("Trick_Complete_Jingle5", 0.8);
 }

@@ -12,6 +12,7 @@
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -135,7 +136,7 @@ void SwordsTrick::test(const WorldItem& object) {
     const int wrongBy = swordsWrongBy(slots_);
     if (wrongBy == 0) {
         win_ = true;
-        engine().makeStatus("win");
+        engine().makeStatus(keys::kWin);
         engine().makeStatus(kSolvedKey);
         world.later(1, [this] { winNow(world); });
         Sounds::playSound("Trick_Complete_Jingle2", 0.8);

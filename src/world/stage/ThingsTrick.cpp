@@ -12,6 +12,7 @@
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <deque>
 #include <string>
@@ -63,7 +64,7 @@ void ThingsTrick::makeSpullen(const WorldItem& object) {
         things_.push_back({clip, z, binnen ? binnen->y : 0});
     }
     platform::Clip* bimlow = object->child("bimlow");
-    if (engine.getStatus("win") == 0) {
+    if (engine.getStatus(keys::kWin) == 0) {
         if (bimlow) bimlow->visible = false;
         resetSpullen(object, false, true);
         return;
@@ -127,7 +128,7 @@ void ThingsTrick::lift(const WorldItem& object, Thing& thing) {
         return;
     }
     if (thing.number == kLastThing) {
-        engine().makeStatus("win");
+        engine().makeStatus(keys::kWin);
         if (platform::ClipPtr bimlow = object->childPtr("bimlow")) {
             bimlow->visible = true;
             world.tweenFrom(bimlow, 0.5, {{Prop::Y, bimlow->y + 100}});

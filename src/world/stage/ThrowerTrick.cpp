@@ -15,6 +15,7 @@
 #include "engine/managerScreen.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <cmath>
 #include <string>
@@ -29,7 +30,6 @@ using services::Sounds;
 
 constexpr int kHiddenCard = 14;
 constexpr const char* kCardKey = "achievement_unlocked14";
-constexpr const char* kGameEnded = "game_ended";
 
 // The handle and how far it may be pulled, and the pull that throws.
 constexpr double kPullLeft = -100;
@@ -213,7 +213,7 @@ void ThrowerTrick::catchBunny(const platform::Clip& trick, platform::Clip& konij
     if (catches_ > kCatchesToWin) return;
     Sounds::playSound("Trick_Complete_Jingle1", 0.8);
     const managerScreen& stores = engine();
-    if (!dood_ && stores.getProgress(kCardKey) == 0 && stores.getProgress(kGameEnded) != 0)
+    if (!dood_ && stores.getProgress(kCardKey) == 0 && stores.getProgress(keys::kGameEnded) != 0)
         showHandInHat(trick);
     else
         win();
@@ -234,14 +234,14 @@ void ThrowerTrick::takeHand(platform::Clip& hoedVoor) {
         hand->gotoAndStop(kHandEmpty);
         world.tween(hand, 0.3, {{Prop::Y, kHandDown}}, timing(1));
     }
-    engine().makeStatus("win");
+    engine().makeStatus(keys::kWin);
     world.later(2, [this] { winNow(world); });
     engine().makeProgress(kCardKey);
     engine().openAchievement(std::to_string(kHiddenCard));
 }
 
 void ThrowerTrick::win() {
-    engine().makeStatus("win");
+    engine().makeStatus(keys::kWin);
     world.later(1, [this] { winNow(world); });
 }
 

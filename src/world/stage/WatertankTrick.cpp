@@ -12,6 +12,7 @@
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <cmath>
 #include <string>
@@ -24,7 +25,6 @@ using platform::Ease;
 using platform::Prop;
 using services::Sounds;
 
-constexpr const char* kInWaterKey = "bimlow_in_water";
 constexpr const char* kKeysOutKey = "sleutels_water";
 constexpr const char* kOutKey = "bimlow_out_water";
 constexpr int kPodiumView = 10;
@@ -64,7 +64,7 @@ void WatertankTrick::makeWatertank(const WorldItem& object) {
     platform::Random& random = engine.main.runtime.random;
     if (platform::ClipPtr bimlow = trick.childPtr("bimlow")) {
         sway(bimlow);
-        if (engine.getStatus(kInWaterKey) == 0) {
+        if (engine.getStatus(keys::kInWater) == 0) {
             bimlow->y = kAboveTheTank;
         } else if (engine.getStatus(kOutKey) != 0) {
             bimlow->gotoAndStop(2);
@@ -213,7 +213,7 @@ void WatertankTrick::checkFree(const WorldItem& object) {
     }
     managerScreen& engine = this->engine();
     engine.makeStatus(kOutKey);
-    engine.makeStatus("win");
+    engine.makeStatus(keys::kWin);
     Sounds::playSound("MrBimlow_JumpsOut", 0.8, 1);
     Sounds::playSound("Trick_Complete_Jingle1", 0.8);
     world.later(1, [this, object] {
