@@ -1,6 +1,6 @@
 #include "BaseClass.h"
 
-#include "Bimlow_android.h"
+#include "GameEntry.h"
 #include "ScreenTable.h"
 #include "TimerClass.h"
 #include "amf/Amf3Reader.h"
@@ -30,7 +30,7 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names) 
 }
 } // namespace
 
-BaseClass::BaseClass(platform::Runtime& rt, Bimlow_android& entryObject, std::string name,
+BaseClass::BaseClass(platform::Runtime& rt, GameEntry& entryObject, std::string name,
                      BuildFlags buildFlags)
     : runtime(rt), entry(entryObject), flags(buildFlags), gameName(std::move(name)) {
     stores.makeArrays();

@@ -15,7 +15,7 @@
 
 namespace core {
 
-class Bimlow_android;
+class GameEntry;
 class TimerClass;
 } // namespace core
 
@@ -31,14 +31,14 @@ namespace core {
 // and the pop-up slot, and drives every screen's per-frame update.
 class BaseClass {
 public:
-    BaseClass(platform::Runtime& runtime, Bimlow_android& entry, std::string gameName,
+    BaseClass(platform::Runtime& runtime, GameEntry& entry, std::string gameName,
               BuildFlags flags = BuildFlags::fromBuild());
     ~BaseClass();
     BaseClass(const BaseClass&) = delete;
     BaseClass& operator=(const BaseClass&) = delete;
 
     platform::Runtime& runtime;
-    Bimlow_android& entry;
+    GameEntry& entry;
     const BuildFlags flags;
     std::string gameName;
 

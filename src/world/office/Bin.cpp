@@ -5,7 +5,7 @@
 #include "Bin.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -57,7 +57,7 @@ std::string cardKey() {
 
 void Bin::makeVuilnis(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& screen = engine();
+    const UnitEngine& screen = engine();
     const bool fallen = screen.getStatus(keys::kPlantDown) != 0;
     if (const platform::ClipPtr spill = object->childPtr("kaas"))
         spill->visible = fallen && screen.getStatus(kSweptKey) == 0;
@@ -92,7 +92,7 @@ bool Bin::takeCard(const WorldItem& object, bool release) {
 }
 
 bool Bin::sweepOrTakeKey(const WorldItem& object, int selectedNum, bool release) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::ClipPtr spill = object->childPtr("kaas");
     if (selectedNum == kBrush && visible(spill) && world.clickedOn(spill.get())) {
         spill->visible = false;
@@ -112,7 +112,7 @@ bool Bin::sweepOrTakeKey(const WorldItem& object, int selectedNum, bool release)
 // Rubbish dropped into the open bin.
 bool Bin::dropRubbish(const WorldItem& object, int selectedNum) {
     if (!isRubbish(selectedNum)) return false;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     if (const platform::ClipPtr inside = object->childPtr("ding")) {
         inside->gotoAndStop(selectedNum);
         world.tweenFrom(inside, 0.7, {{Prop::Y, inside->y - kDropHeight}}, timing(0, Ease::BackIn));
@@ -143,7 +143,7 @@ void Bin::dropTheKey(const WorldItem& object) {
 }
 
 void Bin::openOrShut(const WorldItem& object, bool release) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::ClipPtr pedal = object->childPtr("hendel");
     if (!release && object->currentFrame() == kShut && pedal && world.clickedOn(pedal.get())) {
         world.tween(pedal, 0.3, {{Prop::Y, kPedalDown}});

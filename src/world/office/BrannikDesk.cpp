@@ -5,7 +5,7 @@
 #include "BrannikDesk.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -56,7 +56,7 @@ void BrannikDesk::sayLater(const platform::ClipPtr& head, const char* line) {
 
 void BrannikDesk::makeBrannik(const WorldItem& object) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const bool inView = world.currentPos == kView;
     const int frame = object->currentFrame();
 
@@ -79,7 +79,7 @@ void BrannikDesk::makeBrannik(const WorldItem& object) {
 
 void BrannikDesk::clickBrannik(const WorldItem& object, int selectedNum, bool release) {
     if (!release || !object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const int frame = object->currentFrame();
     const platform::ClipPtr head = object->childPtr("hoofd");
     const bool headAtRest = head && head->currentFrame() == 1;
@@ -143,7 +143,7 @@ void BrannikDesk::clickBrannik(const WorldItem& object, int selectedNum, bool re
 // The soda can handed over: he opens it.
 bool BrannikDesk::drinkSoda(const WorldItem& object, int selectedNum) {
     if (selectedNum != kSoda) return false;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     screen.useItem();
     screen.setFrame(object, kWithSoda);
     Sounds::playSound("Open_Soda_Can", 0.8);
@@ -179,7 +179,7 @@ void BrannikDesk::chug(const WorldItem& object) {
 
 // The programming is done: he hands over the stick that publishes the game.
 void BrannikDesk::handOverStick(const WorldItem& object) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     screen.setFrame(object, kStickGiven, kWall);
     object->gotoAndStop(kHandingOver);
     screen.setInventory(kUsbStick);

@@ -3,7 +3,7 @@
 // envelope and the things to take, each a child "ding" + its item number.
 #include "GiftBox.h"
 
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
@@ -91,8 +91,7 @@ void GiftBox::clickDoos(const WorldItem& object, int, bool release) {
 void GiftBox::bringTheRecordBack() {
     const std::string key = takenKey(kRecord);
     if (engine().getStatus(key) == 0) return;
-    const auto& held = engine().inventNumArray;
-    const bool inHand = std::find(held.begin(), held.end(), kRecord) != held.end();
+    const bool inHand = engine().holds(kRecord);
     const bool onThePlayer = engine().getStatus(keys::kRecordPlayer) == kRecordOnThePlayer;
     if (!inHand && !onThePlayer) engine().makeStatus(key, 0);
 }

@@ -4,7 +4,7 @@
 #include "IlvanaDesk.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
@@ -53,7 +53,7 @@ constexpr DayLine kDayLines[] = {
 
 void IlvanaDesk::makeIlvana(const WorldItem& object) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     if (object->currentFrame() < kPromotion &&
         (screen.getStatus(keys::kAllPeople) != 0 || screen.getProgress(keys::kGameEnded) != 0))
         screen.setFrame(object, kPromotion);
@@ -61,7 +61,7 @@ void IlvanaDesk::makeIlvana(const WorldItem& object) {
 
 void IlvanaDesk::clickIlvana(const WorldItem& object, int selectedNum, bool release) {
     if (!release || !object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::ClipPtr head = object->childPtr("hoofd");
 
     if (tapScreen(object)) return;
@@ -137,7 +137,7 @@ bool IlvanaDesk::tapScreen(const WorldItem& object) {
 }
 
 void IlvanaDesk::takeCoffee(const WorldItem& object) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     screen.makeStatus(keys::kIlvanaDrink);
     screen.setFrame(object, kWithCoffee, kWall);
     screen.useItem();
@@ -148,7 +148,7 @@ void IlvanaDesk::takeCoffee(const WorldItem& object) {
 
 // The piece of cake: she chews until the next tap on her desk.
 void IlvanaDesk::takeCake(const WorldItem& object) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     screen.useItem();
     if (const platform::ClipPtr head = object->childPtr("hoofd")) head->gotoAndStop(2);
     Sounds::playRadio("Ilvana_Munching", 1);

@@ -5,7 +5,7 @@
 
 #include "LaptopParts.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "services/urlClass.h"
@@ -50,7 +50,7 @@ Laptop::~Laptop() {
 
 void Laptop::makeLaptop(const WorldItem& object) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     if (screen.getProgress(keys::kGameEnded) != 0) {
         screen.setOtherFrame(kPodium, kClosedCurtain, kStage); // where the act selection waits
         if (screen.getSetting("testingMode") != 0) screen.makePrevious(kStage, kLaptopView, true);
@@ -59,7 +59,7 @@ void Laptop::makeLaptop(const WorldItem& object) {
         scherm->gotoAndStop(laptopScreenFrame(screen, object->currentFrame() == kStickInFrame));
     if (const platform::ClipPtr stick = object->childPtr("secret_stick"))
         stick->visible = screen.getStatus(keys::kSecretStick) != 0;
-    if (screen.pijlD.clip) screen.pijlD.clip->alpha = 1;
+    if (const platform::ClipPtr arrow = screen.backArrow()) arrow->alpha = 1;
     if (screen.getStatus(kBlinkedKey) == 0) {
         screen.makeStatus(kBlinkedKey);
         world.later(kBlinkDelay, [this] { blinkTheBackArrow(); });
@@ -67,9 +67,9 @@ void Laptop::makeLaptop(const WorldItem& object) {
 }
 
 void Laptop::blinkTheBackArrow() {
-    managerScreen& screen = engine();
-    if (screen.currentPos < 5 || screen.currentPos > 10) return;
-    const platform::ClipPtr arrow = screen.clip() ? screen.clip()->childPtr("pijlD") : nullptr;
+    UnitEngine& screen = engine();
+    if (screen.position() < 5 || screen.position() > 10) return;
+    const platform::ClipPtr arrow = screen.backArrow();
     if (!arrow) return;
     platform::TweenOptions blink;
     blink.repeat = kBlinkRepeats;
@@ -81,7 +81,7 @@ void Laptop::blinkTheBackArrow() {
 
 void Laptop::clickLaptop(const WorldItem& object, int selectedNum, bool release) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::ClipPtr briefje = object->childPtr("briefje");
     if (release && visible(briefje) && world.clickedOn(briefje.get()))
         screen.moveRoom(kPasswordView);

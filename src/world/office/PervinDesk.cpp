@@ -4,7 +4,7 @@
 #include "PervinDesk.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "world/SharedKeys.h"
@@ -45,7 +45,7 @@ constexpr double kHandleLift = -70;
 
 void PervinDesk::makeLegeTafel(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& screen = engine();
+    const UnitEngine& screen = engine();
     if (set(keys::kTaartInRoom) || screen.getProgress(keys::kGameEnded) != 0)
         object->gotoAndStop(kSitsBack);
     else if (set(keys::kEndBimlow) && !set(keys::kAllPeople))
@@ -54,7 +54,7 @@ void PervinDesk::makeLegeTafel(const WorldItem& object) {
 
 void PervinDesk::clickLegeTafel(const WorldItem& object, int selectedNum, bool release) {
     if (!release || !object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const int frame = object->currentFrame();
 
     const platform::ClipPtr cards = object->childPtr("kaartjes");

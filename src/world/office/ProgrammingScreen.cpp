@@ -7,7 +7,7 @@
 
 #include "LaptopParts.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/Sounds.h"
@@ -102,7 +102,7 @@ bool ProgrammingScreen::solved(const std::vector<int>& slots) {
 
 void ProgrammingScreen::makeScherm(const WorldItem& object) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::Clip& clip = *object;
     screen.makeProgress(kWalkthroughKey);
     if (screen.getProgress(keys::kGameEnded) != 0) {

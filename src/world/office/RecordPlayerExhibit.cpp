@@ -5,7 +5,7 @@
 
 #include "HiddenCards.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
@@ -54,7 +54,7 @@ platform::Clip* disc(const platform::Clip& player) {
 
 void RecordPlayerExhibit::makePlatenspeler(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     turnDisc(object, engine.getStatus(kPlayingKey) != 0);
     if (platform::Clip* label = disc(*object)) {
         const int record = engine.getStatus(keys::kRecordPlayer);
@@ -69,7 +69,7 @@ void RecordPlayerExhibit::makePlatenspeler(const WorldItem& object) {
 void RecordPlayerExhibit::clickPlatenspeler(const WorldItem& object, int selectedNum,
                                             bool release) {
     if (!release || !object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     const bool playing = engine.getStatus(kPlayingKey) != 0;
     const int record = engine.getStatus(keys::kRecordPlayer);
     if (record == 0 && !playing && valueOf(selectedNum) > 0) {
@@ -99,7 +99,7 @@ void RecordPlayerExhibit::updatePlatenspeler(const WorldItem& object) {
 }
 
 void RecordPlayerExhibit::putOn(const WorldItem& object, int item) {
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     const int value = valueOf(item);
     engine.makeStatus(keys::kRecordPlayer, value);
     engine.useItem();
@@ -114,7 +114,7 @@ void RecordPlayerExhibit::putOn(const WorldItem& object, int item) {
 }
 
 void RecordPlayerExhibit::takeOff(const WorldItem& object) {
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     engine.setInventory(itemOf(engine.getStatus(keys::kRecordPlayer)));
     engine.makeStatus(keys::kRecordPlayer, 0);
     if (platform::Clip* label = disc(*object)) label->gotoAndStop(1);
@@ -122,7 +122,7 @@ void RecordPlayerExhibit::takeOff(const WorldItem& object) {
 }
 
 void RecordPlayerExhibit::start(const WorldItem& object) {
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     engine.makeStatus(kPlayingKey);
     makePlatenspeler(object);
     if (const int record = engine.getStatus(keys::kRecordPlayer); record > 0)
@@ -140,7 +140,7 @@ void RecordPlayerExhibit::turnDisc(const WorldItem& object, bool playing) {
     platform::ClipPtr binnen =
         object->child("schijf") ? object->child("schijf")->childPtr("binnen") : nullptr;
     if (binnen) {
-        engine().main.runtime.tweens.killTweensOf(binnen.get());
+        engine().tweens().killTweensOf(binnen.get());
         if (playing) {
             platform::TweenOptions round;
             round.ease = platform::Ease::Linear;

@@ -5,7 +5,7 @@
 #include "SelwykDesk.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -57,7 +57,7 @@ constexpr double kJokeSeconds = 1;
 
 void SelwykDesk::makeSelwyk(const WorldItem& object) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     if (set(keys::kAllPeople) || screen.getProgress(keys::kGameEnded) != 0) {
         object->x = kAway; // he is with the guests
     } else if (set(keys::kEndBimlow) && !set(kPhotoKey)) {
@@ -70,7 +70,7 @@ void SelwykDesk::makeSelwyk(const WorldItem& object) {
 
 void SelwykDesk::makeDeermask(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& screen = engine();
+    const UnitEngine& screen = engine();
     if (screen.getStatus(keys::kWind) != 0 && screen.getStatus(kJokeKey) == 0)
         object->x = kAway; // Selwyk wears it
 }
@@ -128,7 +128,7 @@ void SelwykDesk::maskJoke(const WorldItem& object) {
 
 // After the show: he poses, the camera flashes, and he says how it came out.
 bool SelwykDesk::photo(const WorldItem& object) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const int frame = object->currentFrame();
     const bool taken = screen.getStatus(kPhotoKey) != 0;
     if (frame == kWantsPhoto && !taken) {
@@ -149,7 +149,7 @@ bool SelwykDesk::photo(const WorldItem& object) {
 }
 
 void SelwykDesk::takeTea(const WorldItem& object) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     screen.setFrame(object, kWithTea, kWall);
     if (const platform::ClipPtr cup = object->childPtr("cup")) world.objects->fallDown(cup);
     Sounds::playSound(anyOf("Woosh", 10), 0.5);
@@ -161,7 +161,7 @@ void SelwykDesk::takeTea(const WorldItem& object) {
 // Before his tea: his opening lines in turn (again from the first on every visit until
 // he has said them all), then he asks for the tea.
 bool SelwykDesk::speakOfTheMorning(const WorldItem& object) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     if (screen.getStatus(keys::kSelwykDrink) != 0) return false;
     if (screen.getStatus(kDoneTalking) != 0) {
         say(object, "Selwyk_tea");

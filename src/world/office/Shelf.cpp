@@ -9,7 +9,7 @@
 
 #include "HiddenCards.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -54,7 +54,7 @@ double doorScale(const Clip& door, const Clip& object) {
 
 void Shelf::makeStellage(const WorldItem& object) {
     if (!object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     Clip& shelf = *object;
     Clip* door1 = shelf.child("deur1");
     Clip* door2 = shelf.child("deur2");
@@ -125,7 +125,7 @@ void Shelf::grabDoor(const WorldItem& object) {
     const ClipPtr door1 = shelf.childPtr("deur1");
     const ClipPtr door2 = shelf.childPtr("deur2");
     if (!door1 || !door2) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     if (world.clickedOn(door2.get())) {
         e.makeDragThing(door2, start1_ + widthOf(*door2, shelf), start2_);
     } else if (world.clickedOn(door1.get())) {
@@ -142,7 +142,7 @@ void Shelf::takeRecord(const ClipPtr& record) {
     Sounds::playSound(anyOf("Woosh", 10), 0.3);
     const auto taken = [this, ref = platform::ClipRef(record)] {
         if (const ClipPtr r = ref.lock()) r->gotoAndStop(2);
-        managerScreen& e = engine();
+        UnitEngine& e = engine();
         e.setInventory(kRecord);
         e.makeStatus(kRecordTaken);
     };
@@ -158,7 +158,7 @@ void Shelf::storeDoors(const WorldItem& object) {
     const Clip* door1 = object->child("deur1");
     const Clip* door2 = object->child("deur2");
     if (!door1 || !door2 || world.currentPos != kCupboardView) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makeStatus(kDoor1, std::round(door1->x - start1_));
     e.makeStatus(kDoor2, std::round(door2->x - start2_));
 }

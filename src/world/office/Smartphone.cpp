@@ -8,7 +8,7 @@
 #include "OfficeParts.h"
 #include "PhoneNumbers.h"
 #include "PhoneScreens.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/LanguageTable.h"
@@ -48,7 +48,7 @@ constexpr int kNewsletter = 11; // the social row of the studio's newsletter
 constexpr double kDotTyped = 1;
 constexpr double kDotEmpty = 0.3;
 
-bool gameEnded(const managerScreen& e) {
+bool gameEnded(const UnitEngine& e) {
     return e.getProgress(keys::kGameEnded) != 0;
 }
 
@@ -247,7 +247,7 @@ bool Smartphone::openEntry(const WorldItem& object) {
     Clip& phoneClip = *object;
     const int frame = phoneClip.currentFrame();
     if (frame != kMailbox && frame != kNotes && frame != kPhotos && frame != kDialler) return false;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     for (int n = 0; n < kEntries; ++n) {
         if (tappedShown(world, phoneClip.child("image" + std::to_string(n)))) {
             e.makeStatus(kShownPhoto, n);
@@ -286,7 +286,7 @@ void Smartphone::openMailLink(const WorldItem& object) {
 void Smartphone::setPhone(const WorldItem& object) {
     if (!object) return;
     Clip& phoneClip = *object;
-    const managerScreen& e = engine();
+    const UnitEngine& e = engine();
     const int frame = phoneClip.currentFrame();
     if (const char* title = titleOf(frame)) fit(phoneClip, "txt", word(title));
     switch (frame) {
@@ -383,7 +383,7 @@ void Smartphone::answer(const WorldItem& object) {
     Clip* ringClip = object->child("rondje");
     if (Clip* inner = ringClip ? ringClip->child("binnen") : nullptr)
         inner->gotoAndStop(foutGebeld_ ? 3 : 2);
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     if (dorrin_) {
         e.makeWolk("phone_answer_dorrin", 1, 0, -180, "mid");
         e.makeStatus(keys::kDorrinCalled);

@@ -1,6 +1,6 @@
 #include "StaffDesk.h"
 
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "world/SharedKeys.h"
@@ -18,7 +18,7 @@ bool StaffDesk::talking() const {
 }
 
 bool StaffDesk::set(const char* key) const {
-    const managerScreen& screen = engine();
+    const UnitEngine& screen = engine();
     if (std::string_view(key) == keys::kGarlands)
         return screen.getStatus(keys::kVlaggen1) != 0 && screen.getStatus(keys::kVlaggen2) != 0;
     return screen.getStatus(key) != 0;

@@ -4,7 +4,7 @@
 
 #include "HiddenCards.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -33,7 +33,7 @@ constexpr int kUlvardPlaque = 14;
 
 void Dorrin::makeDorrin(const WorldItem& object) {
     if (!object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makePrevious(kDorrinView, kStorageWall, true);
     if (Clip* wig = object->child("pruik")) wig->visible = e.getStatus(keys::kWigOff) == 0;
     if (Clip* glasses = object->child("bril"))
@@ -54,7 +54,7 @@ void Dorrin::updateDorrin(const WorldItem& object) {
 
 void Dorrin::clickDorrin(const WorldItem& object, int, bool release) {
     if (!release || !object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     const ClipPtr wig = object->childPtr("pruik");
     const ClipPtr glasses = object->childPtr("bril");
     if (wig && tappedShown(world, wig.get())) {

@@ -5,7 +5,7 @@
 
 #include "EmployeeName.h"
 #include "HiddenCards.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/TxtHandler.h"
@@ -42,9 +42,9 @@ void fit(platform::Clip& board, const std::string& field, const std::string& tex
 } // namespace
 
 void Whiteboard::makeWhiteboard(const WorldItem& object) {
-    if (!object || !world.thisWorld) return;
+    if (!object || !world.attached()) return;
     platform::Clip& board = *object;
-    const managerScreen& engine = *world.thisWorld;
+    const UnitEngine& engine = *world.unitEngine();
     const auto set = [&engine](const char* key) { return engine.getStatus(key) != 0; };
     const bool showEnded = set(keys::kEndBimlow);
 
@@ -94,12 +94,12 @@ void Whiteboard::makeWhiteboard(const WorldItem& object) {
 }
 
 void Whiteboard::clickWhiteboard(const WorldItem& object, int, bool release) {
-    if (!release || !object || !world.thisWorld || world.currentPos != 57) return;
+    if (!release || !object || !world.attached() || world.currentPos != 57) return;
     world.unit<HiddenCards>().clickAchievementCard(object);
-    if (!world.thisWorld) return;
+    if (!world.attached()) return;
     platform::Clip* envelop = object->child("envelop");
     if (envelop && envelop->visible && world.clickedOn(envelop))
-        world.thisWorld->moveRoom(kLetterView);
+        world.unitEngine()->moveRoom(kLetterView);
 }
 
 } // namespace engine::office

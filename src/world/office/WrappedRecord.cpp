@@ -2,7 +2,7 @@
 // with both, 5 unwrapped with the record showing, 6 the record taken.
 #include "WrappedRecord.h"
 
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -33,7 +33,7 @@ constexpr Tear kTears[] = {
 
 void WrappedRecord::clickPlaatCadeau(const WorldItem& object, int, bool release) {
     if (!release || !object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     const int frame = object->currentFrame();
     if (frame == kBothTapes) {
         e.setFrame(object, kUnwrapped);

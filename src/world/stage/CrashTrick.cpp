@@ -6,7 +6,7 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "TrickOpening.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
@@ -69,11 +69,12 @@ void writeWindows(const platform::Clip& trick) {
 
 // The last window is confirmed: the show has crashed and the office takes over.
 void handOver(wereld1& world) {
-    managerScreen& engine = *world.thisWorld;
+    UnitEngine& engine = *world.unitEngine();
     engine.makeStatus(keys::kBimlowWin);
     engine.makePrevious(kPodium, kOfficeLaptop, true);
     engine.makePrevious(kOfficeLaptop, kOfficeDesk, true);
-    if (engine.pijlD.clip) engine.pijlD.clip->alpha = 1; // the laptop's view has it again
+    if (const platform::ClipPtr arrow = engine.backArrow())
+        arrow->alpha = 1; // the laptop's view has it again
     engine.moveRoom(kOfficeLaptop);
     engine.makeProgress("walkthrough_office1");
 }
@@ -111,7 +112,7 @@ void dropMammoth(wereld1& world, const WorldItem& object) {
 
 // The trick itself, after the windows had their say.
 void perform(wereld1& world, const WorldItem& object) {
-    managerScreen& engine = *world.thisWorld;
+    UnitEngine& engine = *world.unitEngine();
     platform::Clip& trick = *object;
     const int frame = trick.currentFrame();
     const auto tapped = [&world, &trick](const char* name) {
@@ -136,7 +137,7 @@ void perform(wereld1& world, const WorldItem& object) {
         }
         trick.gotoAndStop(4);
         Sounds::stopMusic();
-        if (engine.pijlD.clip) engine.pijlD.clip->alpha = 0;
+        if (const platform::ClipPtr arrow = engine.backArrow()) arrow->alpha = 0;
         Sounds::playSound("Windows_ErrorMsg2", 0.8);
         return;
     }

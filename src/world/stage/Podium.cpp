@@ -4,7 +4,7 @@
 
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
@@ -36,14 +36,14 @@ bool shown(const platform::Clip* clip) {
     return clip && clip->visible;
 }
 
-int act(const managerScreen& engine) {
+int act(const UnitEngine& engine) {
     return engine.getStatus(keys::kAct);
 }
 
 // The curtain closes on the act just played, the crowd applauds and the next act is
 // announced, or the last act ends the show.
 void takeWin(wereld1& world, platform::Clip& podium) {
-    managerScreen& engine = *world.thisWorld;
+    UnitEngine& engine = *world.unitEngine();
     engine.setFrame(podium, 1);
     closeCurtain(world, podium, 2);
     Sounds::playSound("CurtainCartoon_Closes", 0.7);
@@ -58,7 +58,7 @@ void takeWin(wereld1& world, platform::Clip& podium) {
     if (engine.getStatus(keys::kLastLevel) != 0 && engine.getProgress(keys::kGameEnded) == 0) {
         if (txt) txt->alpha = 0;
         engine.makeStatus(keys::kEndBimlow);
-        world.later(2.3, [&world] { world.thisWorld->moveRoom(kFakeEnding); });
+        world.later(2.3, [&world] { world.unitEngine()->moveRoom(kFakeEnding); });
         return;
     }
     if (!txt) return;
@@ -79,13 +79,13 @@ void tapWaterTank(wereld1& world, const platform::Clip& tank) {
         world.tween(inside, 3, {{Prop::Y, kTankLowered}});
         Sounds::playSound("MrBimlow_Submerge", 0.8, 0.6);
     } else if (inside->y > -100) {
-        world.thisWorld->makeStatus(keys::kInWater);
-        world.thisWorld->moveRoom(kWaterTank);
+        world.unitEngine()->makeStatus(keys::kInWater);
+        world.unitEngine()->moveRoom(kWaterTank);
     }
 }
 
 void testingShortcut(wereld1& world, int which) {
-    managerScreen& engine = *world.thisWorld;
+    UnitEngine& engine = *world.unitEngine();
     switch (which) {
     case 1:
         engine.makeStatus(keys::kBimlowWin);
@@ -110,7 +110,7 @@ void testingShortcut(wereld1& world, int which) {
 } // namespace
 
 std::string anyOf(wereld1& world, const std::string& cue, int variants) {
-    return cue + std::to_string(world.thisWorld->main.runtime.random.between(1, variants));
+    return cue + std::to_string(world.unitEngine()->random().between(1, variants));
 }
 
 void closeCurtain(wereld1& world, const platform::Clip& podium, double seconds) {
@@ -121,7 +121,7 @@ void closeCurtain(wereld1& world, const platform::Clip& podium, double seconds) 
 }
 
 void openCurtain(wereld1& world, const WorldItem& podium) {
-    managerScreen& engine = *world.thisWorld;
+    UnitEngine& engine = *world.unitEngine();
     engine.makeStatus(keys::kFirstLevel);
     if (platform::Clip* bimlow = podium->child("bimlow")) bimlow->gotoAndStop(act(engine));
     world.unit<Podium>().makePodium(podium);
@@ -130,7 +130,7 @@ void openCurtain(wereld1& world, const WorldItem& podium) {
 }
 
 void partCurtain(wereld1& world, const WorldItem& podium) {
-    world.thisWorld->setFrame(podium, 2);
+    world.unitEngine()->setFrame(podium, 2);
     if (platform::ClipPtr txt = part(*podium, "txt")) world.tween(txt, 0.5, {{Prop::Alpha, 0}});
     if (platform::ClipPtr left = part(*podium, "gordijn1"))
         world.tween(left, 3, {{Prop::X, -kCurtainOpen}}, timing(0.5));
@@ -158,7 +158,7 @@ Podium::Glitch Podium::glitchOf(int act) {
 
 void Podium::makePodium(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     platform::Clip& podium = *object;
     Sounds::stopClip();
 
@@ -219,7 +219,7 @@ void Podium::makePodium(const WorldItem& object) {
 
 void Podium::clickPodium(const WorldItem& object, int, bool release) {
     if (!object || !release) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     platform::Clip& podium = *object;
 
     const char* shortcuts[] = {"endKnop", "endKnop2", "endKnop3"};

@@ -7,7 +7,7 @@
 
 #include "ShowProgress.h"
 #include "StageShow.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
@@ -63,7 +63,7 @@ std::string lampKey(int n) {
 
 void SwitcherTrick::makeWisselaar(const WorldItem& object) {
     if (!object) return;
-    managerScreen& stores = engine();
+    UnitEngine& stores = engine();
     if (stores.getStatus(kParts[0].key) == 0)
         for (const Part& part : kParts)
             stores.makeStatus(part.key, part.startSet);

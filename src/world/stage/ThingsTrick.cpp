@@ -7,7 +7,7 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
@@ -52,7 +52,7 @@ int ThingsTrick::step() const {
 
 void ThingsTrick::makeSpullen(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     if (step() <= 0) engine.makeStatus(kStepKey, 1);
     things_.clear();
     for (int z = 0; z < kMostThings; ++z) {
@@ -77,7 +77,7 @@ void ThingsTrick::makeSpullen(const WorldItem& object) {
 void ThingsTrick::resetSpullen(const WorldItem& object, bool move, bool start) {
     if (!object) return;
     omhoog_ = false;
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     std::deque<Thing*> row;
     for (Thing& thing : things_) {
         if (!move && !start)
@@ -165,7 +165,7 @@ void ThingsTrick::explode(const WorldItem& object, const Thing& thing) {
     const auto blast = [this, object, clip = thing.clip] {
         Sounds::playSound("Bomb_Explode", 0.3);
         engine().makeStatus(kStepKey, 1);
-        platform::Random& random = engine().main.runtime.random;
+        platform::Random& random = engine().random();
         if (platform::ClipPtr ontploffing = object->childPtr("ontploffing")) {
             ontploffing->x = clip->x;
             for (int n = 0; n < kStreaks; ++n) {

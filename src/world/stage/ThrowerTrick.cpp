@@ -12,7 +12,7 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
@@ -141,7 +141,7 @@ void ThrowerTrick::throwBunny(const platform::Clip& trick, double pull) {
     konijn->visible = true;
     konijn->x = kLaunchX - kLaunchShift * pull;
     konijn->y = kLaunchY + kLaunchShift * pull;
-    konijn->rotation = engine().main.runtime.random.range(-180, 180);
+    konijn->rotation = engine().random().range(-180, 180);
     speedX_ = kSpeedXPerPull * pull;
     speedUp_ = kSpeedUpPerPull * pull;
     inHoed_ = false;
@@ -212,7 +212,7 @@ void ThrowerTrick::catchBunny(const platform::Clip& trick, platform::Clip& konij
     }
     if (catches_ > kCatchesToWin) return;
     Sounds::playSound("Trick_Complete_Jingle1", 0.8);
-    const managerScreen& stores = engine();
+    const UnitEngine& stores = engine();
     if (!dood_ && stores.getProgress(kCardKey) == 0 && stores.getProgress(keys::kGameEnded) != 0)
         showHandInHat(trick);
     else

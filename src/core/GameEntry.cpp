@@ -1,12 +1,11 @@
-#include "Bimlow_android.h"
+#include "GameEntry.h"
 
 #include "services/RatingHandler.h"
 
 namespace core {
 
-Bimlow_android::Bimlow_android(platform::Runtime& rt, int platformNo,
-                               NativeServices& nativeServices, SoundControl* sounds,
-                               LanguageControl* language, BuildFlags flags)
+GameEntry::GameEntry(platform::Runtime& rt, int platformNo, NativeServices& nativeServices,
+                     SoundControl* sounds, LanguageControl* language, BuildFlags flags)
     : runtime(rt), platformNumber(platformNo), native(nativeServices) {
     // 1. The sound library (cues are found by name once it is loaded).
     if (sounds) sounds->loadLibrary();
@@ -33,7 +32,7 @@ Bimlow_android::Bimlow_android(platform::Runtime& rt, int platformNo,
     }
 }
 
-void Bimlow_android::action(const std::string& name, const std::vector<std::string>& parameters) {
+void GameEntry::action(const std::string& name, const std::vector<std::string>& parameters) {
     actions_.push_back(parameters.empty() ? name : name + " " + parameters.front());
     if (name == "back_button") {
         native.enterInteractiveFullScreen();
@@ -45,9 +44,9 @@ void Bimlow_android::action(const std::string& name, const std::vector<std::stri
     }
 }
 
-Bimlow_android::~Bimlow_android() = default;
+GameEntry::~GameEntry() = default;
 
-void Bimlow_android::backKey() {
+void GameEntry::backKey() {
     // Desktops have no registration step: Escape always serves as Back.
     if (!base || (platformNumber == 1 && backHandlers_ == 0)) return;
     base->androidBack();
