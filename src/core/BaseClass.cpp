@@ -5,6 +5,7 @@
 #include "TimerClass.h"
 #include "amf/Amf3Reader.h"
 #include "platform/Trace.h"
+#include "services/urlClass.h"
 #include "ui/ButtonMC.h"
 
 namespace core {
@@ -32,7 +33,8 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names) 
 
 BaseClass::BaseClass(platform::Runtime& rt, GameEntry& entryObject, std::string name,
                      BuildFlags buildFlags)
-    : runtime(rt), entry(entryObject), flags(buildFlags), gameName(std::move(name)) {
+    : runtime(rt), entry(entryObject), flags(buildFlags), gameName(std::move(name)),
+      ownLinks_(std::make_unique<services::urlClass>()) {
     stores.makeArrays();
     basePath = runtime.userDataDir();
     saveFile_ = std::make_unique<SaveFile>(runtime.files, basePath, &GameStores::usable);

@@ -23,6 +23,10 @@ namespace ui {
 class ButtonMC;
 }
 
+namespace services {
+class urlClass;
+}
+
 namespace core {
 
 // The application controller: the one long-lived game object. Owns the saved stores,
@@ -45,6 +49,10 @@ public:
     // Outside services; null until they exist (the steps that need them are skipped).
     SoundControl* sounds = nullptr;
     LanguageControl* language = nullptr;
+    // The game's web links: the program's, once given (`useLinks`), else an empty set
+    // of the controller's own, so a game without them opens nothing.
+    services::urlClass& links() const { return linksGiven_ ? *linksGiven_ : *ownLinks_; }
+    void useLinks(services::urlClass* links) { linksGiven_ = links; }
 
     // --- screens ---
     std::unique_ptr<Screen> runningScreen;
@@ -144,6 +152,8 @@ private:
     bool backButtonReset = false;
     double lastVolume = 0;
     std::unique_ptr<SaveFile> saveFile_;
+    std::unique_ptr<services::urlClass> ownLinks_;
+    services::urlClass* linksGiven_ = nullptr;
     // Delayed steps pass this token, so they do nothing once the controller is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

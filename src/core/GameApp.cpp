@@ -12,7 +12,7 @@ using platform::InputEvent;
 
 GameApp::GameApp(platform::Runtime& runtime, Setup setup) : runtime_(runtime) {
     entry_ = std::make_unique<GameEntry>(runtime_, runtime_.options.platform, native_, setup.sounds,
-                                         setup.language, setup.flags);
+                                         setup.language, setup.flags, setup.links);
 }
 
 GameApp::~GameApp() {

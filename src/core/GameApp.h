@@ -19,6 +19,7 @@ public:
         SoundControl* sounds = nullptr;
         LanguageControl* language = nullptr;
         BuildFlags flags = BuildFlags::fromBuild();
+        services::urlClass* links = nullptr; // none: the game opens no links
     };
     GameApp(platform::Runtime& runtime, Setup setup);
     ~GameApp() override;

@@ -5,7 +5,8 @@
 namespace core {
 
 GameEntry::GameEntry(platform::Runtime& rt, int platformNo, NativeServices& nativeServices,
-                     SoundControl* sounds, LanguageControl* language, BuildFlags flags)
+                     SoundControl* sounds, LanguageControl* language, BuildFlags flags,
+                     services::urlClass* links)
     : runtime(rt), platformNumber(platformNo), native(nativeServices) {
     // 1. The sound library (cues are found by name once it is loaded).
     if (sounds) sounds->loadLibrary();
@@ -18,6 +19,7 @@ GameEntry::GameEntry(platform::Runtime& rt, int platformNo, NativeServices& nati
     base = std::make_unique<BaseClass>(runtime, *this, "Bimlow", flags);
     base->sounds = sounds;
     base->language = language;
+    base->useLinks(links);
     // 4. The platform goes first: buttons choose mouse or touch handling from it.
     base->makeSetting("platform", platformNumber);
     base->makeSetting("screen", 0);

@@ -11,7 +11,8 @@
 
 namespace services {
 class RatingHandler;
-}
+class urlClass;
+} // namespace services
 
 namespace core {
 
@@ -22,7 +23,7 @@ class GameEntry {
 public:
     GameEntry(platform::Runtime& runtime, int platformNumber, NativeServices& native,
               SoundControl* sounds = nullptr, LanguageControl* language = nullptr,
-              BuildFlags flags = BuildFlags::fromBuild());
+              BuildFlags flags = BuildFlags::fromBuild(), services::urlClass* links = nullptr);
     ~GameEntry();
 
     platform::Runtime& runtime;

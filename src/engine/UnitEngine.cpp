@@ -4,6 +4,7 @@
 #include "managerScreen.h"
 #include "platform/Runtime.h"
 #include "services/FilterWords.h"
+#include "services/urlClass.h"
 
 #include <algorithm>
 
@@ -99,6 +100,15 @@ void UnitEngine::clearPopup() {
 }
 void UnitEngine::openScreen(const std::string& name) {
     engine_.openScreen(name);
+}
+
+void UnitEngine::openPage(const std::string& name) {
+    const services::urlClass& links = engine_.main.links();
+    links.openUrl(links.fixedPage(name));
+}
+void UnitEngine::openSocial(int row) {
+    const services::urlClass& links = engine_.main.links();
+    links.openUrl(links.socialArray(row));
 }
 
 void UnitEngine::checkName(const std::string& name) {

@@ -74,6 +74,10 @@ public:
     void clearPopup();
     void openScreen(const std::string& name);
 
+    // Opens a fixed page of the links file ("nelvary", "wishlist", ...) or a social
+    // channel's row in the browser.
+    void openPage(const std::string& name);
+    void openSocial(int row);
     // Checks the typed employee name online; the verdict comes to the progress store.
     void checkName(const std::string& name);
 

@@ -9,7 +9,6 @@
 #include "services/Language.h"
 #include "services/Sounds.h"
 #include "services/TxtHandler.h"
-#include "services/urlClass.h"
 #include "world/SharedKeys.h"
 
 #include <algorithm>
@@ -120,8 +119,7 @@ void GiftBox::showTheWallpaper(const platform::Clip& box) {
 
 void GiftBox::openTheWallpapers(const platform::Clip& wallpaper) {
     const bool chinese = wallpaper.currentFrame() == kWallpaperChinese;
-    services::urlClass::openUrl(
-        services::urlClass::fixedPage(chinese ? kChinesePage : kFolderPage));
+    engine().openPage(chinese ? kChinesePage : kFolderPage);
 }
 
 void GiftBox::takeThingsUnderThePointer(const platform::Clip& box) {

@@ -10,7 +10,6 @@
 #include "services/Language.h"
 #include "services/Sounds.h"
 #include "services/TxtHandler.h"
-#include "services/urlClass.h"
 #include "world/SharedKeys.h"
 
 namespace engine::office {
@@ -126,7 +125,7 @@ bool IlvanaDesk::tapScreen(const WorldItem& object) {
     }
     const platform::ClipPtr knop = screenPart->childPtr("knop");
     if (knop && world.clickedOn(knop.get())) {
-        services::urlClass::openUrl(services::urlClass::fixedPage(kWishlistPage));
+        engine().openPage(kWishlistPage);
         return true;
     }
     object->gotoAndStop(kPromotion);

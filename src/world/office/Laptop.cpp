@@ -8,7 +8,6 @@
 #include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
-#include "services/urlClass.h"
 #include "world/SharedKeys.h"
 
 namespace engine::office {
@@ -131,10 +130,10 @@ void Laptop::tapScreen(const WorldItem& object) {
         engine().moveRoom(kStage);
         break;
     case kScreenSecondStick:
-        services::urlClass::openUrl(services::urlClass::fixedPage(kTeaserPage));
+        engine().openPage(kTeaserPage);
         break;
     case kScreenSecondStickChinese:
-        services::urlClass::openUrl(services::urlClass::fixedPage(kTeaserPageChinese));
+        engine().openPage(kTeaserPageChinese);
         break;
     default:
         break; // before the stick and after the show the screen only shows the day

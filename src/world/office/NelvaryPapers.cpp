@@ -10,7 +10,6 @@
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
-#include "services/urlClass.h"
 #include "world/SharedKeys.h"
 
 #include <string>
@@ -76,7 +75,7 @@ void NelvaryPapers::clickNelvary(const WorldItem& object, int, bool release) {
         card->visible = false;
         unlockAchievement(engine(), kFolderCard);
     } else if (!dragged && world.clickedOn(folder.child("knop"))) {
-        services::urlClass::openUrl(services::urlClass::fixedPage("nelvary"));
+        engine().openPage("nelvary");
     }
 }
 

@@ -14,7 +14,6 @@
 #include "services/LanguageTable.h"
 #include "services/Sounds.h"
 #include "services/TxtHandler.h"
-#include "services/urlClass.h"
 #include "world/SharedKeys.h"
 
 #include <string>
@@ -115,8 +114,7 @@ void Smartphone::clickPhone(const WorldItem& object, int, bool release) {
     }
     if (frame == kDialler && world.clickedOn(phoneClip.child("linkKnop"))) {
         const bool chinese = Language::languageNum == services::kChineseSimplified;
-        services::urlClass::openUrl(
-            services::urlClass::fixedPage(chinese ? "short_film_chinese" : "short_film"));
+        engine().openPage(chinese ? "short_film_chinese" : "short_film");
         return;
     }
     if (frame == kCode) {
@@ -276,9 +274,9 @@ bool Smartphone::openEntry(const WorldItem& object) {
 
 void Smartphone::openMailLink(const WorldItem& object) {
     if (tappedShown(world, object->child("button")))
-        services::urlClass::openUrl(services::urlClass::socialArray(kNewsletter));
+        engine().openSocial(kNewsletter);
     else if (tappedShown(world, object->child("urlButton")))
-        services::urlClass::openUrl(services::urlClass::fixedPage("mail7_page"));
+        engine().openPage("mail7_page");
 }
 
 // --- filling a frame ---
