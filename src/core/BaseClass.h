@@ -44,7 +44,6 @@ public:
     platform::Runtime& runtime;
     GameEntry& entry;
     const BuildFlags flags;
-    std::string gameName;
 
     // Outside services; null until they exist (the steps that need them are skipped).
     SoundControl* sounds = nullptr;
@@ -73,10 +72,9 @@ public:
     bool isFullscreen() const;
 
     // --- overlays ---
-    platform::ClipPtr knoppen, pauseKnop, sterretje, stopwatch, cursor, kader, debugger;
+    platform::ClipPtr knoppen, pauseKnop, sterretje, stopwatch, cursor, debugger;
     std::unique_ptr<TimerClass> timer;
     PointerRouter buttons;
-    std::unique_ptr<ui::ButtonMC> pauseButton; // its clip is `pauseKnop`
 
     void openAchievement(const std::string& name, bool silent = false);
     void makeParticle(int kind = 0, double x = -1, double y = -1, platform::Clip* parent = nullptr);
@@ -92,11 +90,6 @@ public:
 
     // --- stores and the save record ---
     GameStores stores;
-    const std::string saveName = "Velmora";
-    const std::string savePath = "Tolvane/Velmora/saveGame.sav";
-    std::string basePath;
-    amf::ObjectPtr saveObj;
-    bool gameLoaded = false;
 
     void makeSetting(const std::string& key, double value = 1);
     int getSetting(const std::string& key) const { return stores.settingArray.get(key); }
@@ -142,6 +135,13 @@ public:
     std::weak_ptr<const void> lifetime() const { return alive_; }
 
 private:
+    std::string gameName;
+    platform::ClipPtr kader;
+    std::unique_ptr<ui::ButtonMC> pauseButton; // its clip is `pauseKnop`
+    std::string basePath;
+    amf::ObjectPtr saveObj;
+    bool gameLoaded = false;
+
     void closeBlackScreen();
     void removeBlackScreen();
     void bringToTop(platform::Clip* clip);
