@@ -14,17 +14,15 @@ namespace {
 struct BoundServices {
     explicit BoundServices(platform::Runtime& runtime) : language(runtime) {
         services::Sounds::bind(runtime);
-        services::urlClass::bind(&runtime.system);
-        services::urlClass::load(runtime);
+        links.bind(&runtime.system);
+        links.load(runtime);
     }
-    ~BoundServices() {
-        services::urlClass::reset();
-        services::Sounds::unbind();
-    }
+    ~BoundServices() { services::Sounds::unbind(); }
     BoundServices(const BoundServices&) = delete;
     BoundServices& operator=(const BoundServices&) = delete;
 
     services::LanguageHooks language;
+    services::urlClass links;
 };
 
 // The shipped game: the entry object on the real shared services (a scenario's
@@ -40,6 +38,7 @@ private:
         Setup s;
         s.sounds = &services::Sounds::control();
         s.language = &bound.language;
+        s.links = &bound.links;
         return s;
     }
 };

@@ -1,10 +1,11 @@
 #include "BaseClass.h"
 
-#include "Bimlow_android.h"
+#include "GameEntry.h"
 #include "ScreenTable.h"
 #include "TimerClass.h"
 #include "amf/Amf3Reader.h"
 #include "platform/Trace.h"
+#include "services/urlClass.h"
 #include "ui/ButtonMC.h"
 
 namespace core {
@@ -30,9 +31,10 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names) 
 }
 } // namespace
 
-BaseClass::BaseClass(platform::Runtime& rt, Bimlow_android& entryObject, std::string name,
+BaseClass::BaseClass(platform::Runtime& rt, GameEntry& entryObject, std::string name,
                      BuildFlags buildFlags)
-    : runtime(rt), entry(entryObject), flags(buildFlags), gameName(std::move(name)) {
+    : runtime(rt), entry(entryObject), flags(buildFlags), gameName(std::move(name)),
+      ownLinks_(std::make_unique<services::urlClass>()) {
     stores.makeArrays();
     basePath = runtime.userDataDir();
     saveFile_ = std::make_unique<SaveFile>(runtime.files, basePath, &GameStores::usable);

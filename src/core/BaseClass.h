@@ -16,12 +16,16 @@
 
 namespace core {
 
-class Bimlow_android;
+class GameEntry;
 class TimerClass;
 } // namespace core
 
 namespace ui {
 class ButtonMC;
+}
+
+namespace services {
+class urlClass;
 }
 
 namespace core {
@@ -32,20 +36,23 @@ namespace core {
 // and the pop-up slot, and drives every screen's per-frame update.
 class BaseClass {
 public:
-    BaseClass(platform::Runtime& runtime, Bimlow_android& entry, std::string gameName,
+    BaseClass(platform::Runtime& runtime, GameEntry& entry, std::string gameName,
               BuildFlags flags = BuildFlags::fromBuild());
     ~BaseClass();
     BaseClass(const BaseClass&) = delete;
     BaseClass& operator=(const BaseClass&) = delete;
 
     platform::Runtime& runtime;
-    Bimlow_android& entry;
+    GameEntry& entry;
     const BuildFlags flags;
-    std::string gameName;
 
     // Outside services; null until they exist (the steps that need them are skipped).
     SoundControl* sounds = nullptr;
     LanguageControl* language = nullptr;
+    // The game's web links: the program's, once given (`useLinks`), else an empty set
+    // of the controller's own, so a game without them opens nothing.
+    services::urlClass& links() const { return linksGiven_ ? *linksGiven_ : *ownLinks_; }
+    void useLinks(services::urlClass* links) { linksGiven_ = links; }
 
     // --- screens ---
     std::unique_ptr<Screen> runningScreen;
@@ -66,10 +73,9 @@ public:
     bool isFullscreen() const;
 
     // --- overlays ---
-    platform::ClipPtr knoppen, pauseKnop, sterretje, stopwatch, cursor, kader, debugger;
+    platform::ClipPtr knoppen, pauseKnop, sterretje, stopwatch, cursor, debugger;
     std::unique_ptr<TimerClass> timer;
     PointerRouter buttons;
-    std::unique_ptr<ui::ButtonMC> pauseButton; // its clip is `pauseKnop`
 
     void openAchievement(const std::string& name, bool silent = false);
     void makeParticle(int kind = 0, double x = -1, double y = -1, platform::Clip* parent = nullptr);
@@ -85,11 +91,6 @@ public:
 
     // --- stores and the save record ---
     GameStores stores;
-    const std::string saveName = "Velmora";
-    const std::string savePath = "Tolvane/Velmora/saveGame.sav";
-    std::string basePath;
-    amf::ObjectPtr saveObj;
-    bool gameLoaded = false;
 
     void makeSetting(const std::string& key, double value = 1);
     int getSetting(const std::string& key) const { return stores.settingArray.get(key); }
@@ -139,6 +140,13 @@ public:
     std::weak_ptr<const void> lifetime() const { return alive_; }
 
 private:
+    std::string gameName;
+    platform::ClipPtr kader;
+    std::unique_ptr<ui::ButtonMC> pauseButton; // its clip is `pauseKnop`
+    std::string basePath;
+    amf::ObjectPtr saveObj;
+    bool gameLoaded = false;
+
     void closeBlackScreen();
     void removeBlackScreen();
     void bringToTop(platform::Clip* clip);
@@ -148,6 +156,8 @@ private:
     bool backButtonReset = false;
     double lastVolume = 0;
     std::unique_ptr<SaveFile> saveFile_;
+    std::unique_ptr<services::urlClass> ownLinks_;
+    services::urlClass* linksGiven_ = nullptr;
     // Delayed steps pass this token, so they do nothing once the controller is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

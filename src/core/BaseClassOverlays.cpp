@@ -1,7 +1,7 @@
 // The controller's overlays: the achievement star, the tap ripple, the debug text
 // and the pop-up slot.
 #include "BaseClass.h"
-#include "Bimlow_android.h"
+#include "GameEntry.h"
 #include "ScreenTable.h"
 #include "platform/Trace.h"
 

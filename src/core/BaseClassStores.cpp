@@ -1,7 +1,6 @@
 // The controller's stores: settings, progress and achievements, the save record and
 // the resets.
 #include "BaseClass.h"
-#include "Settings.h"
 #include "platform/Trace.h"
 
 namespace core {
@@ -9,7 +8,7 @@ namespace core {
 void BaseClass::makeSetting(const std::string& key, double value) {
     bool appended = !stores.settingArray.has(key);
     stores.settingArray.set(key, value);
-    if (key == "platform" && appended) Settings::platform = stores.settingArray.get(key);
+    if (key == "platform" && appended) buttons.setTouch(stores.settingArray.get(key) != 0);
     saveToDisk();
 }
 

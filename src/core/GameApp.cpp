@@ -11,8 +11,8 @@ using platform::Clip;
 using platform::InputEvent;
 
 GameApp::GameApp(platform::Runtime& runtime, Setup setup) : runtime_(runtime) {
-    entry_ = std::make_unique<Bimlow_android>(runtime_, runtime_.options.platform, native_,
-                                              setup.sounds, setup.language, setup.flags);
+    entry_ = std::make_unique<GameEntry>(runtime_, runtime_.options.platform, native_, setup.sounds,
+                                         setup.language, setup.flags, setup.links);
 }
 
 GameApp::~GameApp() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bimlow_android.h"
+#include "GameEntry.h"
 #include "NativeServices.h"
 #include "platform/Application.h"
 #include "platform/Runtime.h"
@@ -19,6 +19,7 @@ public:
         SoundControl* sounds = nullptr;
         LanguageControl* language = nullptr;
         BuildFlags flags = BuildFlags::fromBuild();
+        services::urlClass* links = nullptr; // none: the game opens no links
     };
     GameApp(platform::Runtime& runtime, Setup setup);
     ~GameApp() override;
@@ -29,7 +30,7 @@ public:
     void quitting() override;
     platform::ScenarioHost& scenarioHost() override { return *this; }
 
-    Bimlow_android& entry() { return *entry_; }
+    GameEntry& entry() { return *entry_; }
     BaseClass& base() { return *entry_->base; }
     NativeServices& native() { return native_; }
 
@@ -62,7 +63,7 @@ private:
 
     platform::Runtime& runtime_;
     NativeServices native_;
-    std::unique_ptr<Bimlow_android> entry_;
+    std::unique_ptr<GameEntry> entry_;
 };
 
 } // namespace core

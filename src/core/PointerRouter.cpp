@@ -1,7 +1,5 @@
 #include "PointerRouter.h"
 
-#include "Settings.h"
-
 #include <algorithm>
 
 namespace core {
@@ -103,7 +101,7 @@ bool PointerRouter::release(Point p) {
         if (e && e->clip.lock() == pressed) run(pressed, &Handlers::onRelease);
         run(pressed, &Handlers::onLift);
     }
-    if (Settings::platform != 0) {
+    if (touch_) {
         // The finger has gone: nothing is under the pointer any more.
         ClipPtr lifted = hovered_.lock();
         hovered_.reset();

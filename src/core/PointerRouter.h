@@ -13,9 +13,8 @@ namespace core {
 // report entering and leaving it. Buttons are held weakly; a button whose clip is
 // gone is forgotten.
 //
-// Touch screens have no hover: when core::Settings::platform is a touch platform
-// (not 0), every release ends with "pointer out" for the button under the finger,
-// after its release handler.
+// Touch screens have no hover: on a touch platform (`setTouch`), every release ends
+// with "pointer out" for the button under the finger, after its release handler.
 class PointerRouter {
 public:
     using Action = std::function<void()>;
@@ -42,6 +41,9 @@ public:
     // lift handler wherever the release is. True when a button had the press.
     bool release(platform::Point stagePoint);
 
+    // The controller tells the router when its platform setting is first made.
+    void setTouch(bool touch) { touch_ = touch; }
+
     // The button the pointer is over, or null.
     platform::Clip* hovered() const { return hovered_.lock().get(); }
 
@@ -58,6 +60,7 @@ private:
 
     std::vector<Entry> buttons_;
     platform::ClipRef pressed_;
+    bool touch_ = false;
     platform::ClipRef hovered_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class managerScreen;
+class UnitEngine;
 class wereld1;
 
 // A puzzle unit: the handlers of one trick or one office view family, and what they
@@ -13,7 +13,8 @@ class wereld1;
 // on each visit; what must outlast the visit goes into the stores.
 //
 // A unit reaches the shared services through `world` (`later`, `tween`, `clickedOn`,
-// `talkNow`, the toolkit `objects`) and the stores through `engine()`. Its handlers have
+// `talkNow`, the toolkit `objects`) and the engine through `engine()`: the stores, the
+// inventory, balloons, moves, drags, the random source. Its handlers have
 // the shapes the route tables take:
 //   void makeX(const WorldItem& object);                                  // set-up
 //   void clickX(const WorldItem& object, int selectedNum, bool release);  // a tap
@@ -26,10 +27,10 @@ public:
     Puzzle& operator=(const Puzzle&) = delete;
 
 protected:
-    // The engine showing the view. Handlers run only while the view is shown (taps,
-    // set-up and frames come from the engine; delayed steps and tweens of a left view
-    // are dropped), so it is always there for them.
-    managerScreen& engine() const;
+    // The engine showing the view, as units see it (UnitEngine.h). Handlers run only
+    // while the view is shown (taps, set-up and frames come from the engine; delayed
+    // steps and tweens of a left view are dropped), so it is always there for them.
+    UnitEngine& engine() const;
 
     wereld1& world;
 };

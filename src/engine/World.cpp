@@ -8,7 +8,8 @@
 namespace engine {
 
 World::World(int level, managerScreen& engine, platform::ClipPtr clip)
-    : levelNum(level), thisWorld(&engine), objects(std::make_unique<objectClass>(engine)),
+    : levelNum(level), roomEngine(&engine), objects(std::make_unique<objectClass>(engine)),
+      unitEngine_(std::make_unique<UnitEngine>(engine)),
       clip_(clip ? std::move(clip) : platform::Clip::make("wereld")) {}
 
 World::~World() = default;
@@ -18,21 +19,21 @@ void World::createWereld(int position, ItemArray&) {
 }
 
 void World::remove() {
-    thisWorld = nullptr;
+    roomEngine = nullptr;
     attached_.reset();
 }
 
 bool World::clickedOn(const platform::Clip* part) const {
-    if (!part || !thisWorld) {
+    if (!part || !roomEngine) {
         platform::trace("NO ITEM TO CLICK");
         return false;
     }
-    return part->hitTest(thisWorld->mouse());
+    return part->hitTest(roomEngine->mouse());
 }
 
 std::function<void()> World::asWorldCall(std::function<void()> step) const {
-    if (!step || !thisWorld) return step;
-    return [&engine = *thisWorld, step = std::move(step)] {
+    if (!step || !roomEngine) return step;
+    return [&engine = *roomEngine, step = std::move(step)] {
         const managerScreen::WorldCall call(engine);
         step();
     };
@@ -45,23 +46,23 @@ platform::TweenOptions World::bound(platform::TweenOptions options) const {
 }
 
 platform::TweenId World::later(double delay, std::function<void()> step) {
-    if (!thisWorld) return 0;
-    return thisWorld->main.runtime.tweens.delayedCall(delay, asWorldCall(std::move(step)),
-                                                      attached_);
+    if (!roomEngine) return 0;
+    return roomEngine->main.runtime.tweens.delayedCall(delay, asWorldCall(std::move(step)),
+                                                       attached_);
 }
 
 platform::TweenId World::tween(const platform::ClipPtr& part, double duration,
                                std::initializer_list<platform::PropValue> to,
                                platform::TweenOptions options) {
-    if (!thisWorld || !part) return 0;
-    return thisWorld->main.runtime.tweens.to(part, duration, to, bound(std::move(options)));
+    if (!roomEngine || !part) return 0;
+    return roomEngine->main.runtime.tweens.to(part, duration, to, bound(std::move(options)));
 }
 
 platform::TweenId World::tweenFrom(const platform::ClipPtr& part, double duration,
                                    std::initializer_list<platform::PropValue> from,
                                    platform::TweenOptions options) {
-    if (!thisWorld || !part) return 0;
-    return thisWorld->main.runtime.tweens.from(part, duration, from, bound(std::move(options)));
+    if (!roomEngine || !part) return 0;
+    return roomEngine->main.runtime.tweens.from(part, duration, from, bound(std::move(options)));
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UnitEngine.h"
 #include "WorldItem.h"
 #include "platform/Clip.h"
 #include "platform/Tweens.h"
@@ -48,7 +49,9 @@ public:
     virtual void remove();
 
     // True while the world is the engine's current view.
-    bool attached() const { return thisWorld != nullptr; }
+    bool attached() const { return roomEngine != nullptr; }
+    // The engine as puzzle units see it, while the world is shown; null once removed.
+    UnitEngine* unitEngine() const { return roomEngine ? unitEngine_.get() : nullptr; }
     // True when the pointer's stage position lies in the part's shape. A missing part
     // answers false and writes "NO ITEM TO CLICK" to the trace.
     bool clickedOn(const platform::Clip* part) const;
@@ -64,7 +67,7 @@ public:
                                 platform::TweenOptions options = {});
 
     const int levelNum;
-    managerScreen* thisWorld; // the engine while attached; null once removed
+    managerScreen* roomEngine; // the engine while attached; null once removed
     int currentPos = 0;
     std::unique_ptr<objectClass> objects; // the puzzle toolkit
 
@@ -75,6 +78,7 @@ protected:
     std::function<void()> asWorldCall(std::function<void()> step) const;
 
 private:
+    std::unique_ptr<UnitEngine> unitEngine_;
     platform::ClipPtr clip_;
     std::shared_ptr<int> attached_ = std::make_shared<int>(0);
 };

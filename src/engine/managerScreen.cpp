@@ -7,6 +7,7 @@
 #include "core/ScreenHandler.h"
 #include "platform/Trace.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <charconv>
 
@@ -114,8 +115,8 @@ void managerScreen::makePos(int position, int direction) {
     if (position == 0) position = 4;
     if (position == 5) position = 1;
 
-    bool wide =
-        isStage(position) || (position == 77 && getProgress("endscene") != 0) || position == 81;
+    bool wide = isStage(position) || (position == 77 && getProgress(keys::kEndScene) != 0) ||
+                position == 81;
     if (const ClipPtr& panel = inventory->clip()) panel->visible = !wide;
     if (Clip* sidebar = art_->child("zijbalk")) sidebar->visible = !wide;
     placeX = wide ? 400 : 350;
@@ -210,8 +211,8 @@ void managerScreen::showArrows() {
     if (pijlD.clip) pijlD.clip->visible = !wall;
     if (pijlL.clip) pijlL.clip->visible = wall;
     if (pijlR.clip) pijlR.clip->visible = wall;
-    bool noBack = (currentPos == 10 && getProgress("game_ended") == 0) ||
-                  (currentPos == 77 && getProgress("endscene") != 0) || currentPos == 81;
+    bool noBack = (currentPos == 10 && getProgress(keys::kGameEnded) == 0) ||
+                  (currentPos == 77 && getProgress(keys::kEndScene) != 0) || currentPos == 81;
     if (noBack && pijlD.clip) pijlD.clip->visible = false;
 }
 

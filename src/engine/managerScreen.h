@@ -134,13 +134,10 @@ public:
     ItemArray itemArray;
     std::vector<std::int32_t>& inventNumArray;
 
-    double placeX = 350, placeY = 240;
+    double placeX = 350;
     double startScale = 1;
-    const double basicTime = 1;
-    const double fadeTime = 0.2;
     platform::ClipPtr blackLayer;
     bool nowMoving = false;
-    platform::ClipRef clickedItem, downItem;
     int tel = 0;
     int telGrens = 20;
     int selectedNum = -1;
@@ -156,9 +153,14 @@ public:
         bool shown() const { return clip && clip->visible; }
     };
     Arrow pijlL, pijlR, pijlD;
-    platform::Clip* blackFrame = nullptr;
 
 private:
+    double placeY = 240;
+    const double basicTime = 1;
+    const double fadeTime = 0.2;
+    platform::ClipRef clickedItem, downItem;
+    platform::Clip* blackFrame = nullptr;
+
     void fillItemArray();
     void placePijlen();
     void showArrows();

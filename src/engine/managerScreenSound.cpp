@@ -1,6 +1,7 @@
 // Music, clip volume and ambience of the view being built.
 #include "managerScreen.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <climits>
 
@@ -28,9 +29,11 @@ struct Ambience {
     double volume;
 };
 constexpr Ambience kAmbiences[] = {
-    {[](const managerScreen& e) { return e.getStatus("rook") == 1 && e.getStatus("fog") >= 4; }, 20,
-     "music20", 0.5},
-    {[](const managerScreen& e) { return e.getStatus("rook") == 1; }, 21, "music21", 1},
+    {[](const managerScreen& e) {
+         return e.getStatus(keys::kRook) == 1 && e.getStatus(keys::kFog) >= 4;
+     },
+     20, "music20", 0.5},
+    {[](const managerScreen& e) { return e.getStatus(keys::kRook) == 1; }, 21, "music21", 1},
     {[](const managerScreen&) { return true; }, 1, "music0", 0.4},
 };
 
@@ -45,7 +48,7 @@ constexpr double kOfficeMusicVolume = 0.5;
 void managerScreen::chooseSound() {
     const bool stage = currentPos >= 10 && currentPos <= 50;
     if (stage) {
-        int act = getStatus("bimlow_level");
+        int act = getStatus(keys::kAct);
         for (const StageTheme& row : kStageThemes)
             if (act <= row.lastAct) {
                 Sounds::playMusic(row.theme);

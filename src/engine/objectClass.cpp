@@ -36,7 +36,7 @@ std::string piece(int z) {
 
 } // namespace
 
-objectClass::objectClass(managerScreen& engine) : thisWorld(engine), levelNum(engine.levelNum) {}
+objectClass::objectClass(managerScreen& engine) : roomEngine(engine), levelNum(engine.levelNum) {}
 
 objectClass::~objectClass() = default;
 
@@ -51,11 +51,11 @@ objectClass::PartState& objectClass::fields(Clip& part) {
 }
 
 double objectClass::random(double below) const {
-    return thisWorld.main.runtime.random.range(0, below);
+    return roomEngine.main.runtime.random.range(0, below);
 }
 
 bool objectClass::stillAt(int position) const {
-    if (thisWorld.currentPos == position && thisWorld.wereld) return true;
+    if (roomEngine.currentPos == position && roomEngine.wereld) return true;
     platform::trace("the view was left before the item was taken");
     return false;
 }
@@ -83,9 +83,9 @@ void objectClass::talkStep(const ClipRef& mouthRef, double length, bool reverse,
     }
     PartState& state = fields(*mouth);
     const double pY = *state.pY;
-    const double t = thisWorld.main.runtime.random.range(0.1, 0.15);
+    const double t = roomEngine.main.runtime.random.range(0.1, 0.15);
     state.tijd += t;
-    platform::Tweens& tweens = thisWorld.main.runtime.tweens;
+    platform::Tweens& tweens = roomEngine.main.runtime.tweens;
     TweenOptions options;
     options.owner = alive_;
     if (state.tijd >= length - kLineEnd) {
@@ -96,7 +96,7 @@ void objectClass::talkStep(const ClipRef& mouthRef, double length, bool reverse,
     options.onComplete = [this, mouthRef, length, reverse, power] {
         talkStep(mouthRef, length, reverse, power);
     };
-    const double turn = thisWorld.main.runtime.random.range(-2, 2);
+    const double turn = roomEngine.main.runtime.random.range(-2, 2);
     if (atRest(mouth->y, pY) && reverse)
         tweens.to(mouth, t, {{Prop::Rotation, turn}, {Prop::Y, pY + random(0.5 * power) + 0.5}},
                   std::move(options));
@@ -120,12 +120,12 @@ void objectClass::shake(const ClipRef& objectRef) {
     ClipPtr object = objectRef.lock();
     if (!object) return;
     PartState& state = fields(*object);
-    if (state.gestopt || !object->isDescendantOf(&thisWorld.stage())) return;
+    if (state.gestopt || !object->isDescendantOf(&roomEngine.stage())) return;
     TweenOptions again;
     again.owner = alive_;
     again.onComplete = [this, objectRef] { shake(objectRef); };
-    thisWorld.main.runtime.tweens.to(object, 0.01, {{Prop::Y, *state.pY - random(2)}},
-                                     std::move(again));
+    roomEngine.main.runtime.tweens.to(object, 0.01, {{Prop::Y, *state.pY - random(2)}},
+                                      std::move(again));
 }
 
 // --- light burst ---
@@ -137,7 +137,7 @@ void objectClass::flits(const ClipPtr& object, int frame, double delay, double s
         platform::trace("flits: the object is not in a view");
         return;
     }
-    ClipPtr burst = thisWorld.main.runtime.library.create("atmosphereMC", "atmosphere");
+    ClipPtr burst = roomEngine.main.runtime.library.create("atmosphereMC", "atmosphere");
     if (!burst) {
         burst = Clip::make("atmosphere");
         burst->graphics().rect(-500, -300, 1000, 600, platform::Color{0xFFFFFF, 0.8});
@@ -152,14 +152,14 @@ void objectClass::flits(const ClipPtr& object, int frame, double delay, double s
         if (ClipPtr b = burstRef.lock()) b->removeFromParent();
         atmosphere.reset();
     };
-    thisWorld.main.runtime.tweens.to(burst, speed, {{Prop::Alpha, 0}}, std::move(fade));
+    roomEngine.main.runtime.tweens.to(burst, speed, {{Prop::Alpha, 0}}, std::move(fade));
 }
 
 // --- falling ---
 
 void objectClass::fallDown(const ClipPtr& object, double height) {
     if (!object) return;
-    platform::Tweens& tweens = thisWorld.main.runtime.tweens;
+    platform::Tweens& tweens = roomEngine.main.runtime.tweens;
     TweenOptions bounce;
     bounce.ease = Ease::BounceOut;
     bounce.owner = alive_;
@@ -178,10 +178,10 @@ void objectClass::fallDown(const ClipPtr& object, double height) {
 
 void objectClass::getInsideItem(const ClipPtr& part, int itemNumber, const std::string& statusKey) {
     if (!part) return;
-    const int position = thisWorld.currentPos;
+    const int position = roomEngine.currentPos;
     PartState& state = fields(*part);
     if (state.omhoog || !part->visible) return;
-    Sounds::playSound("Woosh" + std::to_string(thisWorld.main.runtime.random.between(1, 9)), 0.5);
+    Sounds::playSound("Woosh" + std::to_string(roomEngine.main.runtime.random.between(1, 9)), 0.5);
     state.omhoog = true;
     TweenOptions up;
     up.ease = Ease::BackOut;
@@ -189,7 +189,7 @@ void objectClass::getInsideItem(const ClipPtr& part, int itemNumber, const std::
     up.onComplete = [this, partRef = ClipRef(part), itemNumber, statusKey, position] {
         lifted(partRef, itemNumber, statusKey, position);
     };
-    thisWorld.main.runtime.tweens.to(part, kLiftTime, {{Prop::Y, part->y - kLift}}, std::move(up));
+    roomEngine.main.runtime.tweens.to(part, kLiftTime, {{Prop::Y, part->y - kLift}}, std::move(up));
     if (Clip* schaduw = part->child("schaduw")) schaduw->alpha = 0;
 }
 
@@ -197,17 +197,17 @@ void objectClass::lifted(const ClipRef& partRef, int itemNumber, const std::stri
                          int position) {
     if (!stillAt(position)) return;
     if (ClipPtr part = partRef.lock()) part->visible = false;
-    if (itemNumber >= 1) thisWorld.setInventory(itemNumber);
-    thisWorld.makeStatus(statusKey, 1);
+    if (itemNumber >= 1) roomEngine.setInventory(itemNumber);
+    roomEngine.makeStatus(statusKey, 1);
 }
 
 void objectClass::getItem(const ClipPtr& object, const ClipPtr& part, int itemNumber,
                           int wallPosition) {
     if (!object || !part) return;
-    const int position = thisWorld.currentPos;
+    const int position = roomEngine.currentPos;
     PartState& state = fields(*part);
     if (state.omhoog) return;
-    platform::Tweens& tweens = thisWorld.main.runtime.tweens;
+    platform::Tweens& tweens = roomEngine.main.runtime.tweens;
     TweenOptions up;
     up.ease = Ease::BackOut;
     up.owner = alive_;
@@ -218,7 +218,7 @@ void objectClass::getItem(const ClipPtr& object, const ClipPtr& part, int itemNu
         pieces = true;
         tweens.to(deel, 0.5 + random(0.4), {{Prop::Y, deel->y - random(100)}}, up);
     }
-    Sounds::playSound("Woosh" + std::to_string(thisWorld.main.runtime.random.between(1, 9)), 0.5);
+    Sounds::playSound("Woosh" + std::to_string(roomEngine.main.runtime.random.between(1, 9)), 0.5);
     state.omhoog = true;
     auto then = [this, objectRef = ClipRef(object), itemNumber, wallPosition, position] {
         taken(objectRef, itemNumber, wallPosition, position);
@@ -234,16 +234,16 @@ void objectClass::getItem(const ClipPtr& object, const ClipPtr& part, int itemNu
 void objectClass::taken(const ClipRef& objectRef, int itemNumber, int wallPosition, int position) {
     if (!stillAt(position)) return;
     if (ClipPtr object = objectRef.lock())
-        thisWorld.setFrame(*object, object->currentFrame() + 1,
-                           wallPosition != 0 ? wallPosition : -1);
-    if (itemNumber >= 1) thisWorld.setInventory(itemNumber);
+        roomEngine.setFrame(*object, object->currentFrame() + 1,
+                            wallPosition != 0 ? wallPosition : -1);
+    if (itemNumber >= 1) roomEngine.setInventory(itemNumber);
 }
 
 // --- the drag sound ---
 
 void objectClass::updateSlider(const ClipPtr&) {
-    DragControl& drag = thisWorld.drag;
-    if (Clip* part = drag.dragPart(); part && thisWorld.inventory->inventDown < 0) {
+    DragControl& drag = roomEngine.drag;
+    if (Clip* part = drag.dragPart(); part && roomEngine.inventory->inventDown < 0) {
         PartState& state = fields(*part);
         if (state.soundX && state.soundY)
             Sounds::updateRadio(std::abs(*state.soundX - part->x) +

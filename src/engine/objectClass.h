@@ -57,7 +57,7 @@ public:
     // What the toolkit noted on a part (a handler sets `gestopt` here).
     PartState& fields(platform::Clip& part);
 
-    managerScreen& thisWorld;
+    managerScreen& roomEngine;
     const int levelNum;
     bool talking = false;
     platform::ClipPtr atmosphere; // the light burst while one runs

@@ -5,6 +5,7 @@
 #include "objectClass.h"
 #include "platform/Trace.h"
 #include "wereld1Routes.h"
+#include "world/SharedKeys.h"
 
 #include <algorithm>
 #include <string>
@@ -46,8 +47,8 @@ bool holds(const wereld1& world, When when, const WorldItem& object) {
     case When::shown:
         return object->shownOnStage();
     case When::peopleWaiting:
-        return world.thisWorld && world.thisWorld->getStatus("all_people") != 0 &&
-               world.thisWorld->getProgress("game_ended") == 0;
+        return world.roomEngine && world.roomEngine->getStatus(keys::kAllPeople) != 0 &&
+               world.roomEngine->getProgress(keys::kGameEnded) == 0;
     }
     return false;
 }
@@ -59,8 +60,8 @@ wereld1::wereld1(int level, managerScreen& engine)
 
 wereld1::~wereld1() = default;
 
-managerScreen& Puzzle::engine() const {
-    return *world.thisWorld;
+UnitEngine& Puzzle::engine() const {
+    return *world.unitEngine();
 }
 
 void wereld1::createWereld(int position, ItemArray& viewObjects) {
@@ -101,7 +102,7 @@ bool wereld1::setUpAs(int position, const WorldItem& object) {
 
 void wereld1::hitItem(int position, const WorldItem& object, bool release, int selectedNum) {
     lastTap_ = {};
-    if (!object || !thisWorld) return;
+    if (!object || !roomEngine) return;
     for (const TapRow& row : routes::tapRows()) {
         if (!routes::matchesPosition(row.position, position) ||
             !routes::matchesObject(row.object, object.num) ||
@@ -117,7 +118,7 @@ void wereld1::hitItem(int position, const WorldItem& object, bool release, int s
             action.objectOnly(*this, object);
             break;
         case TapAction::Kind::move:
-            thisWorld->moveRoom(action.target);
+            roomEngine->moveRoom(action.target);
             break;
         case TapAction::Kind::stop:
             break;
@@ -131,8 +132,8 @@ void wereld1::update() {
     for (int group = 1; group <= 2; ++group) {
         for (const auto& row : routes::updateRows(group)) {
             // A handler of group 1 may have left the view.
-            if (!thisWorld || !routes::matchesPosition(row.position, currentPos)) continue;
-            const WorldItem& object = thisWorld->itemArray[static_cast<std::size_t>(row.object)];
+            if (!roomEngine || !routes::matchesPosition(row.position, currentPos)) continue;
+            const WorldItem& object = roomEngine->itemArray[static_cast<std::size_t>(row.object)];
             if (!object) continue;
             lastUpdate_[static_cast<std::size_t>(group - 1)] = row.name;
             row.handler(*this, object);
@@ -143,8 +144,8 @@ void wereld1::update() {
 
 void wereld1::typeText(std::string_view text) {
     for (const auto& row : routes::textRows()) {
-        if (!thisWorld || !routes::matchesPosition(row.position, currentPos)) continue;
-        const WorldItem& object = thisWorld->item(row.object);
+        if (!roomEngine || !routes::matchesPosition(row.position, currentPos)) continue;
+        const WorldItem& object = roomEngine->item(row.object);
         if (object) row.typed(*this, object, text);
         return;
     }
@@ -152,8 +153,8 @@ void wereld1::typeText(std::string_view text) {
 
 void wereld1::eraseText() {
     for (const auto& row : routes::textRows()) {
-        if (!thisWorld || !routes::matchesPosition(row.position, currentPos)) continue;
-        const WorldItem& object = thisWorld->item(row.object);
+        if (!roomEngine || !routes::matchesPosition(row.position, currentPos)) continue;
+        const WorldItem& object = roomEngine->item(row.object);
         if (object) row.erased(*this, object);
         return;
     }

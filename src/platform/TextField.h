@@ -75,7 +75,8 @@ public:
     bool multiline = true; // honour line breaks
     double width = 100;    // the field's box, from (0, 0)
     double height = 30;
-    double leading = 0; // extra space between lines
+    double leading = 0;  // extra space between lines
+    bool placed = false; // the game has moved the field into place (once per field)
 
     const std::string& text() const { return text_; }
     void setText(std::string markup);

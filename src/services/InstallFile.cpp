@@ -18,12 +18,17 @@ std::string installPath(const platform::Runtime& runtime, std::string_view fileN
     return assetDir.empty() ? std::string(fileName) : assetDir + "/" + std::string(fileName);
 }
 
-std::optional<nlohmann::json> readInstallObject(const platform::Runtime& runtime,
-                                                std::string_view fileName, std::string_view who) {
+namespace {
+
+// The one reader of the install's settings files. A missing file is traced only when the
+// caller needs it.
+std::optional<nlohmann::json> readObject(const platform::Runtime& runtime,
+                                         std::string_view fileName, std::string_view who,
+                                         bool traceMissing) {
     std::string path = installPath(runtime, fileName);
     std::optional<std::string> text = runtime.files.read(path);
     if (!text) {
-        platform::trace(prefixed(who, "cannot read " + path));
+        if (traceMissing) platform::trace(prefixed(who, "cannot read " + path));
         return std::nullopt;
     }
     nlohmann::json object = nlohmann::json::parse(*text, nullptr, false, true);
@@ -34,19 +39,22 @@ std::optional<nlohmann::json> readInstallObject(const platform::Runtime& runtime
     return object;
 }
 
+} // namespace
+
+std::optional<nlohmann::json> readInstallObject(const platform::Runtime& runtime,
+                                                std::string_view fileName, std::string_view who) {
+    return readObject(runtime, fileName, who, true);
+}
+
 std::string installSetting(const platform::Runtime& runtime, std::string_view key) {
-    std::string path = installPath(runtime, "config.json");
-    std::optional<std::string> text = runtime.files.read(path);
-    if (!text) return {};
-    nlohmann::json config = nlohmann::json::parse(*text, nullptr, false, true);
-    if (config.is_discarded() || !config.is_object()) {
-        platform::trace("config: " + path + " is not a JSON object");
-        return {};
-    }
-    auto value = config.find(std::string(key));
-    if (value == config.end()) return {};
+    constexpr std::string_view kConfig = "config.json";
+    std::optional<nlohmann::json> config = readObject(runtime, kConfig, "config", false);
+    if (!config) return {};
+    auto value = config->find(std::string(key));
+    if (value == config->end()) return {};
     if (!value->is_string()) {
-        platform::trace("config: " + std::string(key) + " in " + path + " is not a text");
+        platform::trace("config: " + std::string(key) + " in " + installPath(runtime, kConfig) +
+                        " is not a text");
         return {};
     }
     return value->get<std::string>();

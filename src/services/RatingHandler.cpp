@@ -1,7 +1,7 @@
 #include "RatingHandler.h"
 
 #include "core/BaseClass.h"
-#include "core/Bimlow_android.h"
+#include "core/GameEntry.h"
 #include "core/NativeServices.h"
 
 #include <string>

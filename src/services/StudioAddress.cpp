@@ -1,16 +1,14 @@
 #include "StudioAddress.h"
 
+#include "InstallFile.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
 
-#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace services {
 
 namespace {
-
-constexpr std::string_view kConfigFile = "config.json";
 
 std::string lowercase(std::string_view text) {
     std::string out(text);
@@ -30,23 +28,7 @@ std::string hostOf(std::string_view rest) {
 
 std::string configuredAddress(const platform::Runtime& runtime) {
     if (!runtime.options.translationUrl.empty()) return runtime.options.translationUrl;
-    const std::string& assetDir = runtime.library.assetDir();
-    std::string path =
-        assetDir.empty() ? std::string(kConfigFile) : assetDir + "/" + std::string(kConfigFile);
-    std::optional<std::string> text = runtime.files.read(path);
-    if (!text) return {};
-    nlohmann::json config = nlohmann::json::parse(*text, nullptr, false, true);
-    if (config.is_discarded() || !config.is_object()) {
-        platform::trace("config: " + path + " is not a JSON object");
-        return {};
-    }
-    auto address = config.find("translationUrl");
-    if (address == config.end()) return {};
-    if (!address->is_string()) {
-        platform::trace("config: translationUrl in " + path + " is not a text");
-        return {};
-    }
-    return address->get<std::string>();
+    return installSetting(runtime, "translationUrl");
 }
 
 } // namespace

@@ -9,8 +9,6 @@
 
 namespace services {
 
-std::vector<platform::ClipRef> TxtHandler::shiftingFields;
-
 namespace {
 
 // Languages whose letters the editor's fonts may lack: their text gets the language's
@@ -42,11 +40,6 @@ double shrunkLeading(const platform::TextField& format) {
     return std::clamp(format.size - lineHeight, TxtHandler::kShrunkLeading, 0.0);
 }
 
-bool sameClip(const platform::ClipRef& a, const platform::Clip& b) {
-    platform::ClipPtr held = a.lock();
-    return held.get() == &b;
-}
-
 } // namespace
 
 void TxtHandler::fitTxt(platform::Clip& field, std::string_view text) {
@@ -70,8 +63,8 @@ void TxtHandler::fitTxt(platform::Clip& field, std::string_view text) {
                         std::to_string(static_cast<int>(format->size)));
 
     bool chinese = language == kChineseSimplified || language == kChineseTraditional;
-    if ((chinese || language == kJapanese) && !placedBefore(field)) {
-        shiftingFields.push_back(field.weak_from_this());
+    if ((chinese || language == kJapanese) && !format->placed) {
+        format->placed = true;
         if (language == kJapanese) field.y += format->height * field.scaleY / 10;
     }
 }
@@ -84,16 +77,6 @@ bool TxtHandler::fits(const platform::TextField& field) {
     double availableWidth = std::max(0.0, field.width - (field.wordWrap ? 0 : kMargin));
     double availableHeight = std::max(0.0, field.height - kMargin);
     return field.textWidth() <= availableWidth && field.textHeight() <= availableHeight;
-}
-
-void TxtHandler::reset() {
-    shiftingFields.clear();
-}
-
-bool TxtHandler::placedBefore(const platform::Clip& field) {
-    std::erase_if(shiftingFields, [](const platform::ClipRef& f) { return f.expired(); });
-    return std::any_of(shiftingFields.begin(), shiftingFields.end(),
-                       [&](const platform::ClipRef& f) { return sameClip(f, field); });
 }
 
 } // namespace services

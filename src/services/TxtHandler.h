@@ -7,8 +7,9 @@
 
 namespace services {
 
-// Puts translated texts into text fields that were sized for English. Static members
-// only; it works with the current language of the translation service.
+// Puts translated texts into text fields that were sized for English. Holds no state of
+// its own (a field placed once is marked on the field); it works with the current
+// language of the translation service.
 class TxtHandler {
 public:
     // The text never shrinks below this size; a text that does not fit even then is
@@ -25,22 +26,14 @@ public:
     // for line breaks) becomes the field's text first; an empty one keeps the text it
     // has. Swaps in the language's own font where the field's font lacks its letters,
     // lowers the size one point at a time until the text fits, and in Japanese moves
-    // the field down a tenth of its height, once per field for the whole run.
+    // the field down a tenth of its height, once per field.
     static void fitTxt(platform::Clip& field, std::string_view text = {});
 
     // True when the laid-out text of the field lies inside its box less the margin; a
     // word-wrapped field's lines may reach its full width.
     static bool fits(const platform::TextField& field);
 
-    // Forgets which fields have been placed (a fresh run, in tests).
-    static void reset();
-
     TxtHandler() = delete;
-
-private:
-    // Fields that the Chinese and Japanese placement rule has seen.
-    static std::vector<platform::ClipRef> shiftingFields;
-    static bool placedBefore(const platform::Clip& field);
 };
 
 } // namespace services

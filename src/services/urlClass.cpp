@@ -1,7 +1,6 @@
 #include "urlClass.h"
 
 #include "InstallFile.h"
-#include "core/BaseClass.h"
 #include "platform/Runtime.h"
 #include "platform/System.h"
 #include "platform/Trace.h"
@@ -24,18 +23,7 @@ constexpr std::array<std::string_view, urlClass::kSocials> kSocialNames = {
     "website", "facebook", "x",       "instagram", "tiktok",     "discord", "weibo",
     "vk",      "x_japan",  "x_korea", "korea",     "newsletter", "bluesky"};
 
-struct Tables {
-    platform::System* system = nullptr;
-    std::array<std::string, urlClass::kStores> pages, lists;
-    std::array<std::string, urlClass::kSocials> socials;
-    std::string walkthrough, walkthroughChinese;
-    std::map<std::string, std::string, std::less<>> fixed;
-};
-
-Tables& tables() {
-    static Tables t;
-    return t;
-}
+using Tables = urlClass::Tables;
 
 const std::string& none() {
     static const std::string empty;
@@ -98,43 +86,38 @@ template <std::size_t N> const std::string& rowOf(const std::array<std::string, 
     return rows[static_cast<std::size_t>(row)];
 }
 
-void clearTables(Tables& t) {
-    platform::System* system = t.system;
-    t = Tables{};
-    t.system = system;
-}
-
 } // namespace
 
 void urlClass::bind(platform::System* system) {
-    tables().system = system;
+    system_ = system;
 }
 
 void urlClass::load(const platform::Runtime& runtime) {
-    clearTables(tables());
+    tables_ = Tables{};
     std::optional<nlohmann::json> file = readInstallObject(runtime, kLinksFile, "links");
     if (!file) {
         platform::trace("links: every link is empty");
         return;
     }
-    readFile(*file, tables());
+    readFile(*file, tables_);
 }
 
 void urlClass::loadText(const std::string& text, const std::string& origin) {
-    clearTables(tables());
+    tables_ = Tables{};
     nlohmann::json file = nlohmann::json::parse(text, nullptr, false, true);
     if (file.is_discarded() || !file.is_object()) {
         platform::trace("links: " + origin + " is not a JSON object; every link is empty");
         return;
     }
-    readFile(file, tables());
+    readFile(file, tables_);
 }
 
 void urlClass::reset() {
-    tables() = Tables{};
+    tables_ = Tables{};
+    system_ = nullptr;
 }
 
-void urlClass::openUrl(const std::string& address) {
+void urlClass::openUrl(const std::string& address) const {
     if (address.empty()) {
         platform::trace("links: no address to open");
         return;
@@ -143,7 +126,7 @@ void urlClass::openUrl(const std::string& address) {
         platform::trace("links: not an https address, not opened: " + address);
         return;
     }
-    platform::System* system = tables().system;
+    platform::System* system = system_;
     if (!system) {
         platform::trace("links: no browser to open " + address);
         return;
@@ -151,10 +134,8 @@ void urlClass::openUrl(const std::string& address) {
     if (!system->openUrl(address)) platform::trace("links: the browser did not open " + address);
 }
 
-int urlClass::storeNumber(const core::BaseClass& main) {
-    const int platformNumber = main.getSetting("platform");
-    const int store =
-        platformNumber == 1 || platformNumber == 2 ? platformNumber : main.getSetting("store");
+int urlClass::storeNumber(int platformSetting, int storeSetting) {
+    const int store = platformSetting == 1 || platformSetting == 2 ? platformSetting : storeSetting;
     if (store < 0 || store >= kStores) {
         platform::trace("links: store " + std::to_string(store) + " is unknown, using Steam");
         return 0;
@@ -162,33 +143,33 @@ int urlClass::storeNumber(const core::BaseClass& main) {
     return store;
 }
 
-const std::string& urlClass::pageArray(int store) {
-    return rowOf(tables().pages, store);
+const std::string& urlClass::pageArray(int store) const {
+    return rowOf(tables_.pages, store);
 }
 
-const std::string& urlClass::urlArray(int store) {
-    return rowOf(tables().lists, store);
+const std::string& urlClass::urlArray(int store) const {
+    return rowOf(tables_.lists, store);
 }
 
-const std::string& urlClass::socialArray(int n) {
-    return rowOf(tables().socials, n);
+const std::string& urlClass::socialArray(int n) const {
+    return rowOf(tables_.socials, n);
 }
 
-const std::string& urlClass::walkthrough(bool simplifiedChinese) {
-    return simplifiedChinese ? tables().walkthroughChinese : tables().walkthrough;
+const std::string& urlClass::walkthrough(bool simplifiedChinese) const {
+    return simplifiedChinese ? tables_.walkthroughChinese : tables_.walkthrough;
 }
 
-const std::string& urlClass::fixedPage(const std::string& name) {
-    auto it = tables().fixed.find(name);
-    return it == tables().fixed.end() ? none() : it->second;
+const std::string& urlClass::fixedPage(const std::string& name) const {
+    auto it = tables_.fixed.find(name);
+    return it == tables_.fixed.end() ? none() : it->second;
 }
 
-const std::string& urlClass::reviewPage(const core::BaseClass& main) {
-    return pageArray(storeNumber(main));
+const std::string& urlClass::reviewPage(int platformSetting, int storeSetting) const {
+    return pageArray(storeNumber(platformSetting, storeSetting));
 }
 
-const std::string& urlClass::moreGamesPage(const core::BaseClass& main) {
-    return urlArray(storeNumber(main));
+const std::string& urlClass::moreGamesPage(int platformSetting, int storeSetting) const {
+    return urlArray(storeNumber(platformSetting, storeSetting));
 }
 
 } // namespace services

@@ -69,10 +69,10 @@ void SocialsMC::toggleSocials() {
         const Regional& place = row[i];
         auto button = std::make_unique<ButtonMC>(
             main_, std::vector<std::string>{place.icon},
-            [](const Params& p) {
+            [this](const Params& p) {
                 if (p.empty()) return;
                 if (const int* link = std::get_if<int>(&p[0]))
-                    services::urlClass::openUrl(services::urlClass::socialArray(*link));
+                    main_.links().openUrl(main_.links().socialArray(*link));
             },
             Params{place.link}, ButtonMC::kBareIcon);
         button->clip->x = kSpacing * i - 150;

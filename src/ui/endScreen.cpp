@@ -50,7 +50,8 @@ endScreen::endScreen(core::BaseClass& main) : main_(main) {
     review_ = std::make_unique<ButtonMC>(
         main_, std::vector<std::string>{phone ? "Leave a review" : "Tell us what you think"},
         [this](const Params&) {
-            services::urlClass::openUrl(services::urlClass::reviewPage(main_));
+            main_.links().openUrl(
+                main_.links().reviewPage(main_.getSetting("platform"), main_.getSetting("store")));
         },
         Params{}, ButtonMC::kDark);
     review_->clip->y = kReviewY;

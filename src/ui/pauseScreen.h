@@ -94,6 +94,8 @@ public:
     VersionTextMC* version() const { return version_.get(); }
 
 private:
+    // Opens a web address through the game's links.
+    void openLink(const std::string& address) const;
     void makeTabs();
     void makeSettings(platform::Clip& page);
     void makeAchievements(platform::Clip& page);

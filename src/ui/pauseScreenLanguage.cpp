@@ -118,8 +118,8 @@ int pauseScreen::walkthroughOffset(const core::BaseClass& main) {
 
 std::string pauseScreen::walkthroughLink(const core::BaseClass& main, int language) {
     // Simplified Chinese gets the same film on another video site, from its start.
-    if (language == services::kChineseSimplified) return services::urlClass::walkthrough(true);
-    std::string link = services::urlClass::walkthrough(false);
+    if (language == services::kChineseSimplified) return main.links().walkthrough(true);
+    std::string link = main.links().walkthrough(false);
     const int offset = walkthroughOffset(main);
     if (offset != 0) link += "?t=" + std::to_string(offset);
     return link;

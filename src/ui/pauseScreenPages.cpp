@@ -21,10 +21,6 @@ constexpr double kRow = 60;        // h: the height of a settings row
 constexpr double kTextWidth = 560; // the pages' texts
 constexpr int kDiscordLink = 5;    // the row of the social link table
 
-void openLink(const std::string& address) {
-    services::urlClass::openUrl(address);
-}
-
 std::string platformName(int platformNumber) {
     switch (platformNumber) {
     case 1:
@@ -64,6 +60,10 @@ TextMC& pauseScreen::addText(Clip& page, const std::string& key, double y) {
     page.addChild(t->clip);
     texts_.push_back(std::move(t));
     return *texts_.back();
+}
+
+void pauseScreen::openLink(const std::string& address) const {
+    main_.links().openUrl(address);
 }
 
 void pauseScreen::makeSettings(Clip& page) {
@@ -106,33 +106,38 @@ void pauseScreen::makeAchievements(Clip& page) {
     if (missing == 0) {
         addText(page, "AchievementText2", -150);
         addButton(page, "prize", {"AchievementButton1"}, 0, -90,
-                  [](ButtonMC&) { openLink(services::urlClass::fixedPage("cards_form")); });
+                  [this](ButtonMC&) { openLink(main_.links().fixedPage("cards_form")); });
     } else {
         addText(page, "AchievementText", -140);
     }
     if (missing < AchievementsMC::kCards) {
         addButton(page, "shop", {"AchievementButton3"}, 0, 170,
-                  [](ButtonMC&) { openLink(services::urlClass::fixedPage("shop")); });
+                  [this](ButtonMC&) { openLink(main_.links().fixedPage("shop")); });
     }
 }
 
 void pauseScreen::makeHelp(Clip& page) {
     addText(page, "HelpMenu", -110);
-    walkthrough_ = &addButton(page, "walkthrough", {"Walkthrough"}, 0, 10, [](ButtonMC& b) {
+    walkthrough_ = &addButton(page, "walkthrough", {"Walkthrough"}, 0, 10, [this](ButtonMC& b) {
         if (b.parameters.empty()) return;
         if (const auto* link = std::get_if<std::string>(&b.parameters[0])) openLink(*link);
     });
     chooseWalkthrough();
     addButton(page, "discord", {"Discord"}, 0, 70,
-              [](ButtonMC&) { openLink(services::urlClass::socialArray(kDiscordLink)); });
+              [this](ButtonMC&) { openLink(main_.links().socialArray(kDiscordLink)); });
 }
 
 void pauseScreen::makeInfo(Clip& page) {
     const bool phone = main_.getSetting("platform") != 0;
     addButton(page, "review", {phone ? "Leave a review" : "Tell us what you think"}, 0, -80,
-              [this](ButtonMC&) { openLink(services::urlClass::reviewPage(main_)); });
-    addButton(page, "more", {"More Tolvane"}, 0, -20,
-              [this](ButtonMC&) { openLink(services::urlClass::moreGamesPage(main_)); });
+              [this](ButtonMC&) {
+                  openLink(main_.links().reviewPage(main_.getSetting("platform"),
+                                                    main_.getSetting("store")));
+              });
+    addButton(page, "more", {"More Tolvane"}, 0, -20, [this](ButtonMC&) {
+        openLink(
+            main_.links().moreGamesPage(main_.getSetting("platform"), main_.getSetting("store")));
+    });
 
     socials_ = std::make_unique<SocialsMC>(main_);
     socials_->clip()->y = 50;

@@ -12,6 +12,7 @@ inline constexpr const char* kLastLevel = "last_level";   // the show's last act
 inline constexpr const char* kBimlowWin = "bimlow_win";   // the show crashed into the office
 inline constexpr const char* kEndBimlow = "end_bimlow";   // the show's second half is over
 inline constexpr const char* kUsbIn = "usb_in";           // the game was published: act 14 on
+inline constexpr const char* kInWater = "bimlow_in_water"; // Mr Bimlow sits in the water tank
 
 // --- the office day (status) ---
 inline constexpr const char* kRook = "rook";                  // the smoke is in the office
@@ -29,6 +30,30 @@ inline constexpr const char* kBalloonsInRoom = "ballonnen_in_kamer"; // out of t
 inline constexpr const char* kMailUnlocked = "mail_unlocked"; // the smartphone's mailbox is open
 inline constexpr const char* kDorrinCalled = "dorrin_gebeld"; // Dorrin waits in the storage room
 inline constexpr const char* kUlvardCalled = "ulvard_called"; // the hidden number was called
+inline constexpr const char* kProgrammed = "programmeren_klaar"; // the game compiles
+inline constexpr const char* kIlvanaCake = "ilvana_cake";        // Ilvana has had her slice
+inline constexpr const char* kPeopleArrive = "people_arrive";    // the guests are coming in
+inline constexpr const char* kCandle = "kaars";                  // + the number: a candle's state
+inline constexpr const char* kPlantDown = "plant_gevallen";      // the plant has fallen over
+inline constexpr const char* kGrillLid = "grill";            // the grill's lid: shut, open, smoking
+inline constexpr const char* kSecretStick = "secret_stick";  // the hidden stick is in the laptop
+inline constexpr const char* kWigOff = "pruik_af";           // the visitor's wig is off
+inline constexpr const char* kGlassesOff = "bril_af";        // the visitor's glasses are off
+inline constexpr const char* kTapeUsed = "dorrin_tape_used"; // Dorrin's tape has been played
+inline constexpr const char* kGiftRecordOpen = "plaat_cadea_open"; // the wrapped record is open
+inline constexpr const char* kRecordPlayer = "platenspeler"; // the record on: 0 none, 2 to 5
+inline constexpr const char* kValmeyreRip = "valmeyre_rip"; // the Valmeyre exhibit is torn
+
+// --- the staff (status): what each of the four has had ---
+inline constexpr const char* kBrannikDrink = "brannik_drink";
+inline constexpr const char* kSelwykDrink = "selwyk_drink";
+inline constexpr const char* kIlvanaDrink = "ilvana_drink";
+inline constexpr const char* kBrannikLunch = "brannik_lunch";
+inline constexpr const char* kSelwykLunch = "selwyk_lunch";
+inline constexpr const char* kIlvanaLunch = "ilvana_lunch";
+inline constexpr const char* kPervinLunch = "pervin_lunch";
+// Not stored: in the staff desks' phase tables, both garlands hang (kVlaggen1 and kVlaggen2).
+inline constexpr const char* kGarlands = "garlands";
 
 // --- the whole game (progress) ---
 inline constexpr const char* kEndScene = "endscene";          // the party's finale has begun

@@ -19,7 +19,8 @@ core::BaseClass& GameFixture::start(int platformNumber, core::BuildFlags flags) 
     platform_ = platformNumber;
     flags_ = flags;
     runtime.options.platform = platformNumber;
-    app = std::make_unique<core::GameApp>(runtime, core::GameApp::Setup{&sounds, nullptr, flags});
+    app = std::make_unique<core::GameApp>(runtime,
+                                          core::GameApp::Setup{&sounds, nullptr, flags, &links});
     return base();
 }
 

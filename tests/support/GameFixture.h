@@ -2,6 +2,7 @@
 
 #include "core/GameApp.h"
 #include "core/GameServices.h"
+#include "services/urlClass.h"
 #include "support/HeadlessRuntime.h"
 
 #include <memory>
@@ -50,6 +51,7 @@ public:
     std::string savePath() const { return "/save/Tolvane/Velmora/saveGame.sav"; }
 
     RecordingSounds sounds;
+    services::urlClass links; // the game's links: empty until a test binds and loads them
     std::unique_ptr<core::GameApp> app;
 
 private:

@@ -28,17 +28,16 @@ core::BaseClass& ServicesTest::start(int platformNumber, core::BuildFlags flags,
     services::Sounds::bind(game().runtime);
     EXPECT_TRUE(services::Sounds::loadLibrary(BIMLOW_ASSET_DIR));
     services::Language::bind(game().runtime);
-    services::urlClass::bind(&game().system);
+    game().links.bind(&game().system);
     if (links.empty())
-        services::urlClass::loadText(shippedFile("links.json"), "links.json");
+        game().links.loadText(shippedFile("links.json"), "links.json");
     else
-        services::urlClass::loadText(std::string(links), "the test's links");
+        game().links.loadText(std::string(links), "the test's links");
     return game().start(platformNumber, flags);
 }
 
 void ServicesTest::stop() {
     if (!fixture) return;
-    services::urlClass::reset();
     services::Sounds::unbind();
     services::Language::unbind();
     services::Language::languageNum = 0;

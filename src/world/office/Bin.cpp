@@ -5,10 +5,11 @@
 #include "Bin.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <array>
 #include <string>
@@ -29,11 +30,9 @@ constexpr int kStorageKey = 30;
 constexpr std::array kRubbish = {8, 9, 11, 34};
 constexpr int kCard = 2; // the achievement of the card under the spill
 
-constexpr const char* kPlantDown = "plant_gevallen";
 constexpr const char* kSweptKey = "kaas_weg";
 constexpr const char* kKeyDropped = "sleutel_gevallen";
 constexpr const char* kKeyTaken = "sleutel_weg";
-constexpr const char* kAllRubbish = "all_vuilnis";
 
 constexpr double kPedalDown = -12;
 constexpr double kDropHeight = 100;
@@ -58,8 +57,8 @@ std::string cardKey() {
 
 void Bin::makeVuilnis(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& screen = engine();
-    const bool fallen = screen.getStatus(kPlantDown) != 0;
+    const UnitEngine& screen = engine();
+    const bool fallen = screen.getStatus(keys::kPlantDown) != 0;
     if (const platform::ClipPtr spill = object->childPtr("kaas"))
         spill->visible = fallen && screen.getStatus(kSweptKey) == 0;
     if (const platform::ClipPtr card = object->childPtr("card"))
@@ -93,7 +92,7 @@ bool Bin::takeCard(const WorldItem& object, bool release) {
 }
 
 bool Bin::sweepOrTakeKey(const WorldItem& object, int selectedNum, bool release) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::ClipPtr spill = object->childPtr("kaas");
     if (selectedNum == kBrush && visible(spill) && world.clickedOn(spill.get())) {
         spill->visible = false;
@@ -113,7 +112,7 @@ bool Bin::sweepOrTakeKey(const WorldItem& object, int selectedNum, bool release)
 // Rubbish dropped into the open bin.
 bool Bin::dropRubbish(const WorldItem& object, int selectedNum) {
     if (!isRubbish(selectedNum)) return false;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     if (const platform::ClipPtr inside = object->childPtr("ding")) {
         inside->gotoAndStop(selectedNum);
         world.tweenFrom(inside, 0.7, {{Prop::Y, inside->y - kDropHeight}}, timing(0, Ease::BackIn));
@@ -125,8 +124,8 @@ bool Bin::dropRubbish(const WorldItem& object, int selectedNum) {
     bool all = true;
     for (const int r : kRubbish)
         all = all && screen.getStatus(rubbishKey(r)) != 0;
-    if (all && screen.getStatus(kAllRubbish) == 0) {
-        screen.makeStatus(kAllRubbish);
+    if (all && screen.getStatus(keys::kAllVuilnis) == 0) {
+        screen.makeStatus(keys::kAllVuilnis);
         screen.makeStatus(kKeyDropped);
         world.later(0.8, [this, object] { dropTheKey(object); });
     }
@@ -144,7 +143,7 @@ void Bin::dropTheKey(const WorldItem& object) {
 }
 
 void Bin::openOrShut(const WorldItem& object, bool release) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::ClipPtr pedal = object->childPtr("hendel");
     if (!release && object->currentFrame() == kShut && pedal && world.clickedOn(pedal.get())) {
         world.tween(pedal, 0.3, {{Prop::Y, kPedalDown}});

@@ -5,7 +5,7 @@
 #include "BrannikDesk.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -37,13 +37,6 @@ constexpr int kStickGiven = 8;
 constexpr int kAwayInTheSmoke = 10;
 constexpr int kAfterTheEnd = 11;
 
-constexpr const char* kDrinkKey = "brannik_drink";
-constexpr const char* kLunchKey = "brannik_lunch";
-constexpr const char* kSelwykDrink = "selwyk_drink";
-constexpr const char* kIlvanaDrink = "ilvana_drink";
-constexpr const char* kProgrammed = "programmeren_klaar";
-constexpr const char* kCrow = "rook_crow";
-
 constexpr double kLineDelay = 0.5;
 
 // The drink: arm, hand and head lean back, he gulps, and all three come back.
@@ -63,21 +56,22 @@ void BrannikDesk::sayLater(const platform::ClipPtr& head, const char* line) {
 
 void BrannikDesk::makeBrannik(const WorldItem& object) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const bool inView = world.currentPos == kView;
     const int frame = object->currentFrame();
 
-    if (set(kDrinkKey) && set(kSelwykDrink) && set(kIlvanaDrink) && frame < kLooksAtTheBug) {
+    if (set(keys::kBrannikDrink) && set(keys::kSelwykDrink) && set(keys::kIlvanaDrink) &&
+        frame < kLooksAtTheBug) {
         screen.setFrame(object, kLooksAtTheBug);
         if (inView) sayLater(object->childPtr("hoofd"), "Brannik_programming_look");
     } else if (frame == kWithSoda) {
         screen.setFrame(object, kAfterSoda);
     }
-    if (set(kProgrammed) && object->currentFrame() < kHoldsTheStick) {
+    if (set(keys::kProgrammed) && object->currentFrame() < kHoldsTheStick) {
         screen.setFrame(object, kHoldsTheStick);
         if (inView) sayLater(object->childPtr("hoofd"), "Brannik_programming_thanks");
     }
-    if (set(kCrow) && object->currentFrame() < kAwayInTheSmoke)
+    if (set(keys::kRookCrow) && object->currentFrame() < kAwayInTheSmoke)
         screen.setFrame(object, kAwayInTheSmoke);
     else if (screen.getProgress(keys::kGameEnded) != 0 && object->currentFrame() < kAfterTheEnd)
         screen.setFrame(object, kAfterTheEnd);
@@ -85,7 +79,7 @@ void BrannikDesk::makeBrannik(const WorldItem& object) {
 
 void BrannikDesk::clickBrannik(const WorldItem& object, int selectedNum, bool release) {
     if (!release || !object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const int frame = object->currentFrame();
     const platform::ClipPtr head = object->childPtr("hoofd");
     const bool headAtRest = head && head->currentFrame() == 1;
@@ -126,20 +120,21 @@ void BrannikDesk::clickBrannik(const WorldItem& object, int selectedNum, bool re
         screen.moveRoom(kPapersView);
         return;
     }
-    if (!set(kLunchKey) && !talking() && world.feedToastie(head, speaker_, selectedNum)) return;
-    if (set(keys::kEndBimlow) && !set(kLunchKey) && !talking()) {
+    if (!set(keys::kBrannikLunch) && !talking() && world.feedToastie(head, speaker_, selectedNum))
+        return;
+    if (set(keys::kEndBimlow) && !set(keys::kBrannikLunch) && !talking()) {
         say(object, "Brannik_lunch");
         return;
     }
-    if (!set(kDrinkKey)) {
+    if (!set(keys::kBrannikDrink)) {
         if (talking()) return;
         if (step_ == 0) say(object, "Brannik_bug");
         if (step_ == 1) say(object, "Brannik_drink");
         ++step_;
         return;
     }
-    if ((!set(kSelwykDrink) || !set(kIlvanaDrink)) && !talking() && headAtRest && !drinken_ &&
-        step_ == 0) {
+    if ((!set(keys::kSelwykDrink) || !set(keys::kIlvanaDrink)) && !talking() && headAtRest &&
+        !drinken_ && step_ == 0) {
         step_ = 1;
         say(object, "Brannik_everyone");
     }
@@ -148,11 +143,11 @@ void BrannikDesk::clickBrannik(const WorldItem& object, int selectedNum, bool re
 // The soda can handed over: he opens it.
 bool BrannikDesk::drinkSoda(const WorldItem& object, int selectedNum) {
     if (selectedNum != kSoda) return false;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     screen.useItem();
     screen.setFrame(object, kWithSoda);
     Sounds::playSound("Open_Soda_Can", 0.8);
-    screen.makeStatus(kDrinkKey);
+    screen.makeStatus(keys::kBrannikDrink);
     return true;
 }
 
@@ -184,7 +179,7 @@ void BrannikDesk::chug(const WorldItem& object) {
 
 // The programming is done: he hands over the stick that publishes the game.
 void BrannikDesk::handOverStick(const WorldItem& object) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     screen.setFrame(object, kStickGiven, kWall);
     object->gotoAndStop(kHandingOver);
     screen.setInventory(kUsbStick);

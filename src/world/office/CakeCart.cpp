@@ -5,7 +5,7 @@
 #include "CakeCart.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
@@ -47,18 +47,18 @@ void turnWheels(wereld1& world, const Clip& cart, double degrees, double seconds
                         platform::after(0, Ease::Linear));
 }
 
-void setUpForTesting(managerScreen& e) {
-    for (const char* key : {keys::kTaartInRoom, kDropped, keys::kTaartOrdered, "people_arrive"})
+void setUpForTesting(UnitEngine& e) {
+    for (const char* key : {keys::kTaartInRoom, kDropped, keys::kTaartOrdered, keys::kPeopleArrive})
         e.makeStatus(key);
     for (int n = 0; n < kCandles; ++n)
-        e.makeStatus("kaars" + std::to_string(n), 3);
+        e.makeStatus(keys::kCandle + std::to_string(n), 3);
 }
 
 } // namespace
 
 void setUpCake(wereld1& world, const WorldItem& object) {
-    if (!object || !world.thisWorld) return;
-    managerScreen& e = *world.thisWorld;
+    if (!object || !world.attached()) return;
+    UnitEngine& e = *world.unitEngine();
     if (e.getSetting("testingMode") != 0) setUpForTesting(e);
     Clip* cake = object->child("taart");
     Clip* cart = object->child("wagen");
@@ -96,7 +96,7 @@ void setUpCake(wereld1& world, const WorldItem& object) {
     for (int n = 0; n < kCandles; ++n) {
         const std::string name = std::to_string(n);
         Clip* candle = cake->child("k" + name);
-        if (candle && e.getStatus("kaars" + name) != 0) candle->gotoAndStop(kCandleLit);
+        if (candle && e.getStatus(keys::kCandle + name) != 0) candle->gotoAndStop(kCandleLit);
     }
 }
 
@@ -106,7 +106,7 @@ void CakeCart::makeCake(const WorldItem& object) {
 
 void CakeCart::clickSmallCake(const WorldItem& object, int, bool release) {
     if (!release || !object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     if (e.getProgress(keys::kGameEnded) != 0 || moving_) return;
     if (e.getStatus(kDropped) == 0 && object->child("wagen")) {
         const int x = e.getStatus(kCartX);

@@ -5,7 +5,7 @@
 #include "CoffeeMachine.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -33,7 +33,7 @@ constexpr double kPour = 0.7;
 
 void CoffeeMachine::makeKoffie(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& screen = engine();
+    const UnitEngine& screen = engine();
     if (const platform::ClipPtr cup = object->childPtr("cup"))
         cup->visible = screen.getStatus(kCupKey) != 0;
     if (const platform::ClipPtr capsule = object->childPtr("capsule"))
@@ -44,7 +44,7 @@ void CoffeeMachine::makeKoffie(const WorldItem& object) {
 
 void CoffeeMachine::clickKoffie(const WorldItem& object, int selectedNum, bool release) {
     if (!release || !object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::ClipPtr cup = object->childPtr("cup");
     const auto on = [this, &object](const char* part) {
         const platform::ClipPtr p = object->childPtr(part);

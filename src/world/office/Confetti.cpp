@@ -2,7 +2,7 @@
 
 #include "OfficeParts.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 
 #include <algorithm>
@@ -20,8 +20,8 @@ constexpr double kShortest = 0.05; // a fall of no time still takes a frame or s
 } // namespace
 
 ClipPtr addConfetti(wereld1& world, platform::Clip& parent, double x, double y) {
-    if (!world.thisWorld) return nullptr;
-    ClipPtr piece = world.thisWorld->main.runtime.library.create("confettiMC", "stukje");
+    if (!world.attached()) return nullptr;
+    ClipPtr piece = world.unitEngine()->library().create("confettiMC", "stukje");
     if (!piece) return nullptr;
     piece->gotoAndStop(randomBetween(1, piece->totalFrames()));
     ClipPtr holder = platform::Clip::make("confetti");

@@ -6,7 +6,7 @@
 
 #include "OfficeParts.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
@@ -83,7 +83,7 @@ void Decorations::clickVlaggetjes(const WorldItem& object, int selectedNum, bool
 }
 
 void Decorations::hang(const WorldItem& object, int frame) {
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.useItem();
     e.setFrame(object, frame);
     e.setOtherFrame(kGarlandObject, frame, pairedWall(world.currentPos));
@@ -95,7 +95,7 @@ void Decorations::hang(const WorldItem& object, int frame) {
 
 void Decorations::makeBallonnen(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& e = engine();
+    const UnitEngine& e = engine();
     if (e.getStatus(keys::kBalloonsInRoom) == 0 && e.getProgress(keys::kGameEnded) == 0) {
         putAway(*object);
         return;
@@ -114,7 +114,8 @@ void Decorations::placeBalloon(const WorldItem& object, int n) {
     rest_[static_cast<std::size_t>(n)] = {balloon->x, balloon->y, balloon->rotation};
     balloon->gotoAndStop(randomBetween(1, kColours));
     if (randomBetween(1, kSpecialChance) == 1 && !specialChosen_ &&
-        engine().getProgress("achievement_unlocked" + std::to_string(kBalloonAchievement)) == 0) {
+        engine().getProgress(keys::kAchievementUnlocked + std::to_string(kBalloonAchievement)) ==
+            0) {
         balloon->gotoAndStop(kSpecial);
         specialChosen_ = true;
     }
@@ -161,7 +162,7 @@ void Decorations::tapBalloon(const WorldItem& object, int n) {
         Sounds::playSound(anyOf("Balloon_Squeak", 13), 0.7);
         break;
     }
-    engine().main.runtime.tweens.killTweensOf(balloon.get());
+    engine().tweens().killTweensOf(balloon.get());
     if (shadow) world.tween(shadow, kShadowFade, {{Prop::Alpha, 0}});
     const double up = randomIn(1, 2);
     const double landX = rest_[static_cast<std::size_t>(n)].x + randomIn(-25, 25);

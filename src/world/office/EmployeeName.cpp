@@ -1,13 +1,13 @@
 #include "EmployeeName.h"
 
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 
 namespace office {
 
 namespace {
 
 // The text of a one-text list, or of the byte list that earlier builds stored.
-std::string storedText(const engine::managerScreen& engine, std::string_view key) {
+std::string storedText(const engine::UnitEngine& engine, std::string_view key) {
     const std::string name(key);
     const core::StoreTexts texts = engine.getStatusTexts(name);
     if (!texts.empty()) return texts.front();
@@ -20,25 +20,25 @@ std::string storedText(const engine::managerScreen& engine, std::string_view key
     return text;
 }
 
-void storeText(engine::managerScreen& engine, std::string_view key, std::string_view text) {
+void storeText(engine::UnitEngine& engine, std::string_view key, std::string_view text) {
     engine.makeStatusTexts(std::string(key), {std::string(text)});
 }
 
 } // namespace
 
-std::string employeeName(const engine::managerScreen& engine) {
+std::string employeeName(const engine::UnitEngine& engine) {
     return storedText(engine, kEmployeeNameKey);
 }
 
-void storeEmployeeName(engine::managerScreen& engine, std::string_view name) {
+void storeEmployeeName(engine::UnitEngine& engine, std::string_view name) {
     storeText(engine, kEmployeeNameKey, name);
 }
 
-std::string employeePassword(const engine::managerScreen& engine) {
+std::string employeePassword(const engine::UnitEngine& engine) {
     return storedText(engine, kEmployeePasswordKey);
 }
 
-void storeEmployeePassword(engine::managerScreen& engine, std::string_view password) {
+void storeEmployeePassword(engine::UnitEngine& engine, std::string_view password) {
     storeText(engine, kEmployeePasswordKey, password);
 }
 

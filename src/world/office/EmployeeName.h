@@ -4,7 +4,7 @@
 #include <string_view>
 
 namespace engine {
-class managerScreen;
+class UnitEngine;
 }
 
 namespace office {
@@ -17,10 +17,10 @@ inline constexpr std::string_view kEmployeeNameKey = "employee_name";
 inline constexpr std::string_view kEmployeePasswordKey = "employee_password";
 
 // The stored name; empty when none was typed (or the entry is neither form).
-std::string employeeName(const engine::managerScreen& engine);
-void storeEmployeeName(engine::managerScreen& engine, std::string_view name);
-std::string employeePassword(const engine::managerScreen& engine);
-void storeEmployeePassword(engine::managerScreen& engine, std::string_view password);
+std::string employeeName(const engine::UnitEngine& engine);
+void storeEmployeeName(engine::UnitEngine& engine, std::string_view name);
+std::string employeePassword(const engine::UnitEngine& engine);
+void storeEmployeePassword(engine::UnitEngine& engine, std::string_view password);
 
 // The name as text-field markup: the characters that markup gives a meaning to
 // ("<", ">", "&") come out as entities, so a typed "<b>" is shown as typed.

@@ -5,7 +5,7 @@
 #include "Entrance.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -23,7 +23,6 @@ using platform::Ease;
 using platform::Prop;
 using services::Sounds;
 
-constexpr const char* kPeopleArrive = "people_arrive";
 constexpr int kEntranceView = 59;
 
 // Frames of the entrance view.
@@ -70,13 +69,14 @@ ClipPtr headOf(const Clip* guestClip) {
 
 void Entrance::makeIngang(const WorldItem& object) {
     if (!object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makeTutorial("arrows");
     if (e.getStatus(keys::kAllVuilnis) != 0 && e.getStatus(keys::kVlaggen1) != 0 &&
-        e.getStatus(keys::kVlaggen2) != 0 && e.getStatus(kPeopleArrive) == 0)
-        e.makeStatus(kPeopleArrive);
+        e.getStatus(keys::kVlaggen2) != 0 && e.getStatus(keys::kPeopleArrive) == 0)
+        e.makeStatus(keys::kPeopleArrive);
     if (Clip* people = object->child("people")) {
-        people->visible = e.getStatus(kPeopleArrive) != 0 && e.getStatus(keys::kAllPeople) == 0;
+        people->visible =
+            e.getStatus(keys::kPeopleArrive) != 0 && e.getStatus(keys::kAllPeople) == 0;
         if (people->visible) Sounds::playSound("Knock_Door2", 0.9);
     }
     if (Clip* cake = object->child("taart")) {
@@ -94,13 +94,13 @@ void Entrance::clickIngang(const WorldItem&, int, bool release) {
 
 void Entrance::makeDelivery(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& e = engine();
+    const UnitEngine& e = engine();
     if (Clip* cart = object->child("taartwagen"))
         cart->visible =
             e.getStatus(keys::kTaartOrdered) != 0 && e.getStatus(keys::kTaartInRoom) == 0;
     Clip* people = object->child("people");
     if (!people) return;
-    people->visible = e.getStatus(kPeopleArrive) != 0 && e.getStatus(keys::kAllPeople) == 0;
+    people->visible = e.getStatus(keys::kPeopleArrive) != 0 && e.getStatus(keys::kAllPeople) == 0;
     if (!people->visible) return;
     for (int i = 0; i < kGuests; ++i) {
         const ClipPtr g = guest(*people, i);
@@ -115,7 +115,7 @@ void Entrance::clickDelivery(const WorldItem& object, int, bool release) {
     if (!object) return;
     turnHandle(object, release);
     if (!release) return;
-    const managerScreen& e = engine();
+    const UnitEngine& e = engine();
     const int frame = object->currentFrame();
     if (frame == kDoorClosed) {
         if (world.clickedOn(object->child("klink"))) openDoor(object);
@@ -218,7 +218,7 @@ void Entrance::walkGuest(Clip& people, const ClipPtr& g, int index) {
 void Entrance::reachDoorway(int index) {
     for (const DoorLine& line : kDoorLines)
         if (line.guest == index) sayLine(world, line.key, -100, -200, "none", line.volume);
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makeStatus(keys::kAllPeople);
     e.makeProgress(keys::kEndScene);
 }

@@ -3,8 +3,8 @@
 // What every exhibit of the office's museum shares: its plaque, numbered by exhibit.
 #include "HiddenCards.h"
 #include "core/BaseClass.h"
+#include "engine/UnitEngine.h"
 #include "engine/WorldItem.h"
-#include "engine/managerScreen.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 

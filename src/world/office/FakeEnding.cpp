@@ -4,10 +4,11 @@
 #include "FakeEnding.h"
 
 #include "EmployeeName.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/TxtHandler.h"
+#include "world/SharedKeys.h"
 
 namespace engine::office {
 
@@ -20,14 +21,14 @@ constexpr int kLaptopView = 7;
 } // namespace
 
 void FakeEnding::makeEindscherm(const WorldItem& object) {
-    if (!object || !world.thisWorld) return;
+    if (!object || !world.attached()) return;
     if (platform::Clip* title = object->child("titel"))
         services::TxtHandler::fitTxt(*title, Language::checkWord("THE END"));
     if (platform::Clip* txt = object->child("txt")) {
         std::string text;
-        if (world.thisWorld->getProgress("name_approved") != 0)
+        if (world.unitEngine()->getProgress(keys::kNameApproved) != 0)
             text = Language::checkWord("fake_ending1") + " " +
-                   ::office::escapedForMarkup(::office::employeeName(*world.thisWorld)) + " " +
+                   ::office::escapedForMarkup(::office::employeeName(*world.unitEngine())) + " " +
                    Language::checkWord("fake_ending2");
         else
             text = Language::checkWord("fake_ending3");
@@ -40,9 +41,9 @@ void FakeEnding::makeEindscherm(const WorldItem& object) {
 }
 
 void FakeEnding::clickEindscherm(const WorldItem& object, int, bool release) {
-    if (!release || !object || !world.thisWorld) return;
+    if (!release || !object || !world.attached()) return;
     platform::Clip* knop = object->child("knop");
-    if (knop && world.clickedOn(knop)) world.thisWorld->moveRoom(kLaptopView);
+    if (knop && world.clickedOn(knop)) world.unitEngine()->moveRoom(kLaptopView);
 }
 
 } // namespace engine::office

@@ -2,7 +2,7 @@
 // the knife stuck in the floorboards, and the wrapped gift that leads to its own view.
 #include "FloorFinds.h"
 
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"

@@ -3,13 +3,13 @@
 // envelope and the things to take, each a child "ding" + its item number.
 #include "GiftBox.h"
 
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/Sounds.h"
 #include "services/TxtHandler.h"
-#include "services/urlClass.h"
+#include "world/SharedKeys.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,7 +33,6 @@ constexpr int kEnvelopeView = 111;
 
 // The record in the box, and its value on the record player when it is on.
 constexpr int kRecord = 28;
-constexpr const char* kRecordPlayerKey = "platenspeler";
 constexpr int kRecordOnThePlayer = 5;
 
 // The wallpaper's frames: the shared folder, or the page for Simplified Chinese.
@@ -91,9 +90,8 @@ void GiftBox::clickDoos(const WorldItem& object, int, bool release) {
 void GiftBox::bringTheRecordBack() {
     const std::string key = takenKey(kRecord);
     if (engine().getStatus(key) == 0) return;
-    const auto& held = engine().inventNumArray;
-    const bool inHand = std::find(held.begin(), held.end(), kRecord) != held.end();
-    const bool onThePlayer = engine().getStatus(kRecordPlayerKey) == kRecordOnThePlayer;
+    const bool inHand = engine().holds(kRecord);
+    const bool onThePlayer = engine().getStatus(keys::kRecordPlayer) == kRecordOnThePlayer;
     if (!inHand && !onThePlayer) engine().makeStatus(key, 0);
 }
 
@@ -121,8 +119,7 @@ void GiftBox::showTheWallpaper(const platform::Clip& box) {
 
 void GiftBox::openTheWallpapers(const platform::Clip& wallpaper) {
     const bool chinese = wallpaper.currentFrame() == kWallpaperChinese;
-    services::urlClass::openUrl(
-        services::urlClass::fixedPage(chinese ? kChinesePage : kFolderPage));
+    engine().openPage(chinese ? kChinesePage : kFolderPage);
 }
 
 void GiftBox::takeThingsUnderThePointer(const platform::Clip& box) {

@@ -1,7 +1,7 @@
 #include "Globe.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -29,7 +29,7 @@ void Globe::makeGlobe(const WorldItem& object) {
 
 void Globe::clickGlobe(const WorldItem& object, int, bool release) {
     if (!release || !object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const auto on = [this, &object](const char* part) {
         const platform::ClipPtr p = object->childPtr(part);
         return visible(p) && world.clickedOn(p.get());

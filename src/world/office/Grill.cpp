@@ -6,10 +6,11 @@
 
 #include "HiddenCards.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <string>
 
@@ -33,7 +34,6 @@ constexpr int kCard = 2;
 constexpr int kEmpty = 0, kBottom = 1, kClosed = 2, kGrilled = 3;
 
 constexpr const char* kBreadKey = "brood_geplaatst";
-constexpr const char* kLidKey = "grill";
 
 std::string placeName(int place) {
     return "tosti" + std::to_string(place);
@@ -58,7 +58,7 @@ const char* fillingSound(int filling) {
 
 void Grill::makeGrill(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& screen = engine();
+    const UnitEngine& screen = engine();
     slices_.clear();
     const bool bread = screen.getStatus(kBreadKey) != 0;
     for (int n = 0; n < kSlices; ++n) {
@@ -73,7 +73,7 @@ void Grill::makeGrill(const WorldItem& object) {
 }
 
 void Grill::setUpPlaces(const platform::Clip& grill) const {
-    const managerScreen& screen = engine();
+    const UnitEngine& screen = engine();
     for (int place = 1; place <= kPlaces; ++place) {
         const platform::ClipPtr toastie = grill.childPtr(placeName(place));
         if (!toastie) continue;
@@ -93,7 +93,7 @@ void Grill::showSign(const platform::Clip& grill) const {
 }
 
 platform::ClipPtr Grill::draggedSlice() const {
-    platform::Clip* dragged = engine().drag.dragPart();
+    platform::Clip* dragged = engine().drag().dragPart();
     for (const Slice& slice : slices_)
         if (const platform::ClipPtr s = slice.clip.lock(); s && s.get() == dragged) return s;
     return nullptr;
@@ -110,12 +110,12 @@ void Grill::useSlice(const platform::ClipPtr& slice) {
     for (const Slice& s : slices_)
         if (s.clip.lock() == slice) engine().makeStatus(sliceKey(s.number));
     slice->visible = false;
-    engine().drag.endDrag();
+    engine().drag().endDrag();
 }
 
 void Grill::clickGrill(const WorldItem& object, int selectedNum, bool release) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     if (release) world.unit<HiddenCards>().clickAchievementCard(object);
     if (!release) {
         if (object->currentFrame() != kOpen) return;
@@ -144,7 +144,7 @@ void Grill::clickGrill(const WorldItem& object, int selectedNum, bool release) {
 
 // The bag opens and the slices slide onto the board one after the other.
 void Grill::layOutBread() {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     screen.useItem();
     screen.makeStatus(kBreadKey);
     Sounds::playSound("BagOfBread_Open", 0.8);
@@ -160,7 +160,7 @@ void Grill::layOutBread() {
 // open lid shuts it, grilling what is closed on it.
 bool Grill::openOrShut(const WorldItem& object) {
     if (draggedSlice()) return false;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const auto on = [this, &object](const char* part) {
         const platform::ClipPtr p = object->childPtr(part);
         return p && world.clickedOn(p.get());
@@ -168,7 +168,7 @@ bool Grill::openOrShut(const WorldItem& object) {
     if (object->currentFrame() == kShut) {
         if (!on("hendel") && !on("deksel")) return false;
         screen.setFrame(object, kOpen);
-        screen.makeStatus(kLidKey, kOpen);
+        screen.makeStatus(keys::kGrillLid, kOpen);
         Sounds::playSound("Grill_Open", 0.5);
         Sounds::stopRadio();
         setUpPlaces(*object);
@@ -183,7 +183,7 @@ bool Grill::openOrShut(const WorldItem& object) {
         if (screen.getStatus(key) == kClosed) screen.makeStatus(key, kGrilled);
         grilling = grilling || screen.getStatus(key) >= kGrilled;
     }
-    screen.makeStatus(kLidKey, kShut);
+    screen.makeStatus(keys::kGrillLid, kShut);
     if (grilling) Sounds::playRadio("PaniniGrill_On", 1);
     setUpPlaces(*object);
     showSign(*object);
@@ -192,7 +192,7 @@ bool Grill::openOrShut(const WorldItem& object) {
 
 // A slice onto an empty place, a filling onto a bottom slice, a slice on top of it.
 bool Grill::buildToastie(const WorldItem& object, int selectedNum) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::ClipPtr slice = draggedSlice();
     for (int place = 1; place <= kPlaces; ++place) {
         const platform::ClipPtr toastie = object->childPtr(placeName(place));
@@ -243,7 +243,7 @@ bool Grill::buildToastie(const WorldItem& object, int selectedNum) {
 // A grilled toastie is taken, with nothing dragged.
 bool Grill::takeToastie(const WorldItem& object) {
     if (draggedSlice()) return false;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     for (int place = 1; place <= kPlaces; ++place) {
         const platform::ClipPtr toastie = object->childPtr(placeName(place));
         if (!toastie || screen.getStatus(placeKey(place)) != kGrilled ||

@@ -2,7 +2,7 @@
 // rises away when tapped and wins its achievement.
 #include "HiddenCards.h"
 
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Trace.h"
 #include "services/Language.h"
@@ -25,7 +25,7 @@ std::string unlockedKey(int number) {
     return keys::kAchievementUnlocked + std::to_string(number);
 }
 
-void unlockAchievement(managerScreen& engine, int number) {
+void unlockAchievement(UnitEngine& engine, int number) {
     engine.makeProgress(unlockedKey(number));
     engine.openAchievement(std::to_string(number));
 }
@@ -48,11 +48,11 @@ HiddenCards::Card& HiddenCards::cardOf(const platform::ClipPtr& card) {
 }
 
 void HiddenCards::makeAchievementCard(const WorldItem& object, int number) {
-    if (!object || !world.thisWorld) return;
+    if (!object || !world.attached()) return;
     const platform::ClipPtr card = object->childPtr("card");
     if (!card) return;
     platform::Clip* binnen = card->child("binnen");
-    if (world.thisWorld->getProgress(unlockedKey(number)) != 0) {
+    if (world.unitEngine()->getProgress(unlockedKey(number)) != 0) {
         if (binnen) binnen->stop();
         card->visible = false;
         return;
@@ -62,7 +62,7 @@ void HiddenCards::makeAchievementCard(const WorldItem& object, int number) {
 }
 
 void HiddenCards::clickAchievementCard(const WorldItem& object) {
-    if (!object || !world.thisWorld) return;
+    if (!object || !world.attached()) return;
     const platform::ClipPtr card = object->childPtr("card");
     if (!card || !card->visible || !world.clickedOn(card.get())) return;
     Card& state = cardOf(card);
@@ -79,7 +79,7 @@ void HiddenCards::clickAchievementCard(const WorldItem& object) {
     rise.onComplete = [this, lifted = platform::ClipRef(card), number = state.nummer] {
         if (!world.attached()) return;
         if (const platform::ClipPtr c = lifted.lock()) c->visible = false;
-        unlockAchievement(*world.thisWorld, number);
+        unlockAchievement(*world.unitEngine(), number);
     };
     world.tween(card, kRiseSeconds, {{platform::Prop::Y, card->y - kRise}}, std::move(rise));
 }

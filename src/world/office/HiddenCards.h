@@ -37,6 +37,6 @@ void makeBordje(platform::Clip* plaque, int number);
 // The progress key of achievement `number` ("achievement_unlocked" + number).
 std::string unlockedKey(int number);
 // Achievement `number` is won: its progress key is set and the engine shows the star.
-void unlockAchievement(managerScreen& engine, int number);
+void unlockAchievement(UnitEngine& engine, int number);
 
 } // namespace engine::office

@@ -4,13 +4,12 @@
 #include "IlvanaDesk.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/Sounds.h"
 #include "services/TxtHandler.h"
-#include "services/urlClass.h"
 #include "world/SharedKeys.h"
 
 namespace engine::office {
@@ -33,9 +32,6 @@ constexpr int kBrushReady = 3;
 constexpr int kPromotion = 10;
 constexpr int kPromotionOpen = 11;
 
-constexpr const char* kDrinkKey = "ilvana_drink";
-constexpr const char* kLunchKey = "ilvana_lunch";
-constexpr const char* kCakeKey = "ilvana_cake";
 constexpr const char* kBrushKey = "brush_gepakt";
 
 constexpr const char* kNoSpeaker = "none";
@@ -45,16 +41,18 @@ constexpr double kSpring = 0.5;
 
 // What she says as the afternoon goes on.
 constexpr DayLine kDayLines[] = {
-    {"wind", "taart_ordered", "Ilvana_cake"},        {"taart_ordered", kCakeKey, "Ilvana_piece"},
-    {kCakeKey, "all_vuilnis", "Ilvana_cleaning"},    {"all_vuilnis", "garlands", "Ilvana_decorate"},
-    {"garlands", keys::kAllPeople, "Ilvana_arrive"},
+    {keys::kWind, keys::kTaartOrdered, "Ilvana_cake"},
+    {keys::kTaartOrdered, keys::kIlvanaCake, "Ilvana_piece"},
+    {keys::kIlvanaCake, keys::kAllVuilnis, "Ilvana_cleaning"},
+    {keys::kAllVuilnis, keys::kGarlands, "Ilvana_decorate"},
+    {keys::kGarlands, keys::kAllPeople, "Ilvana_arrive"},
 };
 
 } // namespace
 
 void IlvanaDesk::makeIlvana(const WorldItem& object) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     if (object->currentFrame() < kPromotion &&
         (screen.getStatus(keys::kAllPeople) != 0 || screen.getProgress(keys::kGameEnded) != 0))
         screen.setFrame(object, kPromotion);
@@ -62,12 +60,12 @@ void IlvanaDesk::makeIlvana(const WorldItem& object) {
 
 void IlvanaDesk::clickIlvana(const WorldItem& object, int selectedNum, bool release) {
     if (!release || !object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::ClipPtr head = object->childPtr("hoofd");
 
     if (tapScreen(object)) return;
-    if (!set(kLunchKey) && world.feedToastie(head, "Ilvana", selectedNum)) return;
-    if (set(keys::kEndBimlow) && !set(kLunchKey) && !talking()) {
+    if (!set(keys::kIlvanaLunch) && world.feedToastie(head, "Ilvana", selectedNum)) return;
+    if (set(keys::kEndBimlow) && !set(keys::kIlvanaLunch) && !talking()) {
         say(object, "Ilvana_lunch", kNoSpeaker);
         return;
     }
@@ -79,7 +77,7 @@ void IlvanaDesk::clickIlvana(const WorldItem& object, int selectedNum, bool rele
         takeCake(object);
         return;
     }
-    if (set(kCakeKey) && !set(kBrushKey) && object->currentFrame() != kBrushReady) {
+    if (set(keys::kIlvanaCake) && !set(kBrushKey) && object->currentFrame() != kBrushReady) {
         if (head) head->gotoAndStop(1);
         Sounds::stopRadio();
         world.objects->talking = false;
@@ -100,8 +98,8 @@ void IlvanaDesk::clickIlvana(const WorldItem& object, int selectedNum, bool rele
         say(object, "Ilvana_coffee");
         return;
     }
-    if (!praten_ && set(kDrinkKey) && set("brannik_drink") && set("selwyk_drink") &&
-        !set("programmeren_klaar")) {
+    if (!praten_ && set(keys::kIlvanaDrink) && set(keys::kBrannikDrink) &&
+        set(keys::kSelwykDrink) && !set(keys::kProgrammed)) {
         praten_ = true;
         say(object, "Ilvana_Brannik", kNoSpeaker);
         return;
@@ -127,7 +125,7 @@ bool IlvanaDesk::tapScreen(const WorldItem& object) {
     }
     const platform::ClipPtr knop = screenPart->childPtr("knop");
     if (knop && world.clickedOn(knop.get())) {
-        services::urlClass::openUrl(services::urlClass::fixedPage(kWishlistPage));
+        engine().openPage(kWishlistPage);
         return true;
     }
     object->gotoAndStop(kPromotion);
@@ -138,8 +136,8 @@ bool IlvanaDesk::tapScreen(const WorldItem& object) {
 }
 
 void IlvanaDesk::takeCoffee(const WorldItem& object) {
-    managerScreen& screen = engine();
-    screen.makeStatus(kDrinkKey);
+    UnitEngine& screen = engine();
+    screen.makeStatus(keys::kIlvanaDrink);
     screen.setFrame(object, kWithCoffee, kWall);
     screen.useItem();
     if (const platform::ClipPtr cup = object->childPtr("cup")) world.objects->fallDown(cup);
@@ -149,11 +147,11 @@ void IlvanaDesk::takeCoffee(const WorldItem& object) {
 
 // The piece of cake: she chews until the next tap on her desk.
 void IlvanaDesk::takeCake(const WorldItem& object) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     screen.useItem();
     if (const platform::ClipPtr head = object->childPtr("hoofd")) head->gotoAndStop(2);
     Sounds::playRadio("Ilvana_Munching", 1);
-    screen.makeStatus(kCakeKey);
+    screen.makeStatus(keys::kIlvanaCake);
     world.objects->talking = true;
 }
 

@@ -3,7 +3,7 @@
 #include "Kettle.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -36,7 +36,7 @@ constexpr double kBack = 0.3;
 
 void Kettle::makeWaterkoker(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& screen = engine();
+    const UnitEngine& screen = engine();
     if (const platform::ClipPtr kettle = object->childPtr("binnen")) {
         startX_ = kettle->x;
         if (const platform::ClipPtr water = kettle->childPtr("water")) water->alpha = 0;
@@ -49,7 +49,7 @@ void Kettle::makeWaterkoker(const WorldItem& object) {
 
 void Kettle::clickWaterkoker(const WorldItem& object, int selectedNum, bool release) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::ClipPtr kettle = object->childPtr("binnen");
     const platform::ClipPtr mug = object->childPtr("mok");
     if (!release) {

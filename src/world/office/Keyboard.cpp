@@ -6,7 +6,7 @@
 
 #include "OfficeParts.h"
 #include "Publishing.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/TextMarkup.h"
 #include "services/Sounds.h"

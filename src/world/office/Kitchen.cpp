@@ -8,7 +8,7 @@
 #include "CoffeeMachine.h"
 #include "Kettle.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
@@ -33,7 +33,6 @@ constexpr int kClosed = 1;
 constexpr int kOpen = 2;
 constexpr int kGrillSmoking = 3;
 
-constexpr const char* kPlantDown = "plant_gevallen";
 constexpr const char* kHandleKey = "klarstein_open";
 constexpr const char* kTopDoorKey = "klarstein1";
 constexpr const char* kBigDoorKey = "klarstein2";
@@ -73,10 +72,10 @@ void doorShuts() {
 
 void Kitchen::makeKeuken(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& screen = engine();
+    const UnitEngine& screen = engine();
     const platform::Clip& kitchen = *object;
     if (const platform::ClipPtr plant = kitchen.childPtr("plant");
-        plant && screen.getStatus(kPlantDown) != 0) {
+        plant && screen.getStatus(keys::kPlantDown) != 0) {
         plant->visible = false;
         plant->x = kFarAway;
     }
@@ -98,8 +97,8 @@ void Kitchen::makeKeuken(const WorldItem& object) {
 void Kitchen::smokeTheGrill(const platform::Clip& kitchen) {
     const platform::ClipPtr grill = kitchen.childPtr("grill");
     if (!grill) return;
-    const managerScreen& screen = engine();
-    const int lid = screen.getStatus("grill");
+    const UnitEngine& screen = engine();
+    const int lid = screen.getStatus(keys::kGrillLid);
     grill->gotoAndStop(lid > 0 ? lid : 1);
     int fed = 0;
     for (const char* key : kLunchKeys)
@@ -125,7 +124,7 @@ void Kitchen::rise(const platform::ClipPtr& puff) {
 
 // What was taken from an open cupboard stays gone.
 void Kitchen::dressCupboard(const platform::Clip& cupboard) const {
-    const managerScreen& screen = engine();
+    const UnitEngine& screen = engine();
     eachNumbered(cupboard, "ding", [&screen](int item, const platform::ClipPtr& thing) {
         thing->visible = screen.getStatus(cupboardThingKey(item)) == 0;
         return false;
@@ -133,7 +132,7 @@ void Kitchen::dressCupboard(const platform::Clip& cupboard) const {
 }
 
 void Kitchen::dressFridge(const platform::Clip& fridge) const {
-    const managerScreen& screen = engine();
+    const UnitEngine& screen = engine();
     eachNumbered(fridge, "ding", [&screen](int item, const platform::ClipPtr& thing) {
         thing->visible = screen.getStatus(fridgeThingKey(item)) == 0;
         return false;
@@ -152,7 +151,7 @@ void Kitchen::dressFridge(const platform::Clip& fridge) const {
 
 void Kitchen::clickKeuken(const WorldItem& object, int selectedNum, bool release) {
     if (!release || !object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::Clip& kitchen = *object;
     const auto on = [this, &kitchen](const char* part) {
         const platform::ClipPtr p = kitchen.childPtr(part);
@@ -179,7 +178,7 @@ void Kitchen::clickKeuken(const WorldItem& object, int selectedNum, bool release
 
 // A shut cupboard opens; in an open one its door shuts it, and a thing in it is taken.
 bool Kitchen::tapCupboards(const platform::Clip& kitchen) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     bool acted = false;
     eachNumbered(kitchen, "kast", [&](int n, const platform::ClipPtr& cupboard) {
         if (!world.clickedOn(cupboard.get())) return false;
@@ -228,7 +227,7 @@ bool Kitchen::takeFromFridge(const platform::Clip& fridge) {
 
 // Pervin's handle fits the big door.
 bool Kitchen::fitHandle(const platform::Clip& fridge, int selectedNum) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     if (screen.getStatus(kHandleKey) != 0 || selectedNum != kFridgeHandle) return false;
     if (!world.clickedOn(&fridge)) return false;
     screen.makeStatus(kHandleKey);
@@ -239,7 +238,7 @@ bool Kitchen::fitHandle(const platform::Clip& fridge, int selectedNum) {
 }
 
 bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const bool handle = screen.getStatus(kHandleKey) != 0;
     if (const platform::ClipPtr top = fridge.childPtr("deur1"); top && world.clickedOn(top.get())) {
         const bool open = top->currentFrame() == kClosed;

@@ -6,7 +6,7 @@
 
 #include "HiddenCards.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
@@ -53,13 +53,13 @@ void LampAndBlinds::clickTlLamp(const WorldItem& object, int, bool release) {
     if (!object) return;
     platform::ClipPtr lamp = object.clip;
     if (!release) {
-        world.tween(lamp, 0.3, {{Prop::Rotation, engine().main.runtime.random.range(2, 4)}});
+        world.tween(lamp, 0.3, {{Prop::Rotation, engine().random().range(2, 4)}});
         if (platform::ClipPtr vlak = lamp->childPtr("vlak")) engine().makeDragThing(vlak);
         return;
     }
     if (lamp->rotation == 0) return;
     world.tween(lamp, 0.7, {{Prop::Rotation, 0}}, platform::after(0, Ease::ElasticOut));
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     const int swings = engine.getStatus(kSwingsKey) + 1;
     engine.makeStatus(kSwingsKey, swings);
     if (swings >= kSwingsForCard && engine.getStatus(kLampCardKey) == 0 &&
@@ -87,7 +87,7 @@ void LampAndBlinds::dropCard(int objectNumber) {
 
 void LampAndBlinds::makeRaam(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     if (world.currentPos > 10) object->gotoAndStop(2);
     if (platform::Clip* buiten = object->child("buiten")) {
         buiten->gotoAndStop(object.num - 90);
@@ -105,7 +105,7 @@ void LampAndBlinds::makeRaam(const WorldItem& object) {
 
 void LampAndBlinds::clickRaam(const WorldItem& object, int, bool release) {
     if (!release || !object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     const int stand = (engine.getStatus(standKey(object.num)) + 1) % 3;
     engine.makeStatus(standKey(object.num), stand);
     static constexpr std::array<const char*, 3> kSounds = {"Blinds_Go_Up", "Blinds_Go_Down",
@@ -145,7 +145,7 @@ void LampAndBlinds::placeSlats(const WorldItem& object, int stand, double second
 void LampAndBlinds::makeCardObject(const WorldItem& object, int achievement,
                                    const char* earnedKey) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     if (engine.getProgress(unlockedKey(achievement)) != 0 || engine.getStatus(earnedKey) == 0)
         object->visible = false;
 }

@@ -5,10 +5,9 @@
 
 #include "LaptopParts.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
-#include "services/urlClass.h"
 #include "world/SharedKeys.h"
 
 namespace engine::office {
@@ -28,7 +27,6 @@ constexpr int kUsbStick = 10;
 constexpr int kSecondStick = 46;
 constexpr int kStickInFrame = 2; // the laptop's own recorded frame with the stick in
 
-constexpr const char* kSecretStickKey = "secret_stick";
 constexpr const char* kBlinkedKey = "pijl_knipper";
 
 // The mouse slides on its pad.
@@ -51,7 +49,7 @@ Laptop::~Laptop() {
 
 void Laptop::makeLaptop(const WorldItem& object) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     if (screen.getProgress(keys::kGameEnded) != 0) {
         screen.setOtherFrame(kPodium, kClosedCurtain, kStage); // where the act selection waits
         if (screen.getSetting("testingMode") != 0) screen.makePrevious(kStage, kLaptopView, true);
@@ -59,8 +57,8 @@ void Laptop::makeLaptop(const WorldItem& object) {
     if (const platform::ClipPtr scherm = object->childPtr("scherm"))
         scherm->gotoAndStop(laptopScreenFrame(screen, object->currentFrame() == kStickInFrame));
     if (const platform::ClipPtr stick = object->childPtr("secret_stick"))
-        stick->visible = screen.getStatus(kSecretStickKey) != 0;
-    if (screen.pijlD.clip) screen.pijlD.clip->alpha = 1;
+        stick->visible = screen.getStatus(keys::kSecretStick) != 0;
+    if (const platform::ClipPtr arrow = screen.backArrow()) arrow->alpha = 1;
     if (screen.getStatus(kBlinkedKey) == 0) {
         screen.makeStatus(kBlinkedKey);
         world.later(kBlinkDelay, [this] { blinkTheBackArrow(); });
@@ -68,9 +66,9 @@ void Laptop::makeLaptop(const WorldItem& object) {
 }
 
 void Laptop::blinkTheBackArrow() {
-    managerScreen& screen = engine();
-    if (screen.currentPos < 5 || screen.currentPos > 10) return;
-    const platform::ClipPtr arrow = screen.clip() ? screen.clip()->childPtr("pijlD") : nullptr;
+    UnitEngine& screen = engine();
+    if (screen.position() < 5 || screen.position() > 10) return;
+    const platform::ClipPtr arrow = screen.backArrow();
     if (!arrow) return;
     platform::TweenOptions blink;
     blink.repeat = kBlinkRepeats;
@@ -82,7 +80,7 @@ void Laptop::blinkTheBackArrow() {
 
 void Laptop::clickLaptop(const WorldItem& object, int selectedNum, bool release) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::ClipPtr briefje = object->childPtr("briefje");
     if (release && visible(briefje) && world.clickedOn(briefje.get()))
         screen.moveRoom(kPasswordView);
@@ -98,7 +96,7 @@ void Laptop::clickLaptop(const WorldItem& object, int selectedNum, bool release)
     }
     if (release && selectedNum == kSecondStick) {
         if (const platform::ClipPtr stick = object->childPtr("secret_stick")) stick->visible = true;
-        screen.makeStatus(kSecretStickKey);
+        screen.makeStatus(keys::kSecretStick);
         screen.useItem();
         makeLaptop(object);
         Sounds::playSound("USBStick_Plug", 0.9);
@@ -107,7 +105,7 @@ void Laptop::clickLaptop(const WorldItem& object, int selectedNum, bool release)
     const platform::ClipPtr stick = object->childPtr("secret_stick");
     if (release && visible(stick) && world.clickedOn(stick.get())) {
         stick->visible = false;
-        screen.makeStatus(kSecretStickKey, 0);
+        screen.makeStatus(keys::kSecretStick, 0);
         screen.setInventory(kSecondStick);
         makeLaptop(object);
         return;
@@ -132,10 +130,10 @@ void Laptop::tapScreen(const WorldItem& object) {
         engine().moveRoom(kStage);
         break;
     case kScreenSecondStick:
-        services::urlClass::openUrl(services::urlClass::fixedPage(kTeaserPage));
+        engine().openPage(kTeaserPage);
         break;
     case kScreenSecondStickChinese:
-        services::urlClass::openUrl(services::urlClass::fixedPage(kTeaserPageChinese));
+        engine().openPage(kTeaserPageChinese);
         break;
     default:
         break; // before the stick and after the show the screen only shows the day

@@ -2,7 +2,7 @@
 
 #include "LaptopParts.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "world/SharedKeys.h"
 
@@ -18,7 +18,7 @@ constexpr int kNelvaryView = 88;
 
 void LaptopDesk::makeTafel(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& screen = engine();
+    const UnitEngine& screen = engine();
     if (const platform::ClipPtr nelvary = object->childPtr("nelvary"))
         nelvary->visible = screen.getProgress(keys::kGameEnded) != 0;
     if (const platform::ClipPtr small = partOf(*object, "laptop.scherm"))
@@ -27,7 +27,7 @@ void LaptopDesk::makeTafel(const WorldItem& object) {
 
 void LaptopDesk::clickTafel(const WorldItem& object, int, bool release) {
     if (!release || !object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const auto on = [this, &object](const char* part) {
         const platform::ClipPtr p = object->childPtr(part);
         return visible(p) && world.clickedOn(p.get());

@@ -1,7 +1,7 @@
 #include "LaptopParts.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/Sounds.h"
@@ -38,8 +38,8 @@ void stepBar(wereld1& world, const platform::ClipRef& inner, std::function<void(
 
 } // namespace
 
-int laptopScreenFrame(const managerScreen& engine, bool stickIn) {
-    if (engine.getStatus("secret_stick") != 0)
+int laptopScreenFrame(const UnitEngine& engine, bool stickIn) {
+    if (engine.getStatus(keys::kSecretStick) != 0)
         return services::Language::languageNum == kSimplifiedChinese ? kScreenSecondStickChinese
                                                                      : kScreenSecondStick;
     if (engine.getProgress(keys::kGameEnded) != 0) return kScreenAfterEnd;

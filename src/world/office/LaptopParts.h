@@ -7,7 +7,7 @@
 #include <functional>
 
 namespace engine {
-class managerScreen;
+class UnitEngine;
 class wereld1;
 } // namespace engine
 
@@ -24,7 +24,7 @@ inline constexpr int kScreenSecondStickChinese = 6;
 
 // The frame of the laptop's screen now; `stickIn` says whether the stick is in (the
 // desk reads it from the status, the laptop from its own recorded frame).
-int laptopScreenFrame(const managerScreen& engine, bool stickIn);
+int laptopScreenFrame(const UnitEngine& engine, bool stickIn);
 
 // A button (frame 1 up, 2 pressed) pressed and let go, with the mouse's clicks.
 void pressButton(const platform::ClipPtr& button);

@@ -5,7 +5,7 @@
 
 #include "Exhibit.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/Sounds.h"

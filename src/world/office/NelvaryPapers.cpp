@@ -6,11 +6,10 @@
 #include "HiddenCards.h"
 #include "OfficeParts.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
-#include "services/urlClass.h"
 #include "world/SharedKeys.h"
 
 #include <string>
@@ -36,7 +35,7 @@ bool dragAny(wereld1& world, const platform::Clip& object,
     for (const std::string& name : names) {
         platform::ClipPtr part = object.childPtr(name);
         if (!part || !part->visible || !world.clickedOn(part.get())) continue;
-        world.thisWorld->makeDragThing(part, -1000, 1000, -1000, 1000);
+        world.unitEngine()->makeDragThing(part, -1000, 1000, -1000, 1000);
         Sounds::playRadio("slider", 0.1, true);
         return true;
     }
@@ -52,7 +51,7 @@ void NelvaryPapers::clickNelvary(const WorldItem& object, int, bool release) {
         dragAny(world, folder, {"papier1", "papier2"});
         return;
     }
-    const bool dragged = engine().drag.dragging();
+    const bool dragged = engine().drag().dragging();
     if (folder.currentFrame() == kClosed) {
         folder.gotoAndStop(kOpen);
         if (platform::Clip* card = folder.child("card")) {
@@ -76,7 +75,7 @@ void NelvaryPapers::clickNelvary(const WorldItem& object, int, bool release) {
         card->visible = false;
         unlockAchievement(engine(), kFolderCard);
     } else if (!dragged && world.clickedOn(folder.child("knop"))) {
-        services::urlClass::openUrl(services::urlClass::fixedPage("nelvary"));
+        engine().openPage("nelvary");
     }
 }
 

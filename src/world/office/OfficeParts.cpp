@@ -1,7 +1,7 @@
 #include "OfficeParts.h"
 
 #include "EmployeeName.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Language.h"
@@ -79,7 +79,7 @@ void fitTyped(const platform::Clip& clip, std::string_view path, std::string_vie
     services::TxtHandler::fitTxt(*field, ::office::escapedForMarkup(text));
 }
 
-bool allHadLunch(const managerScreen& engine) {
+bool allHadLunch(const UnitEngine& engine) {
     for (std::string_view name : kStaff)
         if (engine.getStatus(std::string(name) + "_lunch") == 0) return false;
     return true;
@@ -87,8 +87,8 @@ bool allHadLunch(const managerScreen& engine) {
 
 void sayLine(wereld1& world, const std::string& key, double x, double y, const std::string& side,
              double volume) {
-    if (!world.thisWorld) return;
-    world.thisWorld->makeWolk(key, 1, x, y, side);
+    if (!world.attached()) return;
+    world.unitEngine()->makeWolk(key, 1, x, y, side);
     services::Sounds::playSound(key, volume);
 }
 

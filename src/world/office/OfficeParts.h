@@ -15,7 +15,7 @@
 #include <string_view>
 
 namespace engine {
-class managerScreen;
+class UnitEngine;
 class wereld1;
 } // namespace engine
 
@@ -52,7 +52,7 @@ void fitLabel(const platform::Clip& clip, std::string_view path, std::string_vie
 void fitTyped(const platform::Clip& clip, std::string_view path, std::string_view text);
 
 // True when all four staff members have eaten their toastie.
-bool allHadLunch(const managerScreen& engine);
+bool allHadLunch(const UnitEngine& engine);
 // A line with no mouth to move: the black balloon with the key, and the voice line of
 // the same name at `volume`.
 void sayLine(wereld1& world, const std::string& key, double x, double y, const std::string& side,

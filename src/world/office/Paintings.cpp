@@ -1,7 +1,7 @@
 #include "Paintings.h"
 
 #include "Safe.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
@@ -36,7 +36,7 @@ void Paintings::clickPainting2(const WorldItem& object, int, bool release) {
     if (!release || !object) return;
     Clip* picture = object->child("binnen");
     if (picture && picture->visible && world.clickedOn(picture->child("vlak"))) ++taps_;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     if (object->currentFrame() == 1) {
         if (taps_ < kTapsToUncover || e.getProgress(keys::kGameEnded) == 0) return;
         e.setFrame(object, kUncovered, kPaintingWall);

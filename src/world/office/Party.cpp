@@ -9,7 +9,7 @@
 #include "Confetti.h"
 #include "OfficeParts.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
@@ -94,7 +94,7 @@ void Party::makeCake(const WorldItem& object) {
 
 void Party::makeCrowd(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& e = engine();
+    const UnitEngine& e = engine();
     if (e.getStatus(keys::kAllPeople) == 0 || e.getProgress(keys::kGameEnded) != 0) {
         putAway(*object);
         return;
@@ -145,7 +145,7 @@ void Party::takeSlice(Clip& cake) {
     world.tween(slice, 0.7, {{Prop::Y, slice->y - kSliceLift}},
                 platform::after(0, Ease::BackOut, [this, cakeRef] {
                     if (const ClipPtr c = cakeRef.lock()) c->gotoAndStop(kSliceTaken);
-                    managerScreen& e = engine();
+                    UnitEngine& e = engine();
                     e.setInventory(kCakeSlice);
                     e.makeStatus(keys::kPieceTaken);
                 }));
@@ -153,7 +153,7 @@ void Party::takeSlice(Clip& cake) {
 
 // Matches light an unlit candle; once the speeches are done a tap blows one out.
 void Party::tapCandles(const Clip& cake, int selectedNum) {
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     const bool blowNow = e.getStatus(kBlowNow) != 0;
     int unlit = 0;
     int notBlown = 0;
@@ -164,7 +164,7 @@ void Party::tapCandles(const Clip& cake, int selectedNum) {
         const bool tapped = world.clickedOn(candle.get());
         if (tapped && selectedNum == kMatches && candle->currentFrame() == kUnlit) {
             candle->gotoAndStop(kLit);
-            e.makeStatus("kaars" + std::to_string(n));
+            e.makeStatus(keys::kCandle + std::to_string(n));
             Sounds::playSound(anyOf("Candle_On", 2), 0.4);
         } else if (candle->currentFrame() == kUnlit) {
             ++unlit;
@@ -202,7 +202,7 @@ void Party::pushSliceOut(Clip& cake) {
 
 // The finale, one moment per tap.
 void Party::nextMoment(const WorldItem& object) {
-    const managerScreen& e = engine();
+    const UnitEngine& e = engine();
     const int frame = object->currentFrame();
     if (frame == 1 && e.getStatus(keys::kAllPeople) != 0) {
         if (praten_ < kSpeechCount && e.getStatus(kBlowNow) == 0) {

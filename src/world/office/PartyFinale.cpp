@@ -6,7 +6,7 @@
 #include "OfficeParts.h"
 #include "Party.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
@@ -51,7 +51,7 @@ platform::TweenOptions eased(Ease ease, std::function<void()> then = {}) {
 // The cake stops wiggling and Mr Bimlow's head rises out of it; the room goes dark.
 void Party::popOut(const WorldItem& object) {
     if (const ClipPtr cake = object->childPtr("taart")) {
-        engine().main.runtime.tweens.killTweensOf(cake.get());
+        engine().tweens().killTweensOf(cake.get());
         world.tween(cake, 0.1, {{Prop::Rotation, 0}});
     }
     object->gotoAndStop(kHeadOut);
@@ -249,7 +249,7 @@ void Party::closeCurtains(const WorldItem& object) {
 
 // The credits roll over the closed curtains; then the closing lines, and the end.
 void Party::rollCredits(const WorldItem& object) {
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makePopup("credits_ingame");
     Sounds::playMusic(11);
     if (const ClipPtr dark = object->childPtr("zwart"))
@@ -265,7 +265,7 @@ void Party::rollCredits(const WorldItem& object) {
 }
 
 void Party::endTheGame() {
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makeProgress("level_pos1", 1);
     e.makeProgress(keys::kGameEnded);
     e.openScreen("end");

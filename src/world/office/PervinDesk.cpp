@@ -4,7 +4,7 @@
 #include "PervinDesk.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "world/SharedKeys.h"
@@ -26,7 +26,6 @@ constexpr int kArrived = 2;
 constexpr int kArmUp = 3;
 constexpr int kSitsBack = 5;
 
-constexpr const char* kLunchKey = "pervin_lunch";
 constexpr const char* kSorryKey = "pervin_says_sorry";
 constexpr const char* kHandleKey = "pervin_gepakt";
 
@@ -34,11 +33,11 @@ constexpr double kArmRise = 50;
 
 // What he says as the afternoon goes on.
 constexpr DayLine kDayLines[] = {
-    {keys::kEndBimlow, kLunchKey, "Pervin_lunch"},
-    {"wind", "taart_ordered", "Pervin_cake"},
-    {"ilvana_cake", "all_vuilnis", "Pervin_cleaning"},
-    {"all_vuilnis", "garlands", "Pervin_decorate"},
-    {"garlands", keys::kAllPeople, "Pervin_arrive"},
+    {keys::kEndBimlow, keys::kPervinLunch, "Pervin_lunch"},
+    {keys::kWind, keys::kTaartOrdered, "Pervin_cake"},
+    {keys::kIlvanaCake, keys::kAllVuilnis, "Pervin_cleaning"},
+    {keys::kAllVuilnis, keys::kGarlands, "Pervin_decorate"},
+    {keys::kGarlands, keys::kAllPeople, "Pervin_arrive"},
 };
 constexpr double kHandleLift = -70;
 
@@ -46,8 +45,8 @@ constexpr double kHandleLift = -70;
 
 void PervinDesk::makeLegeTafel(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& screen = engine();
-    if (set("taart_in_room") || screen.getProgress(keys::kGameEnded) != 0)
+    const UnitEngine& screen = engine();
+    if (set(keys::kTaartInRoom) || screen.getProgress(keys::kGameEnded) != 0)
         object->gotoAndStop(kSitsBack);
     else if (set(keys::kEndBimlow) && !set(keys::kAllPeople))
         object->gotoAndStop(kArrived);
@@ -55,7 +54,7 @@ void PervinDesk::makeLegeTafel(const WorldItem& object) {
 
 void PervinDesk::clickLegeTafel(const WorldItem& object, int selectedNum, bool release) {
     if (!release || !object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const int frame = object->currentFrame();
 
     const platform::ClipPtr cards = object->childPtr("kaartjes");
@@ -83,7 +82,7 @@ void PervinDesk::clickLegeTafel(const WorldItem& object, int selectedNum, bool r
         handOverHandle(object);
         return;
     }
-    if (!set(kLunchKey) && !talking() &&
+    if (!set(keys::kPervinLunch) && !talking() &&
         world.feedToastie(object->childPtr("hoofd"), speaker_, selectedNum))
         return;
     if (!talking()) sayLineOfTheDay(object, kDayLines);

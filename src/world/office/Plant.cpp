@@ -3,9 +3,10 @@
 #include "Plant.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 namespace engine::office {
 
@@ -15,7 +16,6 @@ using platform::Ease;
 using platform::Prop;
 using services::Sounds;
 
-constexpr const char* kFallenKey = "plant_gevallen";
 constexpr int kPullsBeforeItFalls = 3;
 constexpr double kFall = 600;
 
@@ -23,7 +23,7 @@ constexpr double kFall = 600;
 
 void Plant::clickPlant(const WorldItem& object, int, bool release) {
     if (!object) return;
-    const bool fallen = engine().getStatus(kFallenKey) != 0;
+    const bool fallen = engine().getStatus(keys::kPlantDown) != 0;
     if (!release) {
         if (step_ >= kPullsBeforeItFalls && !fallen)
             tipOver(object);
@@ -37,7 +37,7 @@ void Plant::clickPlant(const WorldItem& object, int, bool release) {
 void Plant::tipOver(const WorldItem& object) {
     world.tween(object.clip, 0.3, {{Prop::Rotation, -90}});
     world.tween(object.clip, 0.6, {{Prop::Y, object->y + kFall}}, timing(0.2));
-    engine().makeStatus(kFallenKey);
+    engine().makeStatus(keys::kPlantDown);
     Sounds::playSound(anyOf("Woosh", 10), 0.7);
     Sounds::playSound("Pot_Cracks", 0.7);
 }

@@ -7,7 +7,7 @@
 
 #include "LaptopParts.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/Sounds.h"
@@ -30,7 +30,6 @@ constexpr int kParts = 10; // palette entries d0 to d9, slots p0 to p9, captions
 constexpr int kAfterTheEnd = 10;
 
 constexpr const char* kSlotsKey = "programmeren";
-constexpr const char* kDoneKey = "programmeren_klaar";
 constexpr const char* kWalkthroughKey = "walkthrough_office1b";
 
 // The words, by index (translation keys).
@@ -103,7 +102,7 @@ bool ProgrammingScreen::solved(const std::vector<int>& slots) {
 
 void ProgrammingScreen::makeScherm(const WorldItem& object) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const platform::Clip& clip = *object;
     screen.makeProgress(kWalkthroughKey);
     if (screen.getProgress(keys::kGameEnded) != 0) {
@@ -285,7 +284,7 @@ void ProgrammingScreen::compile(const platform::Clip& screen) {
     const platform::ClipPtr success = partOf(screen, "popup5");
     runProgressBar(world, bar, [this, success] {
         if (success) success->visible = true;
-        engine().makeStatus(kDoneKey);
+        engine().makeStatus(keys::kProgrammed);
     });
 }
 

@@ -7,9 +7,8 @@
 #include "EmployeeName.h"
 #include "LaptopParts.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
-#include "services/FilterWords.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
 
@@ -150,7 +149,7 @@ void Publishing::confirm(const platform::Clip& form) {
         show(form, "popup2");
         engine().makeStatus(kPasswordOpenKey);
         show(form, "popup6", false);
-        services::FilterWords::checkWord(name, engine().main);
+        engine().checkName(name);
     } else if (tapped(form, "popup6.knop2") || tapped(form, "popup6.kruisje")) {
         releaseButton(partOf(form, "popup6.knop2"));
         show(form, "popup6", false);

@@ -5,9 +5,10 @@
 
 #include "HiddenCards.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <array>
 #include <string>
@@ -19,7 +20,6 @@ namespace {
 using platform::Prop;
 using services::Sounds;
 
-constexpr const char* kRecordKey = "platenspeler"; // the record on: 0 none, 2 to 5
 constexpr const char* kPlayingKey = "platenspeler_aan";
 constexpr const char* kExtraKey = "extra_plaat"; // record 24 has been put on once
 constexpr int kCard = 3;
@@ -54,10 +54,10 @@ platform::Clip* disc(const platform::Clip& player) {
 
 void RecordPlayerExhibit::makePlatenspeler(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     turnDisc(object, engine.getStatus(kPlayingKey) != 0);
     if (platform::Clip* label = disc(*object)) {
-        const int record = engine.getStatus(kRecordKey);
+        const int record = engine.getStatus(keys::kRecordPlayer);
         label->gotoAndStop(record > 0 ? record : 1);
     }
     if (platform::Clip* card = object->child("card")) {
@@ -69,9 +69,9 @@ void RecordPlayerExhibit::makePlatenspeler(const WorldItem& object) {
 void RecordPlayerExhibit::clickPlatenspeler(const WorldItem& object, int selectedNum,
                                             bool release) {
     if (!release || !object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     const bool playing = engine.getStatus(kPlayingKey) != 0;
-    const int record = engine.getStatus(kRecordKey);
+    const int record = engine.getStatus(keys::kRecordPlayer);
     if (record == 0 && !playing && valueOf(selectedNum) > 0) {
         putOn(object, selectedNum);
         return;
@@ -99,9 +99,9 @@ void RecordPlayerExhibit::updatePlatenspeler(const WorldItem& object) {
 }
 
 void RecordPlayerExhibit::putOn(const WorldItem& object, int item) {
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     const int value = valueOf(item);
-    engine.makeStatus(kRecordKey, value);
+    engine.makeStatus(keys::kRecordPlayer, value);
     engine.useItem();
     if (platform::Clip* label = disc(*object)) label->gotoAndStop(value);
     Sounds::playSound("Record_Place", 0.7);
@@ -114,18 +114,18 @@ void RecordPlayerExhibit::putOn(const WorldItem& object, int item) {
 }
 
 void RecordPlayerExhibit::takeOff(const WorldItem& object) {
-    managerScreen& engine = this->engine();
-    engine.setInventory(itemOf(engine.getStatus(kRecordKey)));
-    engine.makeStatus(kRecordKey, 0);
+    UnitEngine& engine = this->engine();
+    engine.setInventory(itemOf(engine.getStatus(keys::kRecordPlayer)));
+    engine.makeStatus(keys::kRecordPlayer, 0);
     if (platform::Clip* label = disc(*object)) label->gotoAndStop(1);
     Sounds::playSound("Record_Remove", 0.7);
 }
 
 void RecordPlayerExhibit::start(const WorldItem& object) {
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     engine.makeStatus(kPlayingKey);
     makePlatenspeler(object);
-    if (const int record = engine.getStatus(kRecordKey); record > 0)
+    if (const int record = engine.getStatus(keys::kRecordPlayer); record > 0)
         Sounds::playClip("music" + std::to_string(record), 1);
 }
 
@@ -140,7 +140,7 @@ void RecordPlayerExhibit::turnDisc(const WorldItem& object, bool playing) {
     platform::ClipPtr binnen =
         object->child("schijf") ? object->child("schijf")->childPtr("binnen") : nullptr;
     if (binnen) {
-        engine().main.runtime.tweens.killTweensOf(binnen.get());
+        engine().tweens().killTweensOf(binnen.get());
         if (playing) {
             platform::TweenOptions round;
             round.ease = platform::Ease::Linear;

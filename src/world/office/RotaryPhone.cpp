@@ -8,7 +8,7 @@
 
 #include "OfficeParts.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
@@ -65,7 +65,7 @@ void RotaryPhone::answer(const WorldItem& object, int call) {
         ring->stop();
         if (Clip* inner = ring->child("binnen")) inner->gotoAndStop(2);
     }
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makeStatus(kCall, kNoCall);
     const auto over = [this] { calling_ = false; };
     if (call == kStudio) {
@@ -138,7 +138,7 @@ void RotaryPhone::clickDraaien(const WorldItem& object, int, bool release) {
 void RotaryPhone::grabHole(const WorldItem& object) {
     const ClipPtr dial = object->childPtr("schijf");
     if (!dial || !resting(*dial)) return;
-    engine().main.runtime.tweens.killTweensOf(dial.get());
+    engine().tweens().killTweensOf(dial.get());
     if (checkPending_) {
         dial->rotation = 0;
         callBack();
@@ -150,9 +150,9 @@ void RotaryPhone::grabHole(const WorldItem& object) {
         hole_ = 0;
         return;
     }
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makeDraaiThing(dial, -1, RotaryDial::maximum(hole_));
-    if (DraaiThing* turn = e.drag.draaiThing()) turn->onlyRight = true;
+    if (DraaiThing* turn = e.drag().draaiThing()) turn->onlyRight = true;
     Sounds::playRadio("Telephone_RotaryDrag", 0.2);
     Sounds::playSound(anyOf("Phone_Start", 3), 0.5);
 }
@@ -161,8 +161,8 @@ void RotaryPhone::grabHole(const WorldItem& object) {
 void RotaryPhone::letGo(const WorldItem& object) {
     const ClipPtr dial = object->childPtr("schijf");
     if (!dial) return;
-    managerScreen& e = engine();
-    e.drag.endTurn();
+    UnitEngine& e = engine();
+    e.drag().endTurn();
     const double r = RotaryDial::turned(dial->rotation);
     if (const std::optional<int> digit = RotaryDial::digit(hole_, dial->rotation)) {
         e.makeWolk(std::to_string(*digit), 1, -150, -200, "none");
@@ -181,7 +181,7 @@ void RotaryPhone::letGo(const WorldItem& object) {
 // Once the dial is back at rest: a whole number the telephone knows makes it ring.
 void RotaryPhone::callBack() {
     checkPending_ = false;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     int call = kNoCall;
     if (dial_.complete(RotaryDial::cakeShop) && e.getStatus(keys::kMailUnlocked) != 0)
         call = kCakeShop;

@@ -6,7 +6,7 @@
 #include "Exhibit.h"
 #include "GiftBox.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"

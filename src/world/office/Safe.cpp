@@ -5,7 +5,7 @@
 
 #include "HiddenCards.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 
@@ -33,7 +33,7 @@ constexpr double kHandleStuck = 5;
 
 } // namespace
 
-void setUpSafeFront(const managerScreen& engine, Clip& safe) {
+void setUpSafeFront(const UnitEngine& engine, Clip& safe) {
     const int frame = engine.getStatus(kSafe);
     safe.gotoAndStop(frame > 0 ? frame : kShut);
 }
@@ -101,7 +101,7 @@ void Safe::turnHandle(const WorldItem& object, bool release) {
 }
 
 void Safe::takeStick(const WorldItem& object) {
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makeStatus(kSafe, kEmptied);
     e.setInventory(kSecondStick);
     makeKluis(object);

@@ -7,7 +7,7 @@
 #include <deque>
 
 namespace engine {
-class managerScreen;
+class UnitEngine;
 }
 
 namespace engine::office {
@@ -37,6 +37,6 @@ private:
 
 // A safe's door as the stores have it ("kluis": 1 shut, 2 open, 3 emptied); also the small
 // safe behind the painting.
-void setUpSafeFront(const managerScreen& engine, platform::Clip& safe);
+void setUpSafeFront(const UnitEngine& engine, platform::Clip& safe);
 
 } // namespace engine::office

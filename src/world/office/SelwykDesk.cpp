@@ -5,7 +5,7 @@
 #include "SelwykDesk.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -33,12 +33,9 @@ constexpr int kPosing = 4;
 constexpr int kWearsTheMask = 5;
 constexpr int kMaskJoke = 6;
 
-constexpr const char* kDrinkKey = "selwyk_drink";
-constexpr const char* kLunchKey = "selwyk_lunch";
 constexpr const char* kDoneTalking = "selwyk_klaar_praten";
 constexpr const char* kPhotoKey = "foto_gemaakt";
 constexpr const char* kJokeKey = "deermask_joke";
-constexpr const char* kWind = "wind";
 
 // His four opening lines; the last says he is thirsty.
 constexpr std::array kOpeningLines = {"Selwyk_start_bug", "Selwyk_start_work",
@@ -46,11 +43,11 @@ constexpr std::array kOpeningLines = {"Selwyk_start_bug", "Selwyk_start_work",
 
 // What he says as the afternoon goes on.
 constexpr DayLine kDayLines[] = {
-    {kWind, "taart_ordered", "Selwyk_cake"},
-    {"taart_ordered", "piece_gepakt", "Selwyk_candles"},
-    {"piece_gepakt", "all_vuilnis", "Selwyk_cleaning"},
-    {"all_vuilnis", "garlands", "Selwyk_decorate"},
-    {"garlands", keys::kAllPeople, "Selwyk_arrive"},
+    {keys::kWind, keys::kTaartOrdered, "Selwyk_cake"},
+    {keys::kTaartOrdered, keys::kPieceTaken, "Selwyk_candles"},
+    {keys::kPieceTaken, keys::kAllVuilnis, "Selwyk_cleaning"},
+    {keys::kAllVuilnis, keys::kGarlands, "Selwyk_decorate"},
+    {keys::kGarlands, keys::kAllPeople, "Selwyk_arrive"},
 };
 
 // The mask joke: his arms, hands and the mask come from where they were raised.
@@ -60,7 +57,7 @@ constexpr double kJokeSeconds = 1;
 
 void SelwykDesk::makeSelwyk(const WorldItem& object) {
     if (!object) return;
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     if (set(keys::kAllPeople) || screen.getProgress(keys::kGameEnded) != 0) {
         object->x = kAway; // he is with the guests
     } else if (set(keys::kEndBimlow) && !set(kPhotoKey)) {
@@ -68,13 +65,13 @@ void SelwykDesk::makeSelwyk(const WorldItem& object) {
     } else if (set(keys::kEndBimlow) && set(kPhotoKey) && object->currentFrame() > kWorking) {
         screen.setFrame(object, kWorking);
     }
-    if (set(kWind) && !set(kJokeKey)) object->gotoAndStop(kWearsTheMask);
+    if (set(keys::kWind) && !set(kJokeKey)) object->gotoAndStop(kWearsTheMask);
 }
 
 void SelwykDesk::makeDeermask(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& screen = engine();
-    if (screen.getStatus(kWind) != 0 && screen.getStatus(kJokeKey) == 0)
+    const UnitEngine& screen = engine();
+    if (screen.getStatus(keys::kWind) != 0 && screen.getStatus(kJokeKey) == 0)
         object->x = kAway; // Selwyk wears it
 }
 
@@ -96,17 +93,19 @@ void SelwykDesk::clickSelwyk(const WorldItem& object, int selectedNum, bool rele
         takeTea(object);
         return;
     }
-    if (!set(kLunchKey) && world.feedToastie(object->childPtr("hoofd"), speaker_, selectedNum))
+    if (!set(keys::kSelwykLunch) &&
+        world.feedToastie(object->childPtr("hoofd"), speaker_, selectedNum))
         return;
     if (talking()) return;
-    if (set(keys::kEndBimlow) && !set(kLunchKey) && !praten_) {
+    if (set(keys::kEndBimlow) && !set(keys::kSelwykLunch) && !praten_) {
         praten_ = true;
         say(object, "Selwyk_lunch");
         return;
     }
     if (sayLineOfTheDay(object, kDayLines) || speakOfTheMorning(object)) return;
-    if (set("programmeren_klaar")) return;
-    const bool allDrinks = set(kDrinkKey) && set("brannik_drink") && set("ilvana_drink");
+    if (set(keys::kProgrammed)) return;
+    const bool allDrinks =
+        set(keys::kSelwykDrink) && set(keys::kBrannikDrink) && set(keys::kIlvanaDrink);
     say(object, allDrinks ? "Selwyk_drinks_Brannik" : "Selwyk_drinks_everyone");
 }
 
@@ -129,7 +128,7 @@ void SelwykDesk::maskJoke(const WorldItem& object) {
 
 // After the show: he poses, the camera flashes, and he says how it came out.
 bool SelwykDesk::photo(const WorldItem& object) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     const int frame = object->currentFrame();
     const bool taken = screen.getStatus(kPhotoKey) != 0;
     if (frame == kWantsPhoto && !taken) {
@@ -150,20 +149,20 @@ bool SelwykDesk::photo(const WorldItem& object) {
 }
 
 void SelwykDesk::takeTea(const WorldItem& object) {
-    managerScreen& screen = engine();
+    UnitEngine& screen = engine();
     screen.setFrame(object, kWithTea, kWall);
     if (const platform::ClipPtr cup = object->childPtr("cup")) world.objects->fallDown(cup);
     Sounds::playSound(anyOf("Woosh", 10), 0.5);
     screen.useItem();
     say(object, "Selwyk_drinks_thanks");
-    screen.makeStatus(kDrinkKey);
+    screen.makeStatus(keys::kSelwykDrink);
 }
 
 // Before his tea: his opening lines in turn (again from the first on every visit until
 // he has said them all), then he asks for the tea.
 bool SelwykDesk::speakOfTheMorning(const WorldItem& object) {
-    managerScreen& screen = engine();
-    if (screen.getStatus(kDrinkKey) != 0) return false;
+    UnitEngine& screen = engine();
+    if (screen.getStatus(keys::kSelwykDrink) != 0) return false;
     if (screen.getStatus(kDoneTalking) != 0) {
         say(object, "Selwyk_tea");
         return true;

@@ -9,7 +9,7 @@
 
 #include "HiddenCards.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -32,8 +32,6 @@ constexpr const char* kDoor1 = "stellage_deur1";
 constexpr const char* kDoor2 = "stellage_deur2";
 constexpr const char* kRecordTaken = "plaat_gepakt";
 constexpr const char* kCanTaken = "blikje_gepakt";
-constexpr const char* kGiftOpen = "plaat_cadea_open";
-constexpr const char* kValmeyreTorn = "valmeyre_rip";
 constexpr int kCan = 9;
 constexpr int kRecord = 22;
 constexpr int kShelfCard = 10;
@@ -56,7 +54,7 @@ double doorScale(const Clip& door, const Clip& object) {
 
 void Shelf::makeStellage(const WorldItem& object) {
     if (!object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     Clip& shelf = *object;
     Clip* door1 = shelf.child("deur1");
     Clip* door2 = shelf.child("deur2");
@@ -74,11 +72,11 @@ void Shelf::makeStellage(const WorldItem& object) {
         can->visible = e.getStatus(keys::kEndBimlow) != 0 && e.getStatus(kCanTaken) == 0;
     if (Clip* gift = shelf.child("plaatCadeau")) {
         gift->visible = e.getStatus(keys::kAllPeople) != 0 || e.getProgress(keys::kGameEnded) != 0;
-        if (e.getStatus(kGiftOpen) != 0) gift->gotoAndStop(2);
+        if (e.getStatus(keys::kGiftRecordOpen) != 0) gift->gotoAndStop(2);
     }
     if (Clip* mask = shelf.child("ding70"))
         mask->visible = !(e.getStatus(keys::kRookCrow) != 0 && e.getStatus(keys::kAllPeople) == 0);
-    if (Clip* painting = shelf.child("ding72"); painting && e.getStatus(kValmeyreTorn) != 0)
+    if (Clip* painting = shelf.child("ding72"); painting && e.getStatus(keys::kValmeyreRip) != 0)
         painting->gotoAndStop(2);
     if (Clip* figure = shelf.child("ding103"); figure && e.getStatus(keys::kUlvardCalled) != 0)
         figure->gotoAndStop(2);
@@ -127,7 +125,7 @@ void Shelf::grabDoor(const WorldItem& object) {
     const ClipPtr door1 = shelf.childPtr("deur1");
     const ClipPtr door2 = shelf.childPtr("deur2");
     if (!door1 || !door2) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     if (world.clickedOn(door2.get())) {
         e.makeDragThing(door2, start1_ + widthOf(*door2, shelf), start2_);
     } else if (world.clickedOn(door1.get())) {
@@ -144,7 +142,7 @@ void Shelf::takeRecord(const ClipPtr& record) {
     Sounds::playSound(anyOf("Woosh", 10), 0.3);
     const auto taken = [this, ref = platform::ClipRef(record)] {
         if (const ClipPtr r = ref.lock()) r->gotoAndStop(2);
-        managerScreen& e = engine();
+        UnitEngine& e = engine();
         e.setInventory(kRecord);
         e.makeStatus(kRecordTaken);
     };
@@ -160,7 +158,7 @@ void Shelf::storeDoors(const WorldItem& object) {
     const Clip* door1 = object->child("deur1");
     const Clip* door2 = object->child("deur2");
     if (!door1 || !door2 || world.currentPos != kCupboardView) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makeStatus(kDoor1, std::round(door1->x - start1_));
     e.makeStatus(kDoor2, std::round(door2->x - start2_));
 }

@@ -6,7 +6,7 @@
 
 #include "OfficeParts.h"
 #include "SlidePieces.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Trace.h"
 #include "services/Sounds.h"
@@ -92,7 +92,7 @@ void SlidePuzzle::clickPaintings(const WorldItem& object, int, bool release) {
         dropPiece(object);
         return;
     }
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     const int frame = puzzle.currentFrame();
     // The password paper stays readable once the matches are taken (frame 3), so that the
     // laptop's password cannot be lost by taking the matches first.
@@ -133,14 +133,14 @@ void SlidePuzzle::dropPiece(const WorldItem& object) {
     dragged_ = -1;
     placePieces(puzzle, true);
     Sounds::playSound(anyOf("Woosh", 10), 0.3);
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makeStatusArray(kOrder, std::make_shared<std::vector<int>>(list_));
     if (SlidePieces::solved(list_)) solve(object);
 }
 
 // The picture is whole: the painting swings aside in this view and in the other one.
 void SlidePuzzle::solve(const WorldItem& object) {
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makeStatus(kSolved);
     if (object->currentFrame() != 1) return;
     Sounds::playSound(anyOf("Woosh", 10), 0.7);

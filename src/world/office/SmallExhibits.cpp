@@ -5,7 +5,7 @@
 #include "HiddenCards.h"
 #include "OfficeParts.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/TextField.h"
 #include "services/Language.h"
@@ -27,7 +27,6 @@ constexpr int kTessaryPlaque = 5;
 constexpr int kTinPlaque = 13;
 constexpr int kStatuettePlaque = 10;
 constexpr int kFanArtCard = 1;
-constexpr const char* kValmeyreRipKey = "valmeyre_rip";
 constexpr int kTorn = 2;
 constexpr double kCoverDown = 250; // the Tessary cover's y at rest, lower down
 
@@ -59,7 +58,7 @@ void ValmeyreExhibit::clickValmeyrePaiting(const WorldItem& object, int, bool re
     if (!world.clickedOn(object->child("vlak"))) return;
     engine().setFrame(object, kTorn);
     Sounds::playSound("Paper_Rip", 0.8);
-    engine().makeStatus(kValmeyreRipKey);
+    engine().makeStatus(keys::kValmeyreRip);
 }
 
 // --- the Tessary exhibit ---

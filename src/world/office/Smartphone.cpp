@@ -8,13 +8,12 @@
 #include "OfficeParts.h"
 #include "PhoneNumbers.h"
 #include "PhoneScreens.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/LanguageTable.h"
 #include "services/Sounds.h"
 #include "services/TxtHandler.h"
-#include "services/urlClass.h"
 #include "world/SharedKeys.h"
 
 #include <string>
@@ -48,7 +47,7 @@ constexpr int kNewsletter = 11; // the social row of the studio's newsletter
 constexpr double kDotTyped = 1;
 constexpr double kDotEmpty = 0.3;
 
-bool gameEnded(const managerScreen& e) {
+bool gameEnded(const UnitEngine& e) {
     return e.getProgress(keys::kGameEnded) != 0;
 }
 
@@ -115,8 +114,7 @@ void Smartphone::clickPhone(const WorldItem& object, int, bool release) {
     }
     if (frame == kDialler && world.clickedOn(phoneClip.child("linkKnop"))) {
         const bool chinese = Language::languageNum == services::kChineseSimplified;
-        services::urlClass::openUrl(
-            services::urlClass::fixedPage(chinese ? "short_film_chinese" : "short_film"));
+        engine().openPage(chinese ? "short_film_chinese" : "short_film");
         return;
     }
     if (frame == kCode) {
@@ -182,7 +180,7 @@ bool Smartphone::playRoomGame(const WorldItem& object) {
     }
     const bool onDrawer = world.clickedOn(phoneClip.child("lade"));
     const bool cardWon =
-        engine().getProgress("achievement_unlocked" + std::to_string(kRoomCard)) != 0;
+        engine().getProgress(keys::kAchievementUnlocked + std::to_string(kRoomCard)) != 0;
     if (frame == kDrawerCard && world.clickedOn(phoneClip.child("kaart"))) {
         unlockAchievement(engine(), kRoomCard);
         object->gotoAndStop(kDrawerEmpty);
@@ -247,7 +245,7 @@ bool Smartphone::openEntry(const WorldItem& object) {
     Clip& phoneClip = *object;
     const int frame = phoneClip.currentFrame();
     if (frame != kMailbox && frame != kNotes && frame != kPhotos && frame != kDialler) return false;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     for (int n = 0; n < kEntries; ++n) {
         if (tappedShown(world, phoneClip.child("image" + std::to_string(n)))) {
             e.makeStatus(kShownPhoto, n);
@@ -276,9 +274,9 @@ bool Smartphone::openEntry(const WorldItem& object) {
 
 void Smartphone::openMailLink(const WorldItem& object) {
     if (tappedShown(world, object->child("button")))
-        services::urlClass::openUrl(services::urlClass::socialArray(kNewsletter));
+        engine().openSocial(kNewsletter);
     else if (tappedShown(world, object->child("urlButton")))
-        services::urlClass::openUrl(services::urlClass::fixedPage("mail7_page"));
+        engine().openPage("mail7_page");
 }
 
 // --- filling a frame ---
@@ -286,7 +284,7 @@ void Smartphone::openMailLink(const WorldItem& object) {
 void Smartphone::setPhone(const WorldItem& object) {
     if (!object) return;
     Clip& phoneClip = *object;
-    const managerScreen& e = engine();
+    const UnitEngine& e = engine();
     const int frame = phoneClip.currentFrame();
     if (const char* title = titleOf(frame)) fit(phoneClip, "txt", word(title));
     switch (frame) {
@@ -383,7 +381,7 @@ void Smartphone::answer(const WorldItem& object) {
     Clip* ringClip = object->child("rondje");
     if (Clip* inner = ringClip ? ringClip->child("binnen") : nullptr)
         inner->gotoAndStop(foutGebeld_ ? 3 : 2);
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     if (dorrin_) {
         e.makeWolk("phone_answer_dorrin", 1, 0, -180, "mid");
         e.makeStatus(keys::kDorrinCalled);

@@ -7,7 +7,7 @@
 #include "Smoke.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -68,7 +68,7 @@ void clearUnseenFog(Clip& smoke) {
 
 void Smoke::makeRook(const WorldItem& object) {
     if (!object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     if (e.getStatus(keys::kRook) <= 0 && allHadLunch(e)) e.makeStatus(keys::kRook, kSmokePresent);
     if (e.getStatus(keys::kRook) != kSmokePresent) {
         putAway(*object);
@@ -106,7 +106,7 @@ void Smoke::thicken(Clip& smoke, int fog) {
 }
 
 void Smoke::chooseFrame(Clip& smoke) {
-    const managerScreen& e = engine();
+    const UnitEngine& e = engine();
     const bool allSpoken = e.getStatus(kFogTalk) >= kLinesSpoken;
     const Clip* layer = smoke.child("fog");
     const double fogAlpha = layer ? layer->alpha : 0;
@@ -129,7 +129,7 @@ void Smoke::chooseFrame(Clip& smoke) {
 
 // The smoke speaks its five lines one wall view after another.
 void Smoke::speakNextLine() {
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     const int line = e.getStatus(kFogTalk);
     if (line >= kSmokeLines) return;
     sayLine(world, "grill_smoke" + std::to_string(line + 1), kLineX, kLineY, "none", 0.4);
@@ -141,7 +141,7 @@ void Smoke::speakNextLine() {
 void Smoke::showLight(Clip& smoke) {
     const ClipPtr light = smoke.childPtr("lichtje");
     if (!light) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     if (e.getStatus(kFogTalk) < kLinesSpoken || e.getStatus(keys::kRookCrow) != 0 ||
         e.getStatus(kSilhouetteSpoke) == 0) {
         light->visible = false;
@@ -151,7 +151,7 @@ void Smoke::showLight(Clip& smoke) {
     light->x = randomIn(-kLight, kLight);
     light->y = randomIn(-kLight, kLight);
     world.later(0.1, [this] {
-        managerScreen& later = engine();
+        UnitEngine& later = engine();
         if (later.getStatus(kLightTaps) != 0 || later.getStatus(kLightLineSpoken) != 0) return;
         sayLine(world, "grill_smoke6", kLineX, kLineY, "none", 0.4);
         later.makeStatus(kLightLineSpoken);
@@ -179,7 +179,7 @@ void Smoke::clickRook(const WorldItem& object, int, bool release) {
             sayLine(world, "Brannik_crow1", kLineX, kLineY, "none", 0.9);
             return;
         }
-        managerScreen& e = engine();
+        UnitEngine& e = engine();
         e.makeStatus(keys::kWind);
         e.makeStatus(keys::kFog, 0);
         e.makeProgress("walkthrough_office3");
@@ -197,7 +197,7 @@ void Smoke::clickRook(const WorldItem& object, int, bool release) {
 }
 
 void Smoke::tapLight(const ClipPtr& light) {
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     world.tween(light, 0.3, {{Prop::Alpha, 0}});
     const int taps = e.getStatus(kLightTaps);
     if (taps == 0) {
@@ -219,13 +219,13 @@ void Smoke::tapSilhouette(const ClipPtr& silhouette) {
 
 void Smoke::makeCrowBrannik(const WorldItem& object) {
     if (!object) return;
-    const managerScreen& e = engine();
+    const UnitEngine& e = engine();
     if (e.getStatus(keys::kRookCrow) == 0 || e.getStatus(keys::kAllPeople) != 0) putAway(*object);
 }
 
 void Smoke::clickCrowBrannik(const WorldItem& object, int, bool release) {
     if (!release || !object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     if (e.getStatus(keys::kWind) != 0 && object->currentFrame() == 1 &&
         world.clickedOn(object->child("masker"))) {
         e.setFrame(object, 2);

@@ -1,8 +1,9 @@
 #include "StaffDesk.h"
 
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
+#include "world/SharedKeys.h"
 
 #include <string_view>
 
@@ -17,9 +18,9 @@ bool StaffDesk::talking() const {
 }
 
 bool StaffDesk::set(const char* key) const {
-    const managerScreen& screen = engine();
-    if (std::string_view(key) == "garlands")
-        return screen.getStatus("vlaggen1") != 0 && screen.getStatus("vlaggen2") != 0;
+    const UnitEngine& screen = engine();
+    if (std::string_view(key) == keys::kGarlands)
+        return screen.getStatus(keys::kVlaggen1) != 0 && screen.getStatus(keys::kVlaggen2) != 0;
     return screen.getStatus(key) != 0;
 }
 

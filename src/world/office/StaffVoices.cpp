@@ -1,6 +1,6 @@
 // How the office staff speak: a line with a moving mouth and a balloon, and the toastie
 // lunch that ends, two seconds after it began, in the toastie's own lunch line.
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "platform/Trace.h"
@@ -85,16 +85,16 @@ constexpr double kChewSeconds = 2;
 
 void wereld1::talkNow(const platform::ClipPtr& hoofd, const std::string& txt,
                       const std::string& richting, const std::string& prater) {
-    if (!thisWorld || !hoofd) return;
+    if (!attached() || !hoofd) return;
     const Speaker& who = speaker(prater);
     if (const platform::ClipPtr mond = hoofd->childPtr("mond"))
         objects->talk(mond, txt, false, 1, who.strength);
     const std::string side = who.side.empty() ? richting : std::string(who.side);
-    thisWorld->makeWolk(txt, 1, who.x, who.y, side);
+    unitEngine()->makeWolk(txt, 1, who.x, who.y, side);
 }
 
 void wereld1::stopKauwen(const platform::ClipPtr& hoofd, const std::string& name, int num) {
-    if (!thisWorld) return;
+    if (!attached()) return;
     if (hoofd) hoofd->gotoAndStop(1);
     services::Sounds::stopRadio();
     objects->talking = false;
@@ -108,18 +108,18 @@ void wereld1::stopKauwen(const platform::ClipPtr& hoofd, const std::string& name
         if (const platform::ClipPtr mond = hoofd->childPtr("mond"))
             objects->talk(mond, name + std::string(line->suffix), false, 1, speaker(name).strength);
     }
-    thisWorld->makeWolk(std::string(line->balloon), 1, 0, -180, lunchSide(name));
+    unitEngine()->makeWolk(std::string(line->balloon), 1, 0, -180, lunchSide(name));
 }
 
 bool wereld1::feedToastie(const platform::ClipPtr& hoofd, const std::string& name,
                           int selectedNum) {
-    if (!thisWorld || selectedNum < kFirstToastie || selectedNum > kLastToastie) return false;
+    if (!attached() || selectedNum < kFirstToastie || selectedNum > kLastToastie) return false;
     const std::string key = lunchKey(name);
-    if (thisWorld->getStatus(key) != 0) return false;
+    if (unitEngine()->getStatus(key) != 0) return false;
 
     later(kChewSeconds, [this, hoofd, name, selectedNum] { stopKauwen(hoofd, name, selectedNum); });
-    thisWorld->useItem();
-    thisWorld->makeStatus(key);
+    unitEngine()->useItem();
+    unitEngine()->makeStatus(key);
     services::Sounds::playRadio(name == "Ilvana" ? "Ilvana_Munching" : "Munching_Sounds", 1);
     objects->talking = true;
     if (hoofd) hoofd->gotoAndStop(2);

@@ -5,7 +5,7 @@
 #include "StorageRoom.h"
 
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
@@ -28,7 +28,6 @@ constexpr const char* kRecordTaken = "storage1_gepakt";
 constexpr const char* kBrushTaken = "storage2_gepakt";
 constexpr const char* kBoxFrame = "doos_storage";
 constexpr const char* kBalloonsOut = "doos_balloon";
-constexpr const char* kTapeUsed = "dorrin_tape_used";
 constexpr int kKey = 30;
 constexpr int kRecord = 23;
 constexpr int kBrush = 35;
@@ -64,7 +63,7 @@ void fit(Clip* field, const char* key) {
 
 void StorageRoom::clickKlink(const WorldItem& object, int selectedNum, bool release) {
     if (!object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     const ClipPtr handle = object->childPtr("klink");
     const int frame = object->currentFrame();
     if (release && frame == kLocked) {
@@ -100,7 +99,7 @@ void StorageRoom::turnHandle(const ClipPtr& handle, double to) {
 }
 
 void StorageRoom::openDoor() {
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.setOtherFrame(kDoorObject, kRoomOpen, kStorageWall);
     e.setOtherFrame(1, kRoomOpen, kRoomView);
     e.makeStatus(kOpen);
@@ -112,16 +111,16 @@ void StorageRoom::openDoor() {
 
 void StorageRoom::makeStorage(const WorldItem& object) {
     if (!object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     Clip& room = *object;
     if (e.getSetting("testingMode") != 0 && e.getProgress(keys::kGameEnded) != 0 &&
         room.currentFrame() == 1)
         room.gotoAndStop(kRoomOpen);
-    if (e.getStatus(keys::kDorrinCalled) != 0 && e.getStatus(kTapeUsed) == 0) {
+    if (e.getStatus(keys::kDorrinCalled) != 0 && e.getStatus(keys::kTapeUsed) == 0) {
         room.gotoAndStop(kDorrinInside);
         if (Clip* glasses = room.find("dorrin.bril"))
-            glasses->visible = e.getStatus("bril_af") == 0;
-        if (Clip* wig = room.find("dorrin.pruik")) wig->visible = e.getStatus("pruik_af") == 0;
+            glasses->visible = e.getStatus(keys::kGlassesOff) == 0;
+        if (Clip* wig = room.find("dorrin.pruik")) wig->visible = e.getStatus(keys::kWigOff) == 0;
     }
     if (Clip* record = room.child("ding1"); record && e.getStatus(kRecordTaken) != 0)
         record->visible = false;
@@ -154,7 +153,7 @@ void StorageRoom::clickStorage(const WorldItem& object, int, bool release) {
 }
 
 void StorageRoom::tapBox(const WorldItem& object, const ClipPtr& box) {
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     if (box->x != 0) {
         boxBusy_ = true;
         world.tween(box, 0.5, {{Prop::X, 0}},
@@ -187,7 +186,7 @@ void StorageRoom::tapBox(const WorldItem& object, const ClipPtr& box) {
 // A balloon flies up out of the box.
 void StorageRoom::releaseBalloon(const ClipPtr& box) {
     const ClipPtr balloon = box->childPtr("balloon");
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makeStatus(kBalloonsOut, e.getStatus(kBalloonsOut) + 1);
     Sounds::playSound(anyOf("Balloon_Squeak", 13), 0.9);
     if (!balloon) return;
@@ -213,7 +212,7 @@ void StorageRoom::liftGarland(const WorldItem&, const ClipPtr& box, int frame) {
         const ClipPtr b = ref.lock();
         if (!b) return;
         b->gotoAndStop(frame + 1);
-        managerScreen& e = engine();
+        UnitEngine& e = engine();
         e.makeStatus(kBoxFrame, frame + 1);
         e.setInventory(kGarland);
     };

@@ -5,7 +5,7 @@
 
 #include "Exhibit.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
@@ -81,11 +81,10 @@ void TelevisionExhibit::switchOn(const WorldItem& object, int c) {
     for (const Channel& other : kChannels)
         if (platform::Clip* button = object->child(other.button)) button->gotoAndStop(1);
     if (platform::Clip* button = object->child(channel.button)) button->gotoAndStop(2);
-    engine().main.runtime.tweens.kill(images_);
+    engine().tweens().kill(images_);
     object->gotoAndStop(channel.frame);
     pressed_.push_back(c + 1);
-    Sounds::playSound("Switch_Flick" + std::to_string(engine().main.runtime.random.between(1, 3)),
-                      0.7);
+    Sounds::playSound("Switch_Flick" + std::to_string(engine().random().between(1, 3)), 0.7);
     if (channel.images)
         if (platform::ClipPtr images = object->childPtr(channel.images)) changeImages(images);
     Sounds::playRadio("Tv_Noise", 0.01);
@@ -94,16 +93,15 @@ void TelevisionExhibit::switchOn(const WorldItem& object, int c) {
 void TelevisionExhibit::switchOff(const WorldItem& object) {
     for (const Channel& channel : kChannels)
         if (platform::Clip* button = object->child(channel.button)) button->gotoAndStop(1);
-    engine().main.runtime.tweens.kill(images_);
+    engine().tweens().kill(images_);
     object->gotoAndStop(kOff);
-    Sounds::playSound("Switch_Flick" + std::to_string(engine().main.runtime.random.between(1, 3)),
-                      0.7);
+    Sounds::playSound("Switch_Flick" + std::to_string(engine().random().between(1, 3)), 0.7);
     Sounds::stopRadio();
 }
 
 // The channel's pictures change every 0.5 to 1.5 seconds.
 void TelevisionExhibit::changeImages(const platform::ClipPtr& images) {
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     images->gotoAndStop(random.between(1, images->totalFrames()));
     platform::ClipRef weak = images;
     images_ = world.later(random.range(0.5, 1.5), [this, weak] {

@@ -5,10 +5,11 @@
 
 #include "Exhibit.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <string>
 
@@ -24,7 +25,6 @@ constexpr int kCard = 17;
 constexpr int kFirstTape = 25;
 constexpr int kDorrinsTape = 26;
 constexpr const char* kSecondTapeKey = "second_tape";
-constexpr const char* kDorrinUsedKey = "dorrin_tape_used";
 constexpr int kEmpty = 1;
 constexpr int kTapeIn = 2;
 constexpr int kPlayingFirst = 3;
@@ -80,7 +80,7 @@ void VideoPlayerExhibit::clickSpeler(const WorldItem& object, int selectedNum, b
 void VideoPlayerExhibit::updateSpeler(const WorldItem& object) {
     platform::Clip* beeld = object ? object->child("beeld") : nullptr;
     if (platform::Clip* lijn = beeld ? beeld->child("lijn") : nullptr)
-        lijn->y = engine().main.runtime.random.range(0, 600);
+        lijn->y = engine().random().range(0, 600);
 }
 
 bool VideoPlayerExhibit::pressed(const WorldItem& object, const char* button, const char* sound) {
@@ -92,9 +92,9 @@ bool VideoPlayerExhibit::pressed(const WorldItem& object, const char* button, co
 }
 
 void VideoPlayerExhibit::insert(const WorldItem& object, bool dorrinsTape) {
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     engine.makeStatus(kSecondTapeKey, dorrinsTape ? 1 : 0);
-    if (dorrinsTape) engine.makeStatus(kDorrinUsedKey);
+    if (dorrinsTape) engine.makeStatus(keys::kTapeUsed);
     engine.setFrame(*object, kTapeIn);
     engine.useItem();
     Sounds::playSound("VHS_Insert", 0.6);
@@ -148,8 +148,7 @@ void VideoPlayerExhibit::nextPicture(const WorldItem& object) {
         }
         platform::ClipPtr noise = beeld->childPtr("ruis");
         if (noise) world.tween(noise, 0.1, {{Prop::Alpha, 0.2}});
-        world.later(engine().main.runtime.random.range(0.1, 0.3),
-                    [this, object] { nextPicture(object); });
+        world.later(engine().random().range(0.1, 0.3), [this, object] { nextPicture(object); });
     };
     if (ruis)
         world.tween(ruis, 0.1, {{Prop::Alpha, 1}},

@@ -4,7 +4,7 @@
 
 #include "HiddenCards.h"
 #include "OfficeParts.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
@@ -19,8 +19,6 @@ using platform::ClipPtr;
 using platform::Prop;
 using services::Sounds;
 
-constexpr const char* kWigOff = "pruik_af";
-constexpr const char* kGlassesOff = "bril_af";
 constexpr const char* kTapeTaken = "dorrin_tape";
 constexpr int kDorrinView = 90;
 constexpr int kStorageWall = 2;
@@ -35,10 +33,11 @@ constexpr int kUlvardPlaque = 14;
 
 void Dorrin::makeDorrin(const WorldItem& object) {
     if (!object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     e.makePrevious(kDorrinView, kStorageWall, true);
-    if (Clip* wig = object->child("pruik")) wig->visible = e.getStatus(kWigOff) == 0;
-    if (Clip* glasses = object->child("bril")) glasses->visible = e.getStatus(kGlassesOff) == 0;
+    if (Clip* wig = object->child("pruik")) wig->visible = e.getStatus(keys::kWigOff) == 0;
+    if (Clip* glasses = object->child("bril"))
+        glasses->visible = e.getStatus(keys::kGlassesOff) == 0;
 }
 
 void Dorrin::updateDorrin(const WorldItem& object) {
@@ -55,24 +54,24 @@ void Dorrin::updateDorrin(const WorldItem& object) {
 
 void Dorrin::clickDorrin(const WorldItem& object, int, bool release) {
     if (!release || !object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     const ClipPtr wig = object->childPtr("pruik");
     const ClipPtr glasses = object->childPtr("bril");
     if (wig && tappedShown(world, wig.get())) {
         world.tween(wig, 0.8, {{Prop::Y, kFlyOff}});
-        e.makeStatus(kWigOff);
+        e.makeStatus(keys::kWigOff);
         Sounds::playSound("Woosh10", 0.5);
         return;
     }
     if (glasses && tappedShown(world, glasses.get())) {
         world.tween(glasses, 0.8, {{Prop::Y, kFlyOff}});
-        e.makeStatus(kGlassesOff);
+        e.makeStatus(keys::kGlassesOff);
         object->bringToFront(glasses.get());
         Sounds::playSound("Woosh9", 0.5);
         return;
     }
-    const bool wigOff = e.getStatus(kWigOff) != 0;
-    const bool glassesOff = e.getStatus(kGlassesOff) != 0;
+    const bool wigOff = e.getStatus(keys::kWigOff) != 0;
+    const bool glassesOff = e.getStatus(keys::kGlassesOff) != 0;
     const auto talk = [&](const char* line) {
         e.makeWolk(line, 1, 0, -180, "mid");
         world.objects->talk(object->childPtr("mond"), line, false, 1);

@@ -5,10 +5,11 @@
 
 #include "EmployeeName.h"
 #include "HiddenCards.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/TxtHandler.h"
+#include "world/SharedKeys.h"
 
 #include <string>
 
@@ -41,24 +42,25 @@ void fit(platform::Clip& board, const std::string& field, const std::string& tex
 } // namespace
 
 void Whiteboard::makeWhiteboard(const WorldItem& object) {
-    if (!object || !world.thisWorld) return;
+    if (!object || !world.attached()) return;
     platform::Clip& board = *object;
-    const managerScreen& engine = *world.thisWorld;
+    const UnitEngine& engine = *world.unitEngine();
     const auto set = [&engine](const char* key) { return engine.getStatus(key) != 0; };
-    const bool showEnded = set("end_bimlow");
+    const bool showEnded = set(keys::kEndBimlow);
 
     // Whether row N's task is done.
     const bool done[kRows + 1] = {
         false,
         true,
-        set("brannik_drink") && set("selwyk_drink"),
-        set("usb_in"),
+        set(keys::kBrannikDrink) && set(keys::kSelwykDrink),
+        set(keys::kUsbIn),
         showEnded,
-        set("brannik_lunch") && set("selwyk_lunch") && set("ilvana_lunch") && set("pervin_lunch"),
-        set("taart_ordered"),
-        set("all_vuilnis"),
-        set("vlaggen1") && set("vlaggen2"),
-        set("all_people"),
+        set(keys::kBrannikLunch) && set(keys::kSelwykLunch) && set(keys::kIlvanaLunch) &&
+            set(keys::kPervinLunch),
+        set(keys::kTaartOrdered),
+        set(keys::kAllVuilnis),
+        set(keys::kVlaggen1) && set(keys::kVlaggen2),
+        set(keys::kAllPeople),
     };
 
     fit(board, "txt0", Language::checkWord("whiteboard0"));
@@ -78,9 +80,9 @@ void Whiteboard::makeWhiteboard(const WorldItem& object) {
         }
     }
 
-    if (engine.getProgress("game_ended") != 0) {
+    if (engine.getProgress(keys::kGameEnded) != 0) {
         board.gotoAndStop(kEmployeeOfTheMonth);
-        const bool approved = engine.getProgress("name_approved") != 0;
+        const bool approved = engine.getProgress(keys::kNameApproved) != 0;
         fit(board, "naam",
             approved ? ::office::escapedForMarkup(::office::employeeName(engine))
                      : Language::checkWord("YOU"));
@@ -88,16 +90,16 @@ void Whiteboard::makeWhiteboard(const WorldItem& object) {
         world.unit<HiddenCards>().makeAchievementCard(object, kBoardCard);
         return;
     }
-    if (set("all_people")) board.x = kFarAway; // the guests stand in front of it
+    if (set(keys::kAllPeople)) board.x = kFarAway; // the guests stand in front of it
 }
 
 void Whiteboard::clickWhiteboard(const WorldItem& object, int, bool release) {
-    if (!release || !object || !world.thisWorld || world.currentPos != 57) return;
+    if (!release || !object || !world.attached() || world.currentPos != 57) return;
     world.unit<HiddenCards>().clickAchievementCard(object);
-    if (!world.thisWorld) return;
+    if (!world.attached()) return;
     platform::Clip* envelop = object->child("envelop");
     if (envelop && envelop->visible && world.clickedOn(envelop))
-        world.thisWorld->moveRoom(kLetterView);
+        world.unitEngine()->moveRoom(kLetterView);
 }
 
 } // namespace engine::office

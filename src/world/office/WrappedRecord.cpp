@@ -2,16 +2,16 @@
 // with both, 5 unwrapped with the record showing, 6 the record taken.
 #include "WrappedRecord.h"
 
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 namespace engine::office {
 
 namespace {
 
-constexpr const char* kOpened = "plaat_cadea_open";
 constexpr int kGoldRecord = 24;
 constexpr int kBothTapes = 4;
 constexpr int kUnwrapped = 5;
@@ -33,11 +33,11 @@ constexpr Tear kTears[] = {
 
 void WrappedRecord::clickPlaatCadeau(const WorldItem& object, int, bool release) {
     if (!release || !object) return;
-    managerScreen& e = engine();
+    UnitEngine& e = engine();
     const int frame = object->currentFrame();
     if (frame == kBothTapes) {
         e.setFrame(object, kUnwrapped);
-        e.makeStatus(kOpened);
+        e.makeStatus(keys::kGiftRecordOpen);
         services::Sounds::playSound("Paper_Rip", 0.8);
         return;
     }

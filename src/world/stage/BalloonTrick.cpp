@@ -5,9 +5,10 @@
 
 #include "ShowProgress.h"
 #include "StageShow.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <string>
 
@@ -112,7 +113,7 @@ void BalloonTrick::startOver(const platform::Clip& trick) {
 
 void BalloonTrick::win(const WorldItem& object) {
     showFrame(world, object, kSolved, kFrameKey);
-    engine().makeStatus("win");
+    engine().makeStatus(keys::kWin);
     world.later(1, [this] { winNow(world); });
     Sounds::playSound("Trick_Complete_Jingle2", 0.8);
 }

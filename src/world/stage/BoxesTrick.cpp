@@ -7,10 +7,11 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,10 +77,10 @@ bool stackHolds(std::span<const StackedBox> stack) {
 
 void BoxesTrick::makeBoxes(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
-    platform::Random& random = engine.main.runtime.random;
+    UnitEngine& engine = this->engine();
+    platform::Random& random = engine.random();
     const bool onPodium = world.currentPos <= kPodium;
-    const bool won = engine.getStatus("win") != 0;
+    const bool won = engine.getStatus(keys::kWin) != 0;
     const bool stacked = engine.getStatus(kStackedKey) != 0;
     if (platform::Clip* vloer = object->child("vloer"); vloer && !onPodium) vloer->visible = true;
 
@@ -225,7 +226,7 @@ void BoxesTrick::tapClosedStack(const WorldItem& object) {
         if (place == 0 || boxes_[place - 1].weg) {
             knockAway(object, place);
         } else {
-            const double shake = engine().main.runtime.random.range(-5, 5);
+            const double shake = engine().random().range(-5, 5);
             world.tweenFrom(box.clip, 0.5, {{Prop::X, box.clip->x + shake}},
                             timing(0, Ease::ElasticOut));
         }
@@ -273,7 +274,7 @@ BoxesTrick::Box* BoxesTrick::boxUnder() {
 }
 
 BoxesTrick::Box* BoxesTrick::dragged() {
-    const DragControl& drag = engine().drag;
+    const DragControl& drag = engine().drag();
     if (!drag.dragging()) return nullptr;
     for (Box& box : boxes_)
         if (drag.dragPart() == box.clip.get()) return &box;

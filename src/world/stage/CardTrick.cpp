@@ -7,7 +7,7 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
@@ -67,7 +67,7 @@ std::span<const CardTrick::Deal> CardTrick::deals() {
 
 void CardTrick::makeCardsSmall(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     if (platform::Clip* card = object->child("card")) {
         const bool findable = engine.getProgress(kHiddenCardKey) == 0 &&
                               engine.getStatus(kUsedKey) != 0 &&
@@ -109,13 +109,13 @@ void CardTrick::takeHiddenCard(const ClipPtr& card) {
 
 void CardTrick::makeCards(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     if (engine.getStatus(kStepKey) > kLastDeal) engine.makeStatus(kStepKey, kLastDeal);
     const int step = std::max(engine.getStatus(kStepKey), 0);
 
     // Every order of the five is equally likely.
     dealt_ = kDeals[step].cards;
-    platform::Random& random = engine.main.runtime.random;
+    platform::Random& random = engine.random();
     for (int i = kCardsDealt - 1; i > 0; --i)
         std::swap(dealt_[static_cast<std::size_t>(i)],
                   dealt_[static_cast<std::size_t>(random.between(0, i))]);
@@ -180,7 +180,7 @@ int CardTrick::topmostCardUnderPointer(const platform::Clip& hand) const {
 }
 
 void CardTrick::answer(const WorldItem& object, int card) {
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     const int step = std::clamp(engine.getStatus(kStepKey), 0, kLastDeal);
     lastRight_ = card == kDeals[step].right;
     if (lastRight_) {

@@ -9,7 +9,7 @@
 #include "StageShow.h"
 #include "TrickOpening.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 
@@ -33,7 +33,7 @@ constexpr double kHandFrom = 450; // the hand comes up from under the stage
 constexpr double kCountDelay = 1; // seconds after the last swing
 constexpr double kAtRest = 0.01;  // degrees
 
-int storedOrFirst(const managerScreen& engine, const char* key) {
+int storedOrFirst(const UnitEngine& engine, const char* key) {
     const int stored = engine.getStatus(key);
     return stored > 0 ? stored : 1;
 }
@@ -105,7 +105,7 @@ void CountingTrick::swingWand(const WorldItem& object, const ClipPtr& arm) {
                     }));
     }
     Sounds::playSound(anyOf(world, "Wand_Swish", 3), 0.9);
-    engine().main.runtime.tweens.kill(pendingCount_);
+    engine().tweens().kill(pendingCount_);
     ++swings_;
     pendingCount_ = world.later(kCountDelay, [this, object] { checkCount(object); });
 }

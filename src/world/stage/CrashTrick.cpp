@@ -6,12 +6,13 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "TrickOpening.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/Sounds.h"
 #include "services/TxtHandler.h"
+#include "world/SharedKeys.h"
 
 #include <array>
 
@@ -68,11 +69,12 @@ void writeWindows(const platform::Clip& trick) {
 
 // The last window is confirmed: the show has crashed and the office takes over.
 void handOver(wereld1& world) {
-    managerScreen& engine = *world.thisWorld;
-    engine.makeStatus("bimlow_win");
+    UnitEngine& engine = *world.unitEngine();
+    engine.makeStatus(keys::kBimlowWin);
     engine.makePrevious(kPodium, kOfficeLaptop, true);
     engine.makePrevious(kOfficeLaptop, kOfficeDesk, true);
-    if (engine.pijlD.clip) engine.pijlD.clip->alpha = 1; // the laptop's view has it again
+    if (const platform::ClipPtr arrow = engine.backArrow())
+        arrow->alpha = 1; // the laptop's view has it again
     engine.moveRoom(kOfficeLaptop);
     engine.makeProgress("walkthrough_office1");
 }
@@ -110,7 +112,7 @@ void dropMammoth(wereld1& world, const WorldItem& object) {
 
 // The trick itself, after the windows had their say.
 void perform(wereld1& world, const WorldItem& object) {
-    managerScreen& engine = *world.thisWorld;
+    UnitEngine& engine = *world.unitEngine();
     platform::Clip& trick = *object;
     const int frame = trick.currentFrame();
     const auto tapped = [&world, &trick](const char* name) {
@@ -129,13 +131,13 @@ void perform(wereld1& world, const WorldItem& object) {
         return;
     }
     if (frame == 3 && tapped("ballon")) {
-        if (engine.getStatus("bimlow_win") != 0) {
+        if (engine.getStatus(keys::kBimlowWin) != 0) {
             dropMammoth(world, object);
             return;
         }
         trick.gotoAndStop(4);
         Sounds::stopMusic();
-        if (engine.pijlD.clip) engine.pijlD.clip->alpha = 0;
+        if (const platform::ClipPtr arrow = engine.backArrow()) arrow->alpha = 0;
         Sounds::playSound("Windows_ErrorMsg2", 0.8);
         return;
     }

@@ -9,7 +9,7 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
@@ -146,7 +146,7 @@ void DierenTrick::clickDieren(const WorldItem& object, int, bool release) {
         return;
     }
 
-    const DragControl& drag = engine().drag;
+    const DragControl& drag = engine().drag();
     const bool dragging = drag.dragging() && drag.dragPart() == thing.get();
     for (int n = 0; n < kHoleSlots; ++n) {
         platform::ClipPtr hole = holeOf(trick, n);
@@ -217,7 +217,7 @@ void DierenTrick::feed(const WorldItem& object, const platform::ClipPtr& hole, i
 // A thing fed to its own animal counts; six in a row win. A wrong one starts the order
 // again, except the fish for Mr Bimlow once the whole game has been played.
 void DierenTrick::judge(const platform::Clip& trick, int holeNumber, int thingNumber) {
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     if (holeNumber == kBimlowHole && thingNumber == kCardThing &&
         engine.getProgress(achievementKey(kCardAchievement)) == 0 &&
         engine.getProgress(keys::kGameEnded) != 0) {
@@ -278,7 +278,7 @@ void DierenTrick::dropNextThing(const platform::Clip& trick) {
 
 // Won: every animal pops out of its hole and calls.
 void DierenTrick::popUpAllHeads(const platform::Clip& trick) {
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     for (int n = 0; n < kHoleSlots; ++n) {
         platform::ClipPtr head = headIn(trick, n);
         if (!head) continue;
@@ -294,7 +294,7 @@ void DierenTrick::popUpAllHeads(const platform::Clip& trick) {
 // A wrong feed: every animal peeks out once and calls, so the player may learn where
 // each one lives.
 void DierenTrick::peekAllHeads(const platform::Clip& trick, int wrongFeedsBefore) {
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     const double seconds = peekSeconds(wrongFeedsBefore);
     for (int n = 0; n < kHoleSlots; ++n) {
         platform::ClipPtr head = headIn(trick, n);

@@ -6,11 +6,12 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Language.h"
 #include "services/Sounds.h"
 #include "services/TxtHandler.h"
+#include "world/SharedKeys.h"
 
 #include <cmath>
 
@@ -70,9 +71,9 @@ void popBalloon(wereld1& world, const WorldItem& object, platform::Clip& ballon)
     Sounds::playSound(anyOf(world, "Balloon_Pop", 4), 0.5);
     Sounds::playSound("Balloon_FlyOff", 1);
     world.later(2, [&world, object] {
-        managerScreen& engine = *world.thisWorld;
+        UnitEngine& engine = *world.unitEngine();
         showFrame(world, object, kTheEnd, kFrameKey);
-        engine.makeStatus("last_level");
+        engine.makeStatus(keys::kLastLevel);
         engine.makeProgress("walkthrough_office2");
         if (platform::ClipPtr end = object->childPtr("end_txt")) {
             world.tweenFrom(end, 0.5, {{Prop::Alpha, 0}}, timing(0.8));
@@ -147,7 +148,7 @@ void Finale::dropBlob(const WorldItem& object, const platform::ClipPtr& blob) {
 
 // A release on the grown hole starts it moving, or stops it.
 void Finale::tapHole(const WorldItem& object, const platform::ClipPtr& gat) {
-    platform::Tweens& tweens = engine().main.runtime.tweens;
+    platform::Tweens& tweens = engine().tweens();
     if (platform::ClipPtr arm = object->childPtr("arm1")) {
         for (const platform::ClipPtr& part : {arm, arm->childPtr("binnen")}) {
             if (!part) continue;

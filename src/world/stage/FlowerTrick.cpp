@@ -7,7 +7,7 @@
 
 #include "ShowProgress.h"
 #include "StageShow.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"

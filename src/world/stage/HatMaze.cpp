@@ -14,10 +14,11 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Library.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <cmath>
 #include <numbers>
@@ -83,7 +84,7 @@ bool offStage(const platform::Clip& dove) {
 
 void HatMaze::makeDuif(const WorldItem& object) {
     if (!object) return;
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     for (int n = kFirstTurning; n <= kLastTurning; ++n)
         if (platform::ClipPtr hat = hatOf(*object, n))
             hat->rotation += random.between(0, 1) == 0 ? kOffRight : -kOffRight;
@@ -122,7 +123,7 @@ void HatMaze::updateDuif(const WorldItem& object) {
 
 // A held hat turns until it is let go; the release reaches the maze wherever it is.
 void HatMaze::holdHat(const WorldItem& object, const platform::ClipPtr& hat) {
-    engine().main.runtime.tweens.killTweensOf(hat.get());
+    engine().tweens().killTweensOf(hat.get());
     draaier_ = hat;
     hat->rotation += kGrabTurn;
     Sounds::playRadio("Hat_Rotate", 0.8);
@@ -214,8 +215,8 @@ void HatMaze::comeOut(const platform::Clip& maze, int number) {
 void HatMaze::crash(const WorldItem& object) {
     Sounds::playSound("Pigeon_Explode", 0.8);
     platform::Clip* dove = object->child("duif");
-    const platform::Library& library = engine().main.runtime.library;
-    platform::Random& random = engine().main.runtime.random;
+    const platform::Library& library = engine().library();
+    platform::Random& random = engine().random();
     for (int n = 0; dove && n < kFeathers; ++n) {
         platform::ClipPtr feather = library.create("veertjeMC", "veer" + std::to_string(n));
         if (!feather) break;
@@ -251,7 +252,7 @@ void HatMaze::backToStart(const platform::Clip& maze) {
 }
 
 void HatMaze::win() {
-    engine().makeStatus("win");
+    engine().makeStatus(keys::kWin);
     world.later(1, [this] { winNow(world); });
     Sounds::playSound("Trick_Complete_Jingle6", 0.8);
 }

@@ -7,7 +7,7 @@
 
 #include "ShowProgress.h"
 #include "StageShow.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
@@ -91,7 +91,7 @@ int hatHitBy(const platform::Clip& trick, double rotation) {
 }
 
 bool draggingThing(const wereld1& world, const platform::Clip& thing) {
-    const DragControl& drag = world.thisWorld->drag;
+    const DragControl& drag = world.unitEngine()->drag();
     return drag.dragging() && drag.dragPart() == &thing;
 }
 
@@ -99,7 +99,7 @@ bool draggingThing(const wereld1& world, const platform::Clip& thing) {
 
 void HatsTrick::makeHats(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     platform::Clip& trick = *object;
     for (int n = kFirstHat; n <= kLastHat; ++n)
         if (platform::Clip* hat = trick.child(hatName(n));

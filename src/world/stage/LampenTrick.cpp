@@ -8,7 +8,7 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
@@ -139,7 +139,7 @@ void LampenTrick::swingWand(const WorldItem& object, const platform::ClipPtr& ar
         swingAndBack(world, inner, wandInnerRest_.value_or(0), kWandInnerSwing);
     Sounds::playSound(anyOf(world, "Wand_Swish", 3), 0.4);
 
-    platform::Tweens& tweens = engine().main.runtime.tweens;
+    platform::Tweens& tweens = engine().tweens();
     if (pendingToggle_ != 0) tweens.kill(pendingToggle_);
     pendingToggle_ = world.later(kToggleDelay, [this, object] {
         pendingToggle_ = 0;
@@ -179,7 +179,7 @@ void LampenTrick::checkLamps(const WorldItem& object) {
         allOn = allOn && on;
         onlyCardLamps = onlyCardLamps && on == isCardLamp(n);
     }
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     if (allOn) {
         world.later(kWinDelay, [this] { winNow(world); });
         engine.makeStatus(keys::kWin);

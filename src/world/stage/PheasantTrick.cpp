@@ -7,11 +7,12 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <algorithm>
 #include <array>
@@ -114,7 +115,7 @@ void PheasantTrick::clickPheasant(const WorldItem& object, int, bool release) {
 }
 
 bool PheasantTrick::dragging(const platform::Clip& bloem) const {
-    const DragControl& drag = engine().drag;
+    const DragControl& drag = engine().drag();
     return drag.dragging() && drag.dragPart() == &bloem;
 }
 
@@ -172,7 +173,7 @@ void PheasantTrick::accepted(const WorldItem& object) {
         return;
     }
     engine().makeStatus(kWinKey);
-    engine().makeStatus("win");
+    engine().makeStatus(keys::kWin);
     world.later(2, [this] { winNow(world); });
     Sounds::playSound("Trick_Complete_Jingle1", 0.8);
     if (platform::Clip* hers = ladysArm(*object)) hers->gotoAndStop(kHersSolved);
@@ -182,7 +183,7 @@ void PheasantTrick::accepted(const WorldItem& object) {
 // again.
 void PheasantTrick::throwAway(const WorldItem& object, const platform::ClipPtr& bloem) {
     if (!accepts(bloem->currentFrame())) ++offer_;
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     world.tween(bloem, 1, {{Prop::Y, 700}, {Prop::Rotation, random.range(-100, 100)}},
                 then([this, object] { resetArms(object, false); }, Ease::QuadIn));
     Sounds::playSound(anyOf(world, "Woosh", 2), 0.2);
@@ -191,7 +192,7 @@ void PheasantTrick::throwAway(const WorldItem& object, const platform::ClipPtr& 
 // The lady fires: his hat flies off and his head falls to pieces.
 void PheasantTrick::shoot(const WorldItem& object) {
     platform::Clip& trick = *object;
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     if (platform::Clip* lady = trick.child("pheasant")) {
         if (platform::ClipPtr vlam = lady->childPtr("vlam")) {
             vlam->visible = true;

@@ -10,7 +10,7 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
@@ -107,7 +107,7 @@ bool PigeonTrick::leadsOn(int from, int to) {
 void PigeonTrick::makePigeon(const WorldItem& object) {
     if (!object) return;
     platform::Clip& trick = *object;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     if (const platform::Clip* arm = trick.child("arm"); arm && !armRest_) armRest_ = arm->rotation;
     platform::Clip* pigeon = trick.child("duif");
     if (pigeon) pigeon->stop();
@@ -172,7 +172,7 @@ void PigeonTrick::tapNotes(const WorldItem& object) {
 // A note that goes on from the last one joins the line; any other breaks it.
 void PigeonTrick::tapNote(const WorldItem& object, Note& note, const platform::ClipPtr& clip) {
     swingArm(*object);
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     if (note.used || (last_ != kNoNote && !leadsOn(last_, note.number))) {
         last_ = kNoNote;
         engine.makeStatus(kLastKey, kNoNote);
@@ -200,7 +200,7 @@ void PigeonTrick::tapNote(const WorldItem& object, Note& note, const platform::C
 
 // The first note of a line shows where it leads: its two neighbours shrink a little.
 void PigeonTrick::showNeighbours(int number) {
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     for (int next : linkedNotes(number)) {
         Note* neighbour = noteNumbered(next);
         platform::ClipPtr clip = neighbour ? neighbour->clip.lock() : nullptr;
@@ -214,7 +214,7 @@ void PigeonTrick::showNeighbours(int number) {
 
 void PigeonTrick::checkFullLine(const platform::Clip& trick) {
     if (!std::all_of(notes_.begin(), notes_.end(), [](const Note& n) { return n.used; })) return;
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     for (const Note& note : notes_)
         if (platform::ClipPtr clip = note.clip.lock())
             world.tween(clip, random.range(0, 0.3), {{Prop::Alpha, 0}});
@@ -267,7 +267,7 @@ void PigeonTrick::tapPigeon(const WorldItem& object, const platform::ClipPtr& pi
 void PigeonTrick::releaseBunny(const WorldItem& object) {
     object->gotoAndStop(kSolvedFrame);
     world.objects->fallDown(object->childPtr("bunny"));
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     engine.makeStatus(keys::kWin);
     engine.makeStatus(kSolvedKey);
     world.later(kWinDelay, [this] { winNow(world); });
@@ -298,8 +298,8 @@ void PigeonTrick::notesComeOut(const platform::Clip& trick) {
     begin_ = false;
     const platform::Point beak =
         pigeon ? platform::Point{pigeon->x - 20, pigeon->y - 50} : platform::Point{0, 0};
-    platform::Random& random = engine().main.runtime.random;
-    platform::Tweens& tweens = engine().main.runtime.tweens;
+    platform::Random& random = engine().random();
+    platform::Tweens& tweens = engine().tweens();
     for (Note& note : notes_) {
         platform::ClipPtr clip = note.clip.lock();
         if (!clip) continue;

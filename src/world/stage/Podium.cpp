@@ -4,10 +4,11 @@
 
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <cmath>
 
@@ -35,29 +36,29 @@ bool shown(const platform::Clip* clip) {
     return clip && clip->visible;
 }
 
-int act(const managerScreen& engine) {
-    return engine.getStatus("bimlow_level");
+int act(const UnitEngine& engine) {
+    return engine.getStatus(keys::kAct);
 }
 
 // The curtain closes on the act just played, the crowd applauds and the next act is
 // announced, or the last act ends the show.
 void takeWin(wereld1& world, platform::Clip& podium) {
-    managerScreen& engine = *world.thisWorld;
+    UnitEngine& engine = *world.unitEngine();
     engine.setFrame(podium, 1);
     closeCurtain(world, podium, 2);
     Sounds::playSound("CurtainCartoon_Closes", 0.7);
     Sounds::playSound(anyOf(world, "Crowd_Applause", 3), 0.9);
 
-    engine.makeStatus("win", 0);
+    engine.makeStatus(keys::kWin, 0);
     const int next = act(engine) + 1;
-    engine.makeStatus("bimlow_level", next);
+    engine.makeStatus(keys::kAct, next);
     engine.makeProgress("walkthrough_level" + std::to_string(next));
 
     platform::ClipPtr txt = part(podium, "txt");
-    if (engine.getStatus("last_level") != 0 && engine.getProgress("game_ended") == 0) {
+    if (engine.getStatus(keys::kLastLevel) != 0 && engine.getProgress(keys::kGameEnded) == 0) {
         if (txt) txt->alpha = 0;
-        engine.makeStatus("end_bimlow");
-        world.later(2.3, [&world] { world.thisWorld->moveRoom(kFakeEnding); });
+        engine.makeStatus(keys::kEndBimlow);
+        world.later(2.3, [&world] { world.unitEngine()->moveRoom(kFakeEnding); });
         return;
     }
     if (!txt) return;
@@ -78,29 +79,29 @@ void tapWaterTank(wereld1& world, const platform::Clip& tank) {
         world.tween(inside, 3, {{Prop::Y, kTankLowered}});
         Sounds::playSound("MrBimlow_Submerge", 0.8, 0.6);
     } else if (inside->y > -100) {
-        world.thisWorld->makeStatus("bimlow_in_water");
-        world.thisWorld->moveRoom(kWaterTank);
+        world.unitEngine()->makeStatus(keys::kInWater);
+        world.unitEngine()->moveRoom(kWaterTank);
     }
 }
 
 void testingShortcut(wereld1& world, int which) {
-    managerScreen& engine = *world.thisWorld;
+    UnitEngine& engine = *world.unitEngine();
     switch (which) {
     case 1:
-        engine.makeStatus("bimlow_win");
+        engine.makeStatus(keys::kBimlowWin);
         engine.makePrevious(kPodium, kOfficeLaptop, true);
         engine.makePrevious(kOfficeLaptop, kOfficeDesk, true);
         engine.moveRoom(kOfficeLaptop);
         break;
     case 2:
-        engine.makeStatus("bimlow_win");
-        engine.makeStatus("end_bimlow");
+        engine.makeStatus(keys::kBimlowWin);
+        engine.makeStatus(keys::kEndBimlow);
         engine.makePrevious(kFakeEnding, kOfficeLaptop, true);
         engine.makePrevious(kOfficeLaptop, kOfficeDesk, true);
         engine.moveRoom(kFakeEnding);
         break;
     default:
-        engine.makeProgress("game_ended");
+        engine.makeProgress(keys::kGameEnded);
         engine.moveRoom(kPodium);
         break;
     }
@@ -109,7 +110,7 @@ void testingShortcut(wereld1& world, int which) {
 } // namespace
 
 std::string anyOf(wereld1& world, const std::string& cue, int variants) {
-    return cue + std::to_string(world.thisWorld->main.runtime.random.between(1, variants));
+    return cue + std::to_string(world.unitEngine()->random().between(1, variants));
 }
 
 void closeCurtain(wereld1& world, const platform::Clip& podium, double seconds) {
@@ -120,8 +121,8 @@ void closeCurtain(wereld1& world, const platform::Clip& podium, double seconds) 
 }
 
 void openCurtain(wereld1& world, const WorldItem& podium) {
-    managerScreen& engine = *world.thisWorld;
-    engine.makeStatus("first_level");
+    UnitEngine& engine = *world.unitEngine();
+    engine.makeStatus(keys::kFirstLevel);
     if (platform::Clip* bimlow = podium->child("bimlow")) bimlow->gotoAndStop(act(engine));
     world.unit<Podium>().makePodium(podium);
     if (!world.attached()) return;
@@ -129,7 +130,7 @@ void openCurtain(wereld1& world, const WorldItem& podium) {
 }
 
 void partCurtain(wereld1& world, const WorldItem& podium) {
-    world.thisWorld->setFrame(podium, 2);
+    world.unitEngine()->setFrame(podium, 2);
     if (platform::ClipPtr txt = part(*podium, "txt")) world.tween(txt, 0.5, {{Prop::Alpha, 0}});
     if (platform::ClipPtr left = part(*podium, "gordijn1"))
         world.tween(left, 3, {{Prop::X, -kCurtainOpen}}, timing(0.5));
@@ -157,23 +158,23 @@ Podium::Glitch Podium::glitchOf(int act) {
 
 void Podium::makePodium(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     platform::Clip& podium = *object;
     Sounds::stopClip();
 
     if (act(engine) <= 0) {
-        engine.makeStatus("bimlow_level", 1);
+        engine.makeStatus(keys::kAct, 1);
         engine.makeProgress("walkthrough_level1");
     }
-    if (act(engine) < kLastEarlyAct && engine.getStatus("usb_in") != 0 &&
-        engine.getProgress("game_ended") == 0)
-        engine.makeStatus("bimlow_level", kLastEarlyAct);
-    if (engine.getStatus("first_level") == 0 && engine.getSetting("testingMode") != 0)
-        engine.makeStatus("first_level");
-    if (engine.getStatus("first_level") == 0) runAnnouncement(world, object);
+    if (act(engine) < kLastEarlyAct && engine.getStatus(keys::kUsbIn) != 0 &&
+        engine.getProgress(keys::kGameEnded) == 0)
+        engine.makeStatus(keys::kAct, kLastEarlyAct);
+    if (engine.getStatus(keys::kFirstLevel) == 0 && engine.getSetting("testingMode") != 0)
+        engine.makeStatus(keys::kFirstLevel);
+    if (engine.getStatus(keys::kFirstLevel) == 0) runAnnouncement(world, object);
 
     platform::ClipPtr txt = part(podium, "txt");
-    if (engine.getProgress("game_ended") != 0 && visit.levelselect.expired()) {
+    if (engine.getProgress(keys::kGameEnded) != 0 && visit.levelselect.expired()) {
         if (txt) txt->visible = false;
         buildActSelection(world, object);
         if (podium.currentFrame() == 2) {
@@ -197,7 +198,7 @@ void Podium::makePodium(const WorldItem& object) {
     platform::ClipPtr label = txt ? part(*txt, "act_txt") : nullptr;
     if (label) writeActLabel(*label, act(engine));
 
-    if (podium.currentFrame() == 2 && engine.getStatus("win") != 0) {
+    if (podium.currentFrame() == 2 && engine.getStatus(keys::kWin) != 0) {
         takeWin(world, podium);
     } else if (podium.currentFrame() == 2) {
         if (platform::Clip* left = podium.child("gordijn1")) left->x = -kCurtainOpen;
@@ -218,7 +219,7 @@ void Podium::makePodium(const WorldItem& object) {
 
 void Podium::clickPodium(const WorldItem& object, int, bool release) {
     if (!object || !release) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     platform::Clip& podium = *object;
 
     const char* shortcuts[] = {"endKnop", "endKnop2", "endKnop3"};
@@ -240,7 +241,7 @@ void Podium::clickPodium(const WorldItem& object, int, bool release) {
     platform::Clip* label = txt ? txt->child("act_txt") : nullptr;
     const bool cardShown = txt && txt->alpha >= 1 && label && label->alpha >= 1;
     if (podium.currentFrame() == 1 && left && left->x == 0 && visit.levelselect.expired() &&
-        (cardShown || engine.getStatus("first_level") == 0)) {
+        (cardShown || engine.getStatus(keys::kFirstLevel) == 0)) {
         if (const Glitch glitch = glitchOf(act(engine)); glitch && !visit.gek) {
             (this->*glitch)();
             visit.gek = true;

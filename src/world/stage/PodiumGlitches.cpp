@@ -2,7 +2,7 @@
 // and 11 start with one; each acts on object 1 of the view.
 #include "Podium.h"
 #include "StageShow.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 
@@ -18,8 +18,8 @@ constexpr int kErrorLines = 9;
 
 // The part of object 1 when it is there and not yet shown.
 platform::ClipPtr hiddenPart(const wereld1& world, const char* name) {
-    if (!world.thisWorld) return nullptr;
-    const WorldItem& object = world.thisWorld->item(1);
+    if (!world.attached()) return nullptr;
+    const WorldItem& object = world.unitEngine()->item(1);
     if (!object) return nullptr;
     platform::ClipPtr part = object->childPtr(name);
     return part && !part->visible ? part : nullptr;

@@ -5,10 +5,11 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@ constexpr double kSelectionY = 90;
 
 // One line of the narrator: a dark balloon over the stage and its voice.
 void narrate(wereld1& world, const std::string& key, double voiceDelay = 0) {
-    world.thisWorld->makeWolk(key, 1, 0, -180, "none");
+    world.unitEngine()->makeWolk(key, 1, 0, -180, "none");
     Sounds::playSound(key, 0.7, voiceDelay);
 }
 
@@ -40,7 +41,7 @@ void narrate(wereld1& world, const std::string& key, double voiceDelay = 0) {
 void wanderSpot(wereld1& world, const platform::ClipPtr& spot, int round) {
     Podium::Visit& visit = world.unit<Podium>().visit;
     if (!visit.geblokt || round != visit.spotRound) return;
-    platform::Random& random = world.thisWorld->main.runtime.random;
+    platform::Random& random = world.unitEngine()->random();
     const double scale = random.range(0.4, 0.5);
     const double seconds = 0.5 + random.range(0, 0.3);
     world.tween(spot, seconds,
@@ -86,7 +87,7 @@ void runAnnouncement(wereld1& world, const WorldItem& podium) {
                 world.later(2, [&world] {
                     world.unit<Podium>().visit.geblokt = false;
                     Sounds::playSound("Crowd_Applause1", 0.7);
-                    world.unit<Podium>().clickPodium(world.thisWorld->item(1), -1, true);
+                    world.unit<Podium>().clickPodium(world.unitEngine()->item(1), -1, true);
                 });
             });
         };
@@ -99,7 +100,7 @@ void runAnnouncement(wereld1& world, const WorldItem& podium) {
 
 void buildActSelection(wereld1& world, const WorldItem& podium) {
     Podium::Visit& visit = world.unit<Podium>().visit;
-    const platform::Library& library = world.thisWorld->main.runtime.library;
+    const platform::Library& library = world.unitEngine()->library();
     platform::ClipPtr selection = platform::Clip::make("levelselect");
     selection->x = kSelectionX;
     selection->y = kSelectionY;
@@ -128,15 +129,15 @@ bool tapActSelection(wereld1& world, const WorldItem& podium) {
     for (std::size_t z = 0; z < visit.levelselectKnoppen.size(); ++z) {
         platform::ClipPtr button = visit.levelselectKnoppen[z].lock();
         if (!button || !world.clickedOn(button.get())) continue;
-        managerScreen& engine = *world.thisWorld;
+        UnitEngine& engine = *world.unitEngine();
         resetAllLevels(world);
         visit.gekozen = true;
         if (platform::Clip* bimlow = podium->child("bimlow")) bimlow->gotoAndStop(1);
         world.tween(selection, 0.3, {{Prop::Alpha, 0}}, timing(0.2));
         world.tween(button, 0.3, {{Prop::Alpha, 0}});
-        engine.makeStatus("bimlow_level", static_cast<double>(z + 1));
+        engine.makeStatus(keys::kAct, static_cast<double>(z + 1));
         world.unit<Podium>().makePodium(podium);
-        if (!world.thisWorld) return true;
+        if (!world.attached()) return true;
         partCurtain(world, podium);
         return true;
     }

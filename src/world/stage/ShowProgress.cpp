@@ -2,7 +2,7 @@
 // tricks for a fresh performance.
 #include "ShowProgress.h"
 
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 
 #include <memory>
@@ -35,15 +35,15 @@ constexpr const char* kTrickStatuses[] = {
 } // namespace
 
 void winNow(wereld1& world) {
-    if (!world.thisWorld) return;
-    managerScreen& engine = *world.thisWorld;
+    if (!world.attached()) return;
+    UnitEngine& engine = *world.unitEngine();
     engine.moveRoom(kPodium);
     engine.makeStatus("win", 1);
 }
 
 void resetAllLevels(wereld1& world) {
-    if (!world.thisWorld) return;
-    managerScreen& engine = *world.thisWorld;
+    if (!world.attached()) return;
+    UnitEngine& engine = *world.unitEngine();
     for (const char* key : kTrickStatuses)
         engine.makeStatus(key, 0);
     engine.makeStatusArray("pigeon_notes", std::make_shared<std::vector<int>>());

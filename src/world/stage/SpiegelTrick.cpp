@@ -7,11 +7,12 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <string>
 
@@ -52,7 +53,7 @@ void setShadow(platform::Clip& thing, double alpha) {
 
 void SpiegelTrick::makeSpiegel(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     platform::Clip& trick = *object;
     const bool started = engine.getStatus(kStartedKey) != 0;
     const int selected = engine.getStatus(kSelectedKey);
@@ -94,7 +95,7 @@ void SpiegelTrick::makeSpiegel(const WorldItem& object) {
 
 void SpiegelTrick::clickSpiegel(const WorldItem& object, int, bool release) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     platform::Clip& trick = *object;
     platform::Clip* dragged = draggedThing(trick);
     if (platform::Clip* zwart = cover(trick); zwart && zwart->alpha >= 1) {
@@ -105,7 +106,7 @@ void SpiegelTrick::clickSpiegel(const WorldItem& object, int, bool release) {
         if (release) dropThings(object);
         return;
     }
-    if (engine.getStatus("win") != 0) return;
+    if (engine.getStatus(keys::kWin) != 0) return;
     if (!release) {
         for (int n = 1; n <= kThings; ++n) {
             platform::ClipPtr thing = trick.childPtr(thingName(n));
@@ -135,7 +136,7 @@ void SpiegelTrick::lightMirror(const WorldItem& object) {
 }
 
 void SpiegelTrick::dropThings(const WorldItem& object) {
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     for (int n = 1; n <= kThings; ++n) {
         platform::ClipPtr thing = object->childPtr(thingName(n));
         if (!thing) continue;
@@ -147,7 +148,7 @@ void SpiegelTrick::dropThings(const WorldItem& object) {
 }
 
 void SpiegelTrick::pickUp(const WorldItem& object, const platform::ClipPtr& thing) {
-    engine().main.runtime.tweens.killTweensOf(thing.get());
+    engine().tweens().killTweensOf(thing.get());
     object->bringToFront(thing.get());
     engine().makeDragThing(thing, -1000, 1000, -1000, 1000);
     setShadow(*thing, 0);
@@ -228,7 +229,7 @@ void SpiegelTrick::showReflection(const WorldItem& object, int frame, const char
 
 // One shot of the reflection's gun; it fires the next itself until the fifth.
 void SpiegelTrick::fire(const WorldItem& object) {
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     platform::Clip& trick = *object;
     ++shots_;
     if (platform::Clip* vuur = trick.child("vuur")) {
@@ -245,7 +246,7 @@ void SpiegelTrick::fire(const WorldItem& object) {
         Sounds::playSound("Mr_BimlowGets_Stabbed4", 0.8);
         Sounds::playSound("Crowd_Shock1", 1, 1);
     }
-    engine.makeStatus("win");
+    engine.makeStatus(keys::kWin);
     engine.makeStatus(kEndKey);
     if (shots_ >= kShots) {
         shots_ = 0;
@@ -267,7 +268,7 @@ void SpiegelTrick::fire(const WorldItem& object) {
 }
 
 platform::Clip* SpiegelTrick::draggedThing(const platform::Clip& trick) const {
-    const DragControl& drag = engine().drag;
+    const DragControl& drag = engine().drag();
     platform::Clip* part = drag.dragging() ? drag.dragPart() : nullptr;
     return part && part->parent() == &trick && part->name.size() == 2 && part->name[0] == 'd'
                ? part

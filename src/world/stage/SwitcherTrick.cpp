@@ -7,9 +7,10 @@
 
 #include "ShowProgress.h"
 #include "StageShow.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <string>
 
@@ -62,7 +63,7 @@ std::string lampKey(int n) {
 
 void SwitcherTrick::makeWisselaar(const WorldItem& object) {
     if (!object) return;
-    managerScreen& stores = engine();
+    UnitEngine& stores = engine();
     if (stores.getStatus(kParts[0].key) == 0)
         for (const Part& part : kParts)
             stores.makeStatus(part.key, part.startSet);
@@ -138,7 +139,7 @@ void SwitcherTrick::lightMatchingLamp(const WorldItem& object) {
 void SwitcherTrick::win(const WorldItem& object) {
     object->gotoAndStop(kSolved);
     world.later(1, [this] { winNow(world); });
-    engine().makeStatus("win");
+    engine().makeStatus(keys::kWin);
     engine().makeStatus(kWinKey);
     Sounds::playSound("Trick_Complete_Jingle5", 0.8);
 }

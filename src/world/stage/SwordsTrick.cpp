@@ -8,10 +8,11 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -97,7 +98,7 @@ void SwordsTrick::clickSwords(const WorldItem& object, int, bool release) {
 // The swords drop onto the rack from above.
 void SwordsTrick::bringDown() {
     Sounds::playSound(anyOf(world, "Woosh", 10), 0.7);
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     for (Sword& sword : swords_) {
         if (sword.number >= kSwordsThatFall) continue;
         sword.clip->visible = true;
@@ -135,7 +136,7 @@ void SwordsTrick::test(const WorldItem& object) {
     const int wrongBy = swordsWrongBy(slots_);
     if (wrongBy == 0) {
         win_ = true;
-        engine().makeStatus("win");
+        engine().makeStatus(keys::kWin);
         engine().makeStatus(kSolvedKey);
         world.later(1, [this] { winNow(world); });
         Sounds::playSound("Trick_Complete_Jingle2", 0.8);
@@ -144,7 +145,7 @@ void SwordsTrick::test(const WorldItem& object) {
     platform::Clip* head = object->child("head");
     if (head) head->gotoAndStop(kInPain);
     // The drag ends here, so that the engine leaves the pain's loop playing.
-    engine().drag.endDrag();
+    engine().drag().endDrag();
     Sounds::playRadio("MrBimlow_GetsSliced", 1);
     painTimer_ = world.later(painSeconds(wrongBy), [this, head] {
         painTimer_ = 0;
@@ -154,7 +155,7 @@ void SwordsTrick::test(const WorldItem& object) {
 }
 
 void SwordsTrick::easePain(platform::Clip* head) {
-    if (painTimer_ != 0) engine().main.runtime.tweens.kill(painTimer_);
+    if (painTimer_ != 0) engine().tweens().kill(painTimer_);
     painTimer_ = 0;
     if (head) head->gotoAndStop(kCalm);
     Sounds::stopRadio();
@@ -176,7 +177,7 @@ SwordsTrick::Sword* SwordsTrick::swordUnder() {
 }
 
 SwordsTrick::Sword* SwordsTrick::dragged() {
-    const DragControl& drag = engine().drag;
+    const DragControl& drag = engine().drag();
     if (!drag.dragging()) return nullptr;
     for (Sword& sword : swords_)
         if (drag.dragPart() == sword.clip.get()) return &sword;

@@ -7,11 +7,12 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/objectClass.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <deque>
 #include <string>
@@ -51,7 +52,7 @@ int ThingsTrick::step() const {
 
 void ThingsTrick::makeSpullen(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     if (step() <= 0) engine.makeStatus(kStepKey, 1);
     things_.clear();
     for (int z = 0; z < kMostThings; ++z) {
@@ -63,7 +64,7 @@ void ThingsTrick::makeSpullen(const WorldItem& object) {
         things_.push_back({clip, z, binnen ? binnen->y : 0});
     }
     platform::Clip* bimlow = object->child("bimlow");
-    if (engine.getStatus("win") == 0) {
+    if (engine.getStatus(keys::kWin) == 0) {
         if (bimlow) bimlow->visible = false;
         resetSpullen(object, false, true);
         return;
@@ -76,7 +77,7 @@ void ThingsTrick::makeSpullen(const WorldItem& object) {
 void ThingsTrick::resetSpullen(const WorldItem& object, bool move, bool start) {
     if (!object) return;
     omhoog_ = false;
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     std::deque<Thing*> row;
     for (Thing& thing : things_) {
         if (!move && !start)
@@ -127,7 +128,7 @@ void ThingsTrick::lift(const WorldItem& object, Thing& thing) {
         return;
     }
     if (thing.number == kLastThing) {
-        engine().makeStatus("win");
+        engine().makeStatus(keys::kWin);
         if (platform::ClipPtr bimlow = object->childPtr("bimlow")) {
             bimlow->visible = true;
             world.tweenFrom(bimlow, 0.5, {{Prop::Y, bimlow->y + 100}});
@@ -164,7 +165,7 @@ void ThingsTrick::explode(const WorldItem& object, const Thing& thing) {
     const auto blast = [this, object, clip = thing.clip] {
         Sounds::playSound("Bomb_Explode", 0.3);
         engine().makeStatus(kStepKey, 1);
-        platform::Random& random = engine().main.runtime.random;
+        platform::Random& random = engine().random();
         if (platform::ClipPtr ontploffing = object->childPtr("ontploffing")) {
             ontploffing->x = clip->x;
             for (int n = 0; n < kStreaks; ++n) {

@@ -12,9 +12,10 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <cmath>
 #include <string>
@@ -29,7 +30,6 @@ using services::Sounds;
 
 constexpr int kHiddenCard = 14;
 constexpr const char* kCardKey = "achievement_unlocked14";
-constexpr const char* kGameEnded = "game_ended";
 
 // The handle and how far it may be pulled, and the pull that throws.
 constexpr double kPullLeft = -100;
@@ -141,7 +141,7 @@ void ThrowerTrick::throwBunny(const platform::Clip& trick, double pull) {
     konijn->visible = true;
     konijn->x = kLaunchX - kLaunchShift * pull;
     konijn->y = kLaunchY + kLaunchShift * pull;
-    konijn->rotation = engine().main.runtime.random.range(-180, 180);
+    konijn->rotation = engine().random().range(-180, 180);
     speedX_ = kSpeedXPerPull * pull;
     speedUp_ = kSpeedUpPerPull * pull;
     inHoed_ = false;
@@ -212,8 +212,8 @@ void ThrowerTrick::catchBunny(const platform::Clip& trick, platform::Clip& konij
     }
     if (catches_ > kCatchesToWin) return;
     Sounds::playSound("Trick_Complete_Jingle1", 0.8);
-    const managerScreen& stores = engine();
-    if (!dood_ && stores.getProgress(kCardKey) == 0 && stores.getProgress(kGameEnded) != 0)
+    const UnitEngine& stores = engine();
+    if (!dood_ && stores.getProgress(kCardKey) == 0 && stores.getProgress(keys::kGameEnded) != 0)
         showHandInHat(trick);
     else
         win();
@@ -234,14 +234,14 @@ void ThrowerTrick::takeHand(platform::Clip& hoedVoor) {
         hand->gotoAndStop(kHandEmpty);
         world.tween(hand, 0.3, {{Prop::Y, kHandDown}}, timing(1));
     }
-    engine().makeStatus("win");
+    engine().makeStatus(keys::kWin);
     world.later(2, [this] { winNow(world); });
     engine().makeProgress(kCardKey);
     engine().openAchievement(std::to_string(kHiddenCard));
 }
 
 void ThrowerTrick::win() {
-    engine().makeStatus("win");
+    engine().makeStatus(keys::kWin);
     world.later(1, [this] { winNow(world); });
 }
 

@@ -7,7 +7,7 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
@@ -43,7 +43,7 @@ constexpr double kForearmHeld = -30; // the forearm and the hand show the bunny
 constexpr double kHandHeld = 20;
 
 double random(wereld1& world, double lo, double hi) {
-    return world.thisWorld->main.runtime.random.range(lo, hi);
+    return world.unitEngine()->random().range(lo, hi);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "Podium.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 
@@ -33,7 +33,7 @@ constexpr Lead kLeads[] = {
 };
 
 void flowersAsStored(wereld1& world, const WorldItem& miniature) {
-    const int stored = world.thisWorld->storedFrame(kFlowerView, 1);
+    const int stored = world.unitEngine()->storedFrame(kFlowerView, 1);
     miniature->gotoAndStop(stored > 0 ? stored : 1);
 }
 
@@ -44,7 +44,7 @@ void spullenShown(wereld1& world, const WorldItem& miniature) {
 
 // The letters fly about the stage; each remembers where it belongs.
 void scatterLetters(wereld1& world, const WorldItem& miniature) {
-    platform::Random& random = world.thisWorld->main.runtime.random;
+    platform::Random& random = world.unitEngine()->random();
     for (int n = 0; n < 20; ++n) {
         platform::Clip* letter = miniature->child("l" + std::to_string(n));
         if (!letter) continue;

@@ -1,7 +1,7 @@
 #include "TrickOpening.h"
 
 #include "StageShow.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "services/Sounds.h"
 
@@ -26,7 +26,7 @@ void swing(wereld1& world, const platform::ClipPtr& arm, const char* inner, doub
 }
 
 bool draggingWand(const wereld1& world, const platform::Clip& wand) {
-    const DragControl& drag = world.thisWorld->drag;
+    const DragControl& drag = world.unitEngine()->drag();
     return drag.dragging() && drag.dragPart() == &wand;
 }
 
@@ -34,7 +34,7 @@ bool draggingWand(const wereld1& world, const platform::Clip& wand) {
 
 void showFrame(wereld1& world, const WorldItem& object, int frame, const char* frameKey) {
     object->gotoAndStop(frame);
-    if (frameKey) world.thisWorld->makeStatus(frameKey, frame);
+    if (frameKey) world.unitEngine()->makeStatus(frameKey, frame);
 }
 
 bool liftHat(wereld1& world, const WorldItem& object, const char* frameKey) {
@@ -49,9 +49,9 @@ Opened TrickOpening::pickUpWand(const WorldItem& object, const platform::ClipPtr
     if (object->currentFrame() != 3 || !wand || !wand->visible || !world_.clickedOn(wand.get()))
         return Opened::nothing;
     if (!wandStart_) wandStart_ = platform::Point{wand->x, wand->y};
-    world_.thisWorld->makeDragThing(wand, -1000, 1000, -1000, 1000);
+    world_.unitEngine()->makeDragThing(wand, -1000, 1000, -1000, 1000);
     object->bringToFront(wand.get());
-    if (rules_.wandHint) world_.thisWorld->removeTutorial();
+    if (rules_.wandHint) world_.unitEngine()->removeTutorial();
     return Opened::done;
 }
 
@@ -73,7 +73,7 @@ void TrickOpening::dropWand(const WorldItem& object, const platform::ClipPtr& wa
 Opened TrickOpening::run(const WorldItem& object, bool release) {
     wereld1& world = world_;
     const OpeningRules& rules = rules_;
-    managerScreen& engine = *world.thisWorld;
+    UnitEngine& engine = *world.unitEngine();
     platform::Clip& trick = *object;
     const int frame = trick.currentFrame();
     platform::ClipPtr wand = trick.childPtr("stokje");

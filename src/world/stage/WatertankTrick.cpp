@@ -8,10 +8,11 @@
 #include "ShowProgress.h"
 #include "StageShow.h"
 #include "core/BaseClass.h"
-#include "engine/managerScreen.h"
+#include "engine/UnitEngine.h"
 #include "engine/wereld1.h"
 #include "platform/Random.h"
 #include "services/Sounds.h"
+#include "world/SharedKeys.h"
 
 #include <cmath>
 #include <string>
@@ -24,7 +25,6 @@ using platform::Ease;
 using platform::Prop;
 using services::Sounds;
 
-constexpr const char* kInWaterKey = "bimlow_in_water";
 constexpr const char* kKeysOutKey = "sleutels_water";
 constexpr const char* kOutKey = "bimlow_out_water";
 constexpr int kPodiumView = 10;
@@ -59,12 +59,12 @@ platform::Clip* lockOf(const platform::Clip& trick, int n) {
 
 void WatertankTrick::makeWatertank(const WorldItem& object) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     platform::Clip& trick = *object;
-    platform::Random& random = engine.main.runtime.random;
+    platform::Random& random = engine.random();
     if (platform::ClipPtr bimlow = trick.childPtr("bimlow")) {
         sway(bimlow);
-        if (engine.getStatus(kInWaterKey) == 0) {
+        if (engine.getStatus(keys::kInWater) == 0) {
             bimlow->y = kAboveTheTank;
         } else if (engine.getStatus(kOutKey) != 0) {
             bimlow->gotoAndStop(2);
@@ -98,7 +98,7 @@ void WatertankTrick::makeWatertank(const WorldItem& object) {
 
 void WatertankTrick::clickWatertank(const WorldItem& object, int, bool release) {
     if (!object) return;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     platform::Clip& trick = *object;
     if (engine.getStatus(kKeysOutKey) == 0) {
         releaseKeys(object);
@@ -135,7 +135,7 @@ void WatertankTrick::sway(const platform::ClipPtr& bimlow) {
 
 // A key turns a little in the water, now this way, now that.
 void WatertankTrick::drift(const platform::ClipPtr& key, int n) {
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     const double rest = keyRest_[static_cast<std::size_t>(n)].rotation;
     double target = rest + random.range(-20, 20);
     if (std::abs(target - key->rotation) > 100) target = key->rotation;
@@ -146,7 +146,7 @@ void WatertankTrick::drift(const platform::ClipPtr& key, int n) {
 // The first tap in the view: the keys swirl out from Mr Bimlow into the water.
 void WatertankTrick::releaseKeys(const WorldItem& object) {
     engine().makeStatus(kKeysOutKey);
-    platform::Random& random = engine().main.runtime.random;
+    platform::Random& random = engine().random();
     const platform::Clip* bimlow = bimlowOf(*object);
     for (int n = 0; n < kKeys; ++n) {
         platform::ClipPtr key = object->childPtr("s" + std::to_string(n));
@@ -166,7 +166,7 @@ bool WatertankTrick::tapLock(const WorldItem& object, int n, platform::Clip* dra
     platform::Clip* bimlow = bimlowOf(*object);
     platform::Clip* lock = lockOf(*object, n);
     if (!bimlow || !lock || !world.clickedOn(lock)) return false;
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     const std::string key = lockName(n);
     const int fitting = n + 2; // the key shape that opens lock N
     if (dragged && dragged->currentFrame() == fitting && lock->currentFrame() == 1) {
@@ -211,9 +211,9 @@ void WatertankTrick::checkFree(const WorldItem& object) {
         platform::Clip* lock = lockOf(*object, n);
         if (!lock || lock->currentFrame() < kChainFallen) return;
     }
-    managerScreen& engine = this->engine();
+    UnitEngine& engine = this->engine();
     engine.makeStatus(kOutKey);
-    engine.makeStatus("win");
+    engine.makeStatus(keys::kWin);
     Sounds::playSound("MrBimlow_JumpsOut", 0.8, 1);
     Sounds::playSound("Trick_Complete_Jingle1", 0.8);
     world.later(1, [this, object] {
@@ -225,7 +225,7 @@ void WatertankTrick::checkFree(const WorldItem& object) {
 }
 
 platform::Clip* WatertankTrick::draggedKey(const platform::Clip& trick) const {
-    const DragControl& drag = engine().drag;
+    const DragControl& drag = engine().drag();
     platform::Clip* part = drag.dragging() ? drag.dragPart() : nullptr;
     if (!part || part->parent() != &trick || part->name.size() < 2 || part->name[0] != 's')
         return nullptr;

@@ -1,7 +1,6 @@
 // The button router: presses and releases to the topmost shown button, hover changes
 // on desktops, and the pointer-out that follows a lift on touch screens.
 #include "core/PointerRouter.h"
-#include "core/Settings.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,8 +14,6 @@ namespace {
 
 class PointerRouterTest : public ::testing::Test {
 protected:
-    void TearDown() override { core::Settings::platform = 0; }
-
     // A 100 x 100 square button at (x, 0) on the stage, logging its events.
     ClipPtr button(const std::string& name, double x) {
         ClipPtr c = Clip::make(name);
@@ -63,7 +60,7 @@ TEST_F(PointerRouterTest, DesktopReleaseRunsOnlyOverThePressedButton) {
 }
 
 TEST_F(PointerRouterTest, TouchReleaseEndsWithPointerOut) {
-    core::Settings::platform = 1;
+    router.setTouch(true);
     ClipPtr a = button("a", 0);
     router.press({20, 20});
     router.release({20, 20});

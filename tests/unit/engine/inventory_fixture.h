@@ -46,7 +46,7 @@ public:
     void hitItem(int, const WorldItem& object, bool release, int selected) override {
         log_.push_back(std::string(release ? "release d" : "press d") + std::to_string(object.num) +
                        " " + std::to_string(selected));
-        if (release && object.num == 1 && selected == accepts_ && thisWorld) thisWorld->useItem();
+        if (release && object.num == 1 && selected == accepts_ && roomEngine) roomEngine->useItem();
     }
     void update() override {}
 

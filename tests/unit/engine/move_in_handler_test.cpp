@@ -33,7 +33,7 @@ public:
     }
 
     void makeItem(const WorldItem& object, int position) override {
-        if (position == kLeaving) thisWorld->moveRoom(kArrival);
+        if (position == kLeaving) roomEngine->moveRoom(kArrival);
         log_.push_back("made " + std::to_string(position) + " d" + std::to_string(object.num) +
                        (attached() ? " attached" : " removed"));
     }

@@ -28,13 +28,11 @@ struct FitTextTest : ::testing::Test {
         format.width = 100;
         format.height = 30;
         field->y = 100;
-        TxtHandler::reset();
         Language::languageNum = 0;
         platform::setTraceEcho(false);
     }
     void TearDown() override {
         Language::languageNum = 0;
-        TxtHandler::reset();
         platform::setTraceEcho(true);
     }
 };

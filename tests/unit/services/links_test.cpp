@@ -36,58 +36,57 @@ struct LinksTest : ::testing::Test {
         platform::clearTrace();
         platform::setTraceEcho(false);
     }
-    void TearDown() override {
-        urlClass::reset();
-        platform::setTraceEcho(true);
-    }
+    void TearDown() override { platform::setTraceEcho(true); }
+
+    urlClass links; // the game's links, as the program owns them
 };
 
 } // namespace
 
 TEST_F(LinksTest, TheShippedTablesFillEveryRowWithAnHttpsAddress) {
-    urlClass::loadText(shippedLinks(), "links.json");
+    links.loadText(shippedLinks(), "links.json");
     EXPECT_TRUE(platform::traceLines().empty()) << platform::traceLines().front();
     for (int store = 0; store < urlClass::kStores; ++store) {
-        EXPECT_TRUE(urlClass::pageArray(store).starts_with("https://")) << store;
-        EXPECT_TRUE(urlClass::urlArray(store).starts_with("https://")) << store;
+        EXPECT_TRUE(links.pageArray(store).starts_with("https://")) << store;
+        EXPECT_TRUE(links.urlArray(store).starts_with("https://")) << store;
     }
     for (int n = 0; n < urlClass::kSocials; ++n)
-        EXPECT_TRUE(urlClass::socialArray(n).starts_with("https://")) << n;
-    EXPECT_NE(urlClass::pageArray(1).find("air.com.Tolvane.Velmora"), std::string::npos);
-    EXPECT_NE(urlClass::pageArray(2).find("5093318742"), std::string::npos);
-    EXPECT_NE(urlClass::socialArray(5).find("discord"), std::string::npos);
-    EXPECT_NE(urlClass::walkthrough(false), urlClass::walkthrough(true));
-    EXPECT_FALSE(urlClass::fixedPage("nelvary").empty());
+        EXPECT_TRUE(links.socialArray(n).starts_with("https://")) << n;
+    EXPECT_NE(links.pageArray(1).find("air.com.Tolvane.Velmora"), std::string::npos);
+    EXPECT_NE(links.pageArray(2).find("5093318742"), std::string::npos);
+    EXPECT_NE(links.socialArray(5).find("discord"), std::string::npos);
+    EXPECT_NE(links.walkthrough(false), links.walkthrough(true));
+    EXPECT_FALSE(links.fixedPage("nelvary").empty());
 }
 
 TEST_F(LinksTest, RowsOutOfRangeAreEmpty) {
-    urlClass::loadText(shippedLinks(), "links.json");
+    links.loadText(shippedLinks(), "links.json");
     for (int row : {-1, 5, 99}) {
-        EXPECT_EQ(urlClass::pageArray(row), "") << row;
-        EXPECT_EQ(urlClass::urlArray(row), "") << row;
+        EXPECT_EQ(links.pageArray(row), "") << row;
+        EXPECT_EQ(links.urlArray(row), "") << row;
     }
-    EXPECT_EQ(urlClass::socialArray(-1), "");
-    EXPECT_EQ(urlClass::socialArray(13), "");
-    EXPECT_EQ(urlClass::fixedPage("no such page"), "");
+    EXPECT_EQ(links.socialArray(-1), "");
+    EXPECT_EQ(links.socialArray(13), "");
+    EXPECT_EQ(links.fixedPage("no such page"), "");
 }
 
 TEST_F(LinksTest, AMissingOrBrokenFileLeavesEveryLinkEmpty) {
     GameFixture game; // its files are in memory: the asset folder has no links.json
-    urlClass::loadText(shippedLinks(), "links.json");
-    urlClass::load(game.runtime);
+    links.loadText(shippedLinks(), "links.json");
+    links.load(game.runtime);
     EXPECT_TRUE(traced("links: cannot read"));
-    EXPECT_EQ(urlClass::pageArray(0), "") << "a load starts from empty tables";
+    EXPECT_EQ(links.pageArray(0), "") << "a load starts from empty tables";
 
     for (const char* text : {"", "{ not json", "[\"https://a.example/\"]", "42"}) {
         platform::clearTrace();
-        urlClass::loadText(text, "links.json");
+        links.loadText(text, "links.json");
         EXPECT_TRUE(traced("every link is empty")) << text;
-        EXPECT_EQ(urlClass::socialArray(0), "") << text;
+        EXPECT_EQ(links.socialArray(0), "") << text;
     }
 }
 
 TEST_F(LinksTest, RowsThatAreNotHttpsAddressesStayEmpty) {
-    urlClass::loadText(R"json({
+    links.loadText(R"json({
       // a hand-edited file with mistakes
       "pages": {"steam": "http://store.tolvane.example/steam", "google_play": 7,
                 "app_store": "https://store.tolvane.example/app", "itch": "file:///etc/passwd",
@@ -95,14 +94,14 @@ TEST_F(LinksTest, RowsThatAreNotHttpsAddressesStayEmpty) {
       "socials": "not a table",
       "walkthrough": "javascript:alert(1)"
     })json",
-                       "test links");
-    EXPECT_EQ(urlClass::pageArray(0), "");
-    EXPECT_EQ(urlClass::pageArray(1), "");
-    EXPECT_EQ(urlClass::pageArray(2), "https://store.tolvane.example/app");
-    EXPECT_EQ(urlClass::pageArray(3), "");
-    EXPECT_EQ(urlClass::pageArray(4), "");
-    EXPECT_EQ(urlClass::socialArray(1), "");
-    EXPECT_EQ(urlClass::walkthrough(false), "");
+                   "test links");
+    EXPECT_EQ(links.pageArray(0), "");
+    EXPECT_EQ(links.pageArray(1), "");
+    EXPECT_EQ(links.pageArray(2), "https://store.tolvane.example/app");
+    EXPECT_EQ(links.pageArray(3), "");
+    EXPECT_EQ(links.pageArray(4), "");
+    EXPECT_EQ(links.socialArray(1), "");
+    EXPECT_EQ(links.walkthrough(false), "");
     EXPECT_TRUE(traced("pages.steam is not an https address"));
     EXPECT_TRUE(traced("no \"storeLists\" table"));
     EXPECT_TRUE(traced("\"socials\" is not an object"));
@@ -110,14 +109,14 @@ TEST_F(LinksTest, RowsThatAreNotHttpsAddressesStayEmpty) {
 
 TEST_F(LinksTest, OpenUrlGoesThroughTheBoundBrowserOnly) {
     platform::RecordingSystem system("/save");
-    urlClass::openUrl("https://www.tolvane.example/");
+    links.openUrl("https://www.tolvane.example/");
     EXPECT_TRUE(traced("links: no browser to open https://www.tolvane.example/"));
 
-    urlClass::bind(&system);
-    urlClass::openUrl("https://www.tolvane.example/");
-    urlClass::openUrl("");
-    urlClass::openUrl("file:///etc/passwd");
-    urlClass::openUrl("https://a.example/x; rm -rf ~");
+    links.bind(&system);
+    links.openUrl("https://www.tolvane.example/");
+    links.openUrl("");
+    links.openUrl("file:///etc/passwd");
+    links.openUrl("https://a.example/x; rm -rf ~");
     EXPECT_EQ(system.openedUrls(), std::vector<std::string>{"https://www.tolvane.example/"});
     EXPECT_TRUE(traced("links: no address to open"));
     EXPECT_TRUE(traced("not an https address, not opened: file:///etc/passwd"));
@@ -134,26 +133,43 @@ TEST_F(LinksTest, TheStoreNumberComesFromThePlatformOnPhonesAndTheStoreOnDesktop
         GameFixture game;
         core::BaseClass& main = game.start(c.platform);
         if (c.store != -1) main.makeSetting("store", c.store);
-        EXPECT_EQ(urlClass::storeNumber(main), c.expected)
+        EXPECT_EQ(urlClass::storeNumber(main.getSetting("platform"), main.getSetting("store")),
+                  c.expected)
             << "platform " << c.platform << " store " << c.store;
     }
 }
 
 TEST_F(LinksTest, StoreButtonsOpenTheRowsOfThisBuildsStore) {
-    urlClass::loadText(shippedLinks(), "links.json");
+    links.loadText(shippedLinks(), "links.json");
     {
         GameFixture game;
         core::BaseClass& desktop = game.start(0);
-        EXPECT_EQ(urlClass::reviewPage(desktop), urlClass::pageArray(0)) << "Steam";
-        EXPECT_EQ(urlClass::moreGamesPage(desktop), urlClass::urlArray(0)) << "Steam";
+        EXPECT_EQ(links.reviewPage(desktop.getSetting("platform"), desktop.getSetting("store")),
+                  links.pageArray(0))
+            << "Steam";
+        EXPECT_EQ(links.moreGamesPage(desktop.getSetting("platform"), desktop.getSetting("store")),
+                  links.urlArray(0))
+            << "Steam";
     }
     {
         GameFixture game;
         core::BaseClass& android = game.start(1);
         android.makeSetting("store", 4);
-        EXPECT_EQ(urlClass::reviewPage(android), urlClass::pageArray(1)) << "Google Play";
-        EXPECT_EQ(urlClass::moreGamesPage(android), urlClass::urlArray(1)) << "Google Play";
+        EXPECT_EQ(links.reviewPage(android.getSetting("platform"), android.getSetting("store")),
+                  links.pageArray(1))
+            << "Google Play";
+        EXPECT_EQ(links.moreGamesPage(android.getSetting("platform"), android.getSetting("store")),
+                  links.urlArray(1))
+            << "Google Play";
     }
+}
+
+TEST_F(LinksTest, TwoGamesInOneProcessKeepTheirOwnLinks) {
+    links.loadText(shippedLinks(), "links.json");
+    GameFixture other;
+    core::BaseClass& second = other.start();
+    EXPECT_EQ(second.links().pageArray(0), "") << "a game given no links has an empty set";
+    EXPECT_FALSE(links.pageArray(0).empty());
 }
 
 // --- the store review service ---

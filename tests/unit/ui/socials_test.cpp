@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         MenuTest::SetUp();
         start();
-        urlClass::bind(&game().system);
+        base().links().bind(&game().system);
         // Every channel gets an address that names its row.
         std::string links = R"({"socials": {)";
         const char* names[] = {"website", "facebook",   "x",      "instagram", "tiktok",
@@ -27,11 +27,10 @@ protected:
         for (int row = 0; row < urlClass::kSocials; ++row)
             links += std::string(row ? "," : "") + "\"" + names[row] +
                      "\": \"https://social.example/" + std::to_string(row) + "\"";
-        urlClass::loadText(links + "}}", "test links");
+        base().links().loadText(links + "}}", "test links");
     }
     void TearDown() override {
         strip.reset();
-        urlClass::reset();
         MenuTest::TearDown();
     }
 
@@ -111,7 +110,8 @@ TEST_F(SocialsTest, SwitchingToJapaneseReplacesTheFourthButtonOnly) {
 }
 
 TEST_F(SocialsTest, AChannelWithoutAnAddressOpensNothing) {
-    urlClass::loadText(R"({"socials": {"instagram": "https://social.example/3"}})", "few links");
+    base().links().loadText(R"({"socials": {"instagram": "https://social.example/3"}})",
+                            "few links");
     SocialsMC& s = show();
     game().tap(at(*s.buttons()[1]->clip)); // facebook: not configured
     EXPECT_TRUE(opened().empty());

@@ -13,14 +13,14 @@ using FakeEnding = Office;
 
 TEST_F(FakeEnding, NamesTheEmployeeWhenTheNameWasApproved) {
     engine->makeProgress("name_approved");
-    office::storeEmployeeName(*engine, "Mira");
+    office::storeEmployeeName(units(), "Mira");
     show(kFakeEnding);
     EXPECT_EQ(text(1, "txt"),
               Language::checkWord("fake_ending1") + " Mira " + Language::checkWord("fake_ending2"));
 }
 
 TEST_F(FakeEnding, ShowsTheTextWithoutANameWhenTheNameWasNotApproved) {
-    office::storeEmployeeName(*engine, "Mira");
+    office::storeEmployeeName(units(), "Mira");
     show(kFakeEnding);
     EXPECT_EQ(text(1, "txt"), Language::checkWord("fake_ending3"));
     EXPECT_EQ(text(1, "txt").find("Mira"), std::string::npos);
@@ -29,7 +29,7 @@ TEST_F(FakeEnding, ShowsTheTextWithoutANameWhenTheNameWasNotApproved) {
 
 TEST_F(FakeEnding, ATypedNameIsShownAsTypedNotAsMarkup) {
     engine->makeProgress("name_approved");
-    office::storeEmployeeName(*engine, "<b>Jo</b> & Ann");
+    office::storeEmployeeName(units(), "<b>Jo</b> & Ann");
     show(kFakeEnding);
     EXPECT_NE(text(1, "txt").find(" <b>Jo</b> & Ann "), std::string::npos) << text(1, "txt");
 }
@@ -55,14 +55,14 @@ TEST_F(FakeEnding, TheShowsDoorLeadsToTheStage) {
 using EmployeeName = Office;
 
 TEST_F(EmployeeName, RoundTripsThroughTheLevelStatus) {
-    EXPECT_EQ(office::employeeName(*engine), "") << "none typed yet";
-    office::storeEmployeeName(*engine, "Zoë O'Neil");
-    EXPECT_EQ(office::employeeName(*engine), "Zoë O'Neil");
+    EXPECT_EQ(office::employeeName(units()), "") << "none typed yet";
+    office::storeEmployeeName(units(), "Zoë O'Neil");
+    EXPECT_EQ(office::employeeName(units()), "Zoë O'Neil");
     EXPECT_EQ(engine->getStatusTexts(std::string(office::kEmployeeNameKey)),
               (core::StoreTexts{"Zoë O'Neil"}))
         << "one text, as typed";
     engine->makeStatus(std::string(office::kEmployeeNameKey), 5);
-    EXPECT_EQ(office::employeeName(*engine), "") << "a number is no name";
+    EXPECT_EQ(office::employeeName(units()), "") << "a number is no name";
 }
 
 TEST_F(EmployeeName, TheByteListOfEarlierSavesIsStillRead) {
@@ -71,9 +71,9 @@ TEST_F(EmployeeName, TheByteListOfEarlierSavesIsStillRead) {
     for (const char c : typed)
         bytes->push_back(static_cast<unsigned char>(c));
     engine->makeStatusArray(std::string(office::kEmployeeNameKey), bytes);
-    EXPECT_EQ(office::employeeName(*engine), typed);
-    office::storeEmployeeName(*engine, "Ann");
-    EXPECT_EQ(office::employeeName(*engine), "Ann") << "a new name replaces the old form";
+    EXPECT_EQ(office::employeeName(units()), typed);
+    office::storeEmployeeName(units(), "Ann");
+    EXPECT_EQ(office::employeeName(units()), "Ann") << "a new name replaces the old form";
     EXPECT_FALSE(engine->getStatusArray(std::string(office::kEmployeeNameKey)));
 }
 

@@ -5,6 +5,7 @@
 #include "core/BaseClass.h"
 #include "engine/Balloons.h"
 #include "engine/Inventory.h"
+#include "engine/UnitEngine.h"
 #include "engine/WolkMC.h"
 #include "engine/managerScreen.h"
 #include "engine/objectClass.h"
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -123,8 +125,17 @@ protected:
     // Text is laid out with metrics of known widths (the headless game has no fonts).
     testing_support::FixedFontMetrics metrics;
     testing_support::ScopedFontMetrics metricsInstalled{&metrics};
+    // The engine as the units see it, for the units' own helpers.
+    engine::UnitEngine& units() {
+        if (!units_) units_ = std::make_unique<engine::UnitEngine>(*engine);
+        return *units_;
+    }
+
     testing_support::GameFixture game;
     managerScreen* engine = nullptr;
+
+private:
+    std::unique_ptr<engine::UnitEngine> units_;
 };
 
 } // namespace office_test

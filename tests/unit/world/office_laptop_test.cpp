@@ -48,19 +48,19 @@ using LaptopScreen = Office;
 
 TEST_F(LaptopScreen, FollowsTheLatestPhase) {
     using namespace engine::office;
-    EXPECT_EQ(laptopScreenFrame(*engine, false), kScreenBeforeStick);
-    EXPECT_EQ(laptopScreenFrame(*engine, true), kScreenStickIn);
+    EXPECT_EQ(laptopScreenFrame(units(), false), kScreenBeforeStick);
+    EXPECT_EQ(laptopScreenFrame(units(), true), kScreenStickIn);
     engine->makeStatus("end_bimlow");
-    EXPECT_EQ(laptopScreenFrame(*engine, true), kScreenAfterShow);
+    EXPECT_EQ(laptopScreenFrame(units(), true), kScreenAfterShow);
     engine->makeProgress("game_ended");
-    EXPECT_EQ(laptopScreenFrame(*engine, true), kScreenAfterEnd);
+    EXPECT_EQ(laptopScreenFrame(units(), true), kScreenAfterEnd);
     engine->makeStatus("secret_stick");
-    EXPECT_EQ(laptopScreenFrame(*engine, false), kScreenSecondStick);
+    EXPECT_EQ(laptopScreenFrame(units(), false), kScreenSecondStick);
     services::Language::languageNum = 2;
-    EXPECT_EQ(laptopScreenFrame(*engine, false), kScreenSecondStickChinese);
+    EXPECT_EQ(laptopScreenFrame(units(), false), kScreenSecondStickChinese);
     services::Language::languageNum = 0;
     engine->makeStatus("secret_stick", 0);
-    EXPECT_EQ(laptopScreenFrame(*engine, false), kScreenAfterEnd) << "the stick taken out";
+    EXPECT_EQ(laptopScreenFrame(units(), false), kScreenAfterEnd) << "the stick taken out";
 }
 
 } // namespace

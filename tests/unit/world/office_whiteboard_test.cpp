@@ -119,7 +119,7 @@ TEST_F(Board, StandsOnItsWallBeforeTheGuestsCome) {
 TEST_F(Board, AfterTheEndShowsYouAsEmployeeOfTheMonthWithoutAnApprovedName) {
     statuses({"end_bimlow", "all_people"});
     engine->makeProgress("game_ended");
-    office::storeEmployeeName(*engine, "Mira");
+    office::storeEmployeeName(units(), "Mira");
     show(kBoard);
     Clip& board = *item(1);
     EXPECT_EQ(board.currentFrame(), 2);
@@ -133,7 +133,7 @@ TEST_F(Board, AfterTheEndShowsYouAsEmployeeOfTheMonthWithoutAnApprovedName) {
 TEST_F(Board, AfterTheEndShowsTheApprovedNameAsTyped) {
     engine->makeProgress("game_ended");
     engine->makeProgress("name_approved");
-    office::storeEmployeeName(*engine, "Mira <b>& Co");
+    office::storeEmployeeName(units(), "Mira <b>& Co");
     show(kBoard);
     EXPECT_EQ(text(1, "naam"), "Mira <b>& Co");
 }

@@ -11,19 +11,20 @@
 
 namespace services {
 class RatingHandler;
-}
+class urlClass;
+} // namespace services
 
 namespace core {
 
 // The entry object: prepares the display and the Back key, creates the controller
 // and offers it a few named platform actions. Its platform number decides the
 // behaviour: 0 desktop, 1 Android, 2 iOS.
-class Bimlow_android {
+class GameEntry {
 public:
-    Bimlow_android(platform::Runtime& runtime, int platformNumber, NativeServices& native,
-                   SoundControl* sounds = nullptr, LanguageControl* language = nullptr,
-                   BuildFlags flags = BuildFlags::fromBuild());
-    ~Bimlow_android();
+    GameEntry(platform::Runtime& runtime, int platformNumber, NativeServices& native,
+              SoundControl* sounds = nullptr, LanguageControl* language = nullptr,
+              BuildFlags flags = BuildFlags::fromBuild(), services::urlClass* links = nullptr);
+    ~GameEntry();
 
     platform::Runtime& runtime;
     const int platformNumber;

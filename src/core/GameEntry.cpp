@@ -1,12 +1,12 @@
-#include "Bimlow_android.h"
+#include "GameEntry.h"
 
 #include "services/RatingHandler.h"
 
 namespace core {
 
-Bimlow_android::Bimlow_android(platform::Runtime& rt, int platformNo,
-                               NativeServices& nativeServices, SoundControl* sounds,
-                               LanguageControl* language, BuildFlags flags)
+GameEntry::GameEntry(platform::Runtime& rt, int platformNo, NativeServices& nativeServices,
+                     SoundControl* sounds, LanguageControl* language, BuildFlags flags,
+                     services::urlClass* links)
     : runtime(rt), platformNumber(platformNo), native(nativeServices) {
     // 1. The sound library (cues are found by name once it is loaded).
     if (sounds) sounds->loadLibrary();
@@ -19,6 +19,7 @@ Bimlow_android::Bimlow_android(platform::Runtime& rt, int platformNo,
     base = std::make_unique<BaseClass>(runtime, *this, "Bimlow", flags);
     base->sounds = sounds;
     base->language = language;
+    base->useLinks(links);
     // 4. The platform goes first: buttons choose mouse or touch handling from it.
     base->makeSetting("platform", platformNumber);
     base->makeSetting("screen", 0);
@@ -33,7 +34,7 @@ Bimlow_android::Bimlow_android(platform::Runtime& rt, int platformNo,
     }
 }
 
-void Bimlow_android::action(const std::string& name, const std::vector<std::string>& parameters) {
+void GameEntry::action(const std::string& name, const std::vector<std::string>& parameters) {
     actions_.push_back(parameters.empty() ? name : name + " " + parameters.front());
     if (name == "back_button") {
         native.enterInteractiveFullScreen();
@@ -45,9 +46,9 @@ void Bimlow_android::action(const std::string& name, const std::vector<std::stri
     }
 }
 
-Bimlow_android::~Bimlow_android() = default;
+GameEntry::~GameEntry() = default;
 
-void Bimlow_android::backKey() {
+void GameEntry::backKey() {
     // Desktops have no registration step: Escape always serves as Back.
     if (!base || (platformNumber == 1 && backHandlers_ == 0)) return;
     base->androidBack();
