@@ -27,12 +27,13 @@ std::string typedText(std::size_t bytes) {
 void BM_TypeOneEvent(benchmark::State& state) {
     bench::Game game;
     engine::managerScreen& e = game.engine();
+    engine::UnitEngine units(e);
     e.makeStatus("usb_in");
     e.makePos(kLaptop);
     const std::string text = typedText(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        office::storeEmployeeName(e, "");
+        office::storeEmployeeName(units, "");
         e.makePos(kLaptop);
         state.ResumeTiming();
         game.base().stageTextTyped(text);

@@ -32,7 +32,7 @@ protected:
 
     // Types the text into a cleared name field, as one text event.
     void typeIntoEmptyField(const std::string& text) {
-        office::storeEmployeeName(*engine, "");
+        office::storeEmployeeName(units(), "");
         show(kLaptop - 1);
         show(kLaptop);
         game.base().stageTextTyped(text);
@@ -89,7 +89,7 @@ TEST_F(TypedName, TakesWholeCharactersThatAFontCanDraw) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         typeIntoEmptyField(c.typed);
-        EXPECT_EQ(office::employeeName(*engine), c.kept) << "stored";
+        EXPECT_EQ(office::employeeName(units()), c.kept) << "stored";
         const platform::Clip& field = part(1, "popup1.txt");
         ASSERT_TRUE(field.textField());
         EXPECT_EQ(field.textField()->plainText(), c.kept) << "shown";
@@ -102,7 +102,7 @@ TEST_F(TypedName, TheLimitIsFifteenCharactersWhateverTheirBytes) {
     for (int i = 0; i < 20; ++i)
         typed += "\u00C5\u91D1";
     typeIntoEmptyField(typed);
-    const std::string name = office::employeeName(*engine);
+    const std::string name = office::employeeName(units());
     EXPECT_EQ(engine::office::characterCount(name), 15);
     EXPECT_EQ(name.size(), 8u * 2 + 7u * 3) << "eight \u00C5 and seven \u91D1";
 }
