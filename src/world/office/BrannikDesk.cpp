@@ -192,3 +192,23 @@ void BrannikDesk::handOverStick(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::BrannikDesk>() {
+    using namespace words;
+    using Unit = office::BrannikDesk;
+    static constexpr TapRow taps[] = {
+        {W, 60, R, always, MOVE(60)},
+        {60, 1, R, always, CLICK(clickBrannik)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 60, MAKE(makeBrannik)},
+        {60, 1, MAKE(makeBrannik)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}

@@ -6,3 +6,17 @@ namespace engine::office {
 void Bureau::makeBureau(const WorldItem&) {}
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Bureau>() {
+    using namespace words;
+    using Unit = office::Bureau;
+    static constexpr ObjectRow setUp[] = {
+        {W, 61, MAKE(makeBureau)},
+    };
+    static constexpr UnitDeclaration unit{.setUp = setUp};
+    return unit;
+}

@@ -65,3 +65,21 @@ void ComicExhibit::clickComic(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::ComicExhibit>() {
+    using namespace words;
+    using Unit = office::ComicExhibit;
+    static constexpr TapRow taps[] = {
+        {74, 1, PR, always, CLICK(clickComic)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {74, 1, MAKE(makeComic)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}

@@ -189,3 +189,23 @@ void Decorations::land(const WorldItem& object, int n, double x) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::Decorations>() {
+    using namespace words;
+    using Unit = office::Decorations;
+    static constexpr TapRow taps[] = {
+        {W, 21, R, always, CLICK(clickVlaggetjes)},
+        {W, 9, R, always, CLICK(clickBallonnen)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 21, MAKE(makeVlaggetjes)},
+        {W, 9, MAKE(makeBallonnen)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}

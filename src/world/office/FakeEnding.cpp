@@ -46,3 +46,20 @@ void FakeEnding::clickEindscherm(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::FakeEnding>() {
+    using namespace words;
+    using Unit = office::FakeEnding;
+    static constexpr TapRow taps[] = {
+        {81, 1, PR, always, CLICK(clickEindscherm)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {81, 1, MAKE(makeEindscherm)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}

@@ -85,3 +85,21 @@ void HiddenCards::clickAchievementCard(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::HiddenCards>() {
+    using namespace words;
+    using Unit = office::HiddenCards;
+    static constexpr TapRow taps[] = {
+        {W, 31, R, shown, MOVE(101)},
+        {W, 32, R, shown, MOVE(102)},
+        {101, 1, R, always, CARD(clickAchievementCard)},
+        {102, 1, R, always, CARD(clickAchievementCard)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps};
+    return unit;
+}

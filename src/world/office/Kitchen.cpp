@@ -278,3 +278,23 @@ bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Kitchen>() {
+    using namespace words;
+    using Unit = office::Kitchen;
+    static constexpr TapRow taps[] = {
+        {W, 51, R, onPlant, MOVE(92)},
+        {W, 51, R, always, MOVE(51)},
+        {51, 1, R, always, CLICK(clickKeuken)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {51, 1, MAKE(makeKeuken)},
+        {ANYWHERE, 51, MAKE(makeKeuken)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}

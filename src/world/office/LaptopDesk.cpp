@@ -40,3 +40,20 @@ void LaptopDesk::clickTafel(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::LaptopDesk>() {
+    using namespace words;
+    using Unit = office::LaptopDesk;
+    static constexpr TapRow taps[] = {
+        {3, 1, R, always, CLICK(clickTafel)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {3, 1, MAKE(makeTafel)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}

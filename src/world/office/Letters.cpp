@@ -115,3 +115,28 @@ void Letter::makeBrief(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Envelope>() {
+    using namespace words;
+    using Unit = office::Envelope;
+    static constexpr TapRow taps[] = {
+        {111, 1, PR, always, CLICK(clickEnvelop)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps};
+    return unit;
+}
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Letter>() {
+    using namespace words;
+    using Unit = office::Letter;
+    static constexpr ObjectRow setUp[] = {
+        {110, 1, MAKE(makeBrief)},
+    };
+    static constexpr UnitDeclaration unit{.setUp = setUp};
+    return unit;
+}

@@ -10,3 +10,18 @@ void PasswordPaper::makePasswordPaper(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::PasswordPaper>() {
+    using namespace words;
+    using Unit = office::PasswordPaper;
+    static constexpr ObjectRow setUp[] = {
+        {89, 1, MAKE(makePasswordPaper)},
+    };
+    static constexpr UnitDeclaration unit{.setUp = setUp};
+    return unit;
+}

@@ -114,3 +114,23 @@ void PervinDesk::handOverHandle(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::PervinDesk>() {
+    using namespace words;
+    using Unit = office::PervinDesk;
+    static constexpr TapRow taps[] = {
+        {W, 58, R, peopleWaiting, STOP},
+        {W, 58, R, always, MOVE(58)},
+        {58, 1, R, always, CLICK(clickLegeTafel)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {58, 1, MAKE(makeLegeTafel)},
+        {1, 58, MAKE(makeLegeTafel)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}

@@ -159,3 +159,26 @@ void RecordPlayerExhibit::turnDisc(const WorldItem& object, bool playing) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::RecordPlayerExhibit>() {
+    using namespace words;
+    using Unit = office::RecordPlayerExhibit;
+    static constexpr TapRow taps[] = {
+        {W, 67, R, always, MOVE(67)},
+        {67, 1, R, always, CLICK(clickPlatenspeler)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {67, 1, MAKE(makePlatenspeler)},
+    };
+    static constexpr ObjectRow everyFrameAfter[] = {
+        {67, 1, MAKE(updatePlatenspeler)},
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
+    return unit;
+}

@@ -108,3 +108,20 @@ void Safe::takeStick(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Safe>() {
+    using namespace words;
+    using Unit = office::Safe;
+    static constexpr TapRow taps[] = {
+        {84, 1, PR, always, CLICK(clickKluis)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {84, 1, MAKE(makeKluis)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}

@@ -240,3 +240,22 @@ void Smoke::clickCrowBrannik(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Smoke>() {
+    using namespace words;
+    using Unit = office::Smoke;
+    static constexpr TapRow taps[] = {
+        {W, 10, R, always, CLICK(clickRook)},
+        {W, 75, R, always, CLICK(clickCrowBrannik)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 10, MAKE(makeRook)},
+        {W, 75, MAKE(makeCrowBrannik)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}

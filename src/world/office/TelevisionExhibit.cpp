@@ -112,3 +112,21 @@ void TelevisionExhibit::changeImages(const platform::ClipPtr& images) {
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::TelevisionExhibit>() {
+    using namespace words;
+    using Unit = office::TelevisionExhibit;
+    static constexpr TapRow taps[] = {
+        {105, 1, R, always, CLICK(clickTv)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {105, 1, MAKE(makeTv)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}

@@ -54,3 +54,19 @@ void WrappedRecord::clickPlaatCadeau(const WorldItem& object, int, bool release)
 }
 
 } // namespace engine::office
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::WrappedRecord>() {
+    using namespace words;
+    using Unit = office::WrappedRecord;
+    static constexpr TapRow taps[] = {
+        {W, 87, R, always, MOVE(87)},
+        {87, 1, R, always, CLICK(clickPlaatCadeau)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps};
+    return unit;
+}

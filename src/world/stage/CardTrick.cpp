@@ -203,3 +203,28 @@ void CardTrick::answer(const WorldItem& object, int card) {
 }
 
 } // namespace engine::stage
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::CardTrick>() {
+    using namespace words;
+    using Unit = stage::CardTrick;
+    static constexpr TapRow taps[] = {
+        {12, ANY, R, always, CLICK(clickCardsSmall)},
+        {13, ANY, R, always, CLICK(clickCards)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {12, 1, MAKE(makeCardsSmall)},
+        {13, 1, MAKE(makeCards)},
+    };
+    static constexpr MiniatureRow miniatures[] = {{"cards", 12}};
+    static constexpr StatusReset resets[] = {
+        {stage::kShowsCardsKey},
+        {stage::kStepKey},
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}

@@ -134,3 +134,27 @@ void CountingTrick::nextNumber(const WorldItem& object, platform::Clip& hand) {
 }
 
 } // namespace engine::stage
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::stage::CountingTrick>() {
+    using namespace words;
+    using Unit = stage::CountingTrick;
+    static constexpr TapRow taps[] = {
+        {22, ANY, R, always, CLICK(clickTellen)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {22, 1, MAKE(makeTellen)},
+    };
+    static constexpr MiniatureRow miniatures[] = {{"tellen", 22}};
+    static constexpr StatusReset resets[] = {
+        {stage::kFrameKey},
+        {stage::kNumberKey},
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}

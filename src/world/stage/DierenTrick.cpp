@@ -311,3 +311,26 @@ void DierenTrick::peekAllHeads(const platform::Clip& trick, int wrongFeedsBefore
 }
 
 } // namespace engine::stage
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::DierenTrick>() {
+    using namespace words;
+    using Unit = stage::DierenTrick;
+    static constexpr TapRow taps[] = {
+        {44, ANY, PR, always, CLICK(clickDieren)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {44, 1, MAKE(makeDieren)},
+    };
+    static constexpr MiniatureRow miniatures[] = {{"dieren", 44}};
+    static constexpr StatusReset resets[] = {
+        {stage::kStepKey},
+        {stage::kMissesKey},
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}

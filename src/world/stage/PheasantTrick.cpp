@@ -266,3 +266,26 @@ void PheasantTrick::resetArms(const WorldItem& object, bool hersToo) {
 }
 
 } // namespace engine::stage
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::stage::PheasantTrick>() {
+    using namespace words;
+    using Unit = stage::PheasantTrick;
+    static constexpr TapRow taps[] = {
+        {47, 1, PR, always, CLICK(clickPheasant)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {47, 1, MAKE(makePheasant)},
+    };
+    static constexpr MiniatureRow miniatures[] = {{"pheasant", 47}};
+    static constexpr StatusReset resets[] = {
+        {stage::kWinKey},
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}

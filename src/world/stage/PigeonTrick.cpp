@@ -324,3 +324,29 @@ PigeonTrick::Note* PigeonTrick::noteNumbered(int number) {
 }
 
 } // namespace engine::stage
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::PigeonTrick>() {
+    using namespace words;
+    using Unit = stage::PigeonTrick;
+    static constexpr TapRow taps[] = {
+        {37, 1, R, always, CLICK(clickPigeon)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {37, 1, MAKE(makePigeon)},
+    };
+    static constexpr MiniatureRow miniatures[] = {{"pigeon", 37}};
+    static constexpr StatusReset resets[] = {
+        {stage::kSingKey},
+        {stage::kFatKey},
+        {stage::kSolvedKey},
+        {stage::kLastKey},
+        statusArray(stage::kLineKey),
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}

@@ -275,3 +275,29 @@ platform::Clip* SpiegelTrick::draggedThing(const platform::Clip& trick) const {
 }
 
 } // namespace engine::stage
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::stage::SpiegelTrick>() {
+    using namespace words;
+    using Unit = stage::SpiegelTrick;
+    static constexpr TapRow taps[] = {
+        {48, 1, PR, always, CLICK(clickSpiegel)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {48, 1, MAKE(makeSpiegel)},
+    };
+    static constexpr MiniatureRow miniatures[] = {{"spiegel", 48}};
+    static constexpr StatusReset resets[] = {
+        {stage::kEndKey},
+        {stage::kStartedKey},
+        {stage::kStepKey},
+        {stage::kSelectedKey},
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}

@@ -205,3 +205,31 @@ void TigerTrick::tweenHome(Part which, double seconds) {
 }
 
 } // namespace engine::stage
+
+// ---- What the engine reads of this unit: its rows and where the show needs it ----
+#include "engine/UnitDeclaration.h"
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::TigerTrick>() {
+    using namespace words;
+    using Unit = stage::TigerTrick;
+    static constexpr TapRow taps[] = {
+        {24, ANY, PR, always, CLICK(clickTijger)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {24, 1, MAKE(makeTijger)},
+    };
+    static constexpr ObjectRow everyFrame[] = {
+        {24, 1, MAKE(updateTijger)},
+    };
+    static constexpr MiniatureRow miniatures[] = {{"tijger", 24}};
+    static constexpr StatusReset resets[] = {
+        {stage::kWinKey},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps,
+                                          .setUp = setUp,
+                                          .everyFrame = everyFrame,
+                                          .miniatures = miniatures,
+                                          .resets = resets};
+    return unit;
+}
