@@ -47,19 +47,17 @@ void FakeEnding::clickEindscherm(const WorldItem& object, int, bool release) {
 
 } // namespace engine::office
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::FakeEnding>() {
     using namespace words;
     using Unit = office::FakeEnding;
-    static constexpr TapRow taps[] = {
-        {81, 1, PR, always, CLICK(clickEindscherm)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {81, 1, MAKE(makeEindscherm)},
-    };
+    static constexpr TapRow taps[] = {{81, 1, PR, always, CLICK(clickEindscherm)}};
+    static constexpr ObjectRow setUp[] = {{81, 1, MAKE(makeEindscherm)}};
     static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
     return unit;
 }
+// clang-format on

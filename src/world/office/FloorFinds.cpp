@@ -66,9 +66,10 @@ void FloorGift::makeBriefgrond(const WorldItem&) {}
 
 } // namespace engine::office
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Chair>() {
     using namespace words;
@@ -89,12 +90,8 @@ template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::FloorKnife>() {
     using namespace words;
     using Unit = office::FloorKnife;
-    static constexpr TapRow taps[] = {
-        {W, 27, R, always, CLICK(clickMesgrond)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {W, 27, MAKE(makeMesgrond)},
-    };
+    static constexpr TapRow taps[] = {{W, 27, R, always, CLICK(clickMesgrond)}};
+    static constexpr ObjectRow setUp[] = {{W, 27, MAKE(makeMesgrond)}};
     static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
     return unit;
 }
@@ -103,9 +100,8 @@ template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::FloorGift>() {
     using namespace words;
     using Unit = office::FloorGift;
-    static constexpr ObjectRow setUp[] = {
-        {W, 87, MAKE(makeBriefgrond)},
-    };
+    static constexpr ObjectRow setUp[] = {{W, 87, MAKE(makeBriefgrond)}};
     static constexpr UnitDeclaration unit{.setUp = setUp};
     return unit;
 }
+// clang-format on

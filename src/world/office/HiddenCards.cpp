@@ -86,9 +86,10 @@ void HiddenCards::clickAchievementCard(const WorldItem& object) {
 
 } // namespace engine::office
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::office::HiddenCards>() {
@@ -103,3 +104,4 @@ engine::routes::declarationOf<engine::office::HiddenCards>() {
     static constexpr UnitDeclaration unit{.taps = taps};
     return unit;
 }
+// clang-format on

@@ -192,22 +192,18 @@ void Keyboard::eraseToetsenbord(const WorldItem& object) {
 
 } // namespace engine::office
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Keyboard>() {
     using namespace words;
     using Unit = office::Keyboard;
-    static constexpr TapRow taps[] = {
-        {94, 1, PR, always, CLICK(clickToetsenbord)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {94, 1, MAKE(makeToetsenbord)},
-    };
-    static constexpr TextRow text[] = {
-        {94, 1, TYPED(typeToetsenbord), ERASED(eraseToetsenbord)},
-    };
+    static constexpr TapRow taps[] = {{94, 1, PR, always, CLICK(clickToetsenbord)}};
+    static constexpr ObjectRow setUp[] = {{94, 1, MAKE(makeToetsenbord)}};
+    static constexpr TextRow text[] = {{94, 1, TYPED(typeToetsenbord), ERASED(eraseToetsenbord)}};
     static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .text = text};
     return unit;
 }
+// clang-format on

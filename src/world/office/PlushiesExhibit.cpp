@@ -54,20 +54,18 @@ void PlushiesExhibit::clickPlushies(const WorldItem& object, int, bool release) 
 
 } // namespace engine::office
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::office::PlushiesExhibit>() {
     using namespace words;
     using Unit = office::PlushiesExhibit;
-    static constexpr TapRow taps[] = {
-        {75, 1, PR, always, CLICK(clickPlushies)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {75, 1, MAKE(makePlushies)},
-    };
+    static constexpr TapRow taps[] = {{75, 1, PR, always, CLICK(clickPlushies)}};
+    static constexpr ObjectRow setUp[] = {{75, 1, MAKE(makePlushies)}};
     static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
     return unit;
 }
+// clang-format on

@@ -196,9 +196,10 @@ void RotaryPhone::callBack() {
 
 } // namespace engine::office
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::office::RotaryPhone>() {
@@ -216,3 +217,4 @@ engine::routes::declarationOf<engine::office::RotaryPhone>() {
     static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
     return unit;
 }
+// clang-format on

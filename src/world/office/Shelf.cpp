@@ -167,9 +167,10 @@ void Shelf::storeDoors(const WorldItem& object) {
 
 } // namespace engine::office
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Shelf>() {
     using namespace words;
@@ -186,10 +187,9 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::off
         {56, 1, MAKE(makeStellage)},
         {ANYWHERE, 55, MAKE(makeStellage)},
     };
-    static constexpr ObjectRow everyFrameAfter[] = {
-        {56, 1, SLIDER},
-    };
+    static constexpr ObjectRow everyFrameAfter[] = {{56, 1, SLIDER}};
     static constexpr UnitDeclaration unit{
         .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
     return unit;
 }
+// clang-format on

@@ -160,9 +160,10 @@ void SlidePuzzle::solve(const WorldItem& object) {
 
 } // namespace engine::office
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::office::SlidePuzzle>() {
@@ -180,10 +181,9 @@ engine::routes::declarationOf<engine::office::SlidePuzzle>() {
         {W, 76, MAKE(makePaintings)},
         {76, 1, MAKE(makePaintings)},
     };
-    static constexpr ObjectRow everyFrameAfter[] = {
-        {79, 1, SLIDER},
-    };
+    static constexpr ObjectRow everyFrameAfter[] = {{79, 1, SLIDER}};
     static constexpr UnitDeclaration unit{
         .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
     return unit;
 }
+// clang-format on

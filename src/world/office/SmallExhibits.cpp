@@ -125,20 +125,17 @@ void FanArtExhibit::clickFanart(const WorldItem& object, int, bool release) {
 
 } // namespace engine::office
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::office::CrowMaskExhibit>() {
     using namespace words;
     using Unit = office::CrowMaskExhibit;
-    static constexpr TapRow taps[] = {
-        {70, 1, PR, always, CLICK(clickMask)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {70, 1, MAKE(makeMask)},
-    };
+    static constexpr TapRow taps[] = {{70, 1, PR, always, CLICK(clickMask)}};
+    static constexpr ObjectRow setUp[] = {{70, 1, MAKE(makeMask)}};
     static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
     return unit;
 }
@@ -148,12 +145,8 @@ const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::office::ValmeyreExhibit>() {
     using namespace words;
     using Unit = office::ValmeyreExhibit;
-    static constexpr TapRow taps[] = {
-        {72, 1, PR, always, CLICK(clickValmeyrePaiting)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {72, 1, MAKE(makeValmeyrePainting)},
-    };
+    static constexpr TapRow taps[] = {{72, 1, PR, always, CLICK(clickValmeyrePaiting)}};
+    static constexpr ObjectRow setUp[] = {{72, 1, MAKE(makeValmeyrePainting)}};
     static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
     return unit;
 }
@@ -163,12 +156,8 @@ const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::office::TessaryExhibit>() {
     using namespace words;
     using Unit = office::TessaryExhibit;
-    static constexpr TapRow taps[] = {
-        {73, 1, PR, always, CLICK(clickTessary)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {73, 1, MAKE(makeTessary)},
-    };
+    static constexpr TapRow taps[] = {{73, 1, PR, always, CLICK(clickTessary)}};
+    static constexpr ObjectRow setUp[] = {{73, 1, MAKE(makeTessary)}};
     static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
     return unit;
 }
@@ -194,12 +183,8 @@ template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::TinExhibit>() {
     using namespace words;
     using Unit = office::TinExhibit;
-    static constexpr TapRow taps[] = {
-        {68, 1, R, always, CLICK(clickBlik)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {68, 1, MAKE(makeBlik)},
-    };
+    static constexpr TapRow taps[] = {{68, 1, R, always, CLICK(clickBlik)}};
+    static constexpr ObjectRow setUp[] = {{68, 1, MAKE(makeBlik)}};
     static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
     return unit;
 }
@@ -209,9 +194,8 @@ const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::office::StatuetteExhibit>() {
     using namespace words;
     using Unit = office::StatuetteExhibit;
-    static constexpr ObjectRow setUp[] = {
-        {106, 1, MAKE(makeBeeldje)},
-    };
+    static constexpr ObjectRow setUp[] = {{106, 1, MAKE(makeBeeldje)}};
     static constexpr UnitDeclaration unit{.setUp = setUp};
     return unit;
 }
+// clang-format on

@@ -406,9 +406,10 @@ void Smartphone::answer(const WorldItem& object) {
 
 } // namespace engine::office
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Smartphone>() {
     using namespace words;
@@ -424,3 +425,4 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::off
     static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
     return unit;
 }
+// clang-format on

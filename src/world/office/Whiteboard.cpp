@@ -102,9 +102,10 @@ void Whiteboard::clickWhiteboard(const WorldItem& object, int, bool release) {
 
 } // namespace engine::office
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Whiteboard>() {
     using namespace words;
@@ -120,3 +121,4 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::off
     static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
     return unit;
 }
+// clang-format on

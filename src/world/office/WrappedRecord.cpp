@@ -55,9 +55,10 @@ void WrappedRecord::clickPlaatCadeau(const WorldItem& object, int, bool release)
 
 } // namespace engine::office
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::office::WrappedRecord>() {
@@ -70,3 +71,4 @@ engine::routes::declarationOf<engine::office::WrappedRecord>() {
     static constexpr UnitDeclaration unit{.taps = taps};
     return unit;
 }
+// clang-format on

@@ -119,24 +119,19 @@ void BalloonTrick::win(const WorldItem& object) {
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::stage::BalloonTrick>() {
     using namespace words;
     using Unit = stage::BalloonTrick;
-    static constexpr TapRow taps[] = {
-        {11, ANY, PR, always, CLICK(clickBalloon)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {11, 1, MAKE(makeBalloon)},
-    };
+    static constexpr TapRow taps[] = {{11, ANY, PR, always, CLICK(clickBalloon)}};
+    static constexpr ObjectRow setUp[] = {{11, 1, MAKE(makeBalloon)}};
     static constexpr MiniatureRow miniatures[] = {{"balloons", 11}};
-    static constexpr StatusReset resets[] = {
-        {stage::kFrameKey},
-    };
+    static constexpr StatusReset resets[] = {{stage::kFrameKey}};
     // The opening: the hat, the raised arm, the wand and the hand it goes to, the arms;
     // then the balloons still up, and nothing once the trick is won.
     static constexpr TapPart tapParts[] = {
@@ -154,3 +149,4 @@ engine::routes::declarationOf<engine::stage::BalloonTrick>() {
                                           .tapParts = tapParts};
     return unit;
 }
+// clang-format on

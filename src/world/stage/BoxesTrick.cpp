@@ -282,26 +282,19 @@ BoxesTrick::Box* BoxesTrick::dragged() {
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::BoxesTrick>() {
     using namespace words;
     using Unit = stage::BoxesTrick;
-    static constexpr TapRow taps[] = {
-        {26, ANY, PR, always, CLICK(clickBoxes)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {26, 1, MAKE(makeBoxes)},
-    };
-    static constexpr ObjectRow everyFrameAfter[] = {
-        {26, 1, MAKE(updateBoxes)},
-    };
+    static constexpr TapRow taps[] = {{26, ANY, PR, always, CLICK(clickBoxes)}};
+    static constexpr ObjectRow setUp[] = {{26, 1, MAKE(makeBoxes)}};
+    static constexpr ObjectRow everyFrameAfter[] = {{26, 1, MAKE(updateBoxes)}};
     static constexpr MiniatureRow miniatures[] = {{"boxes", 26}};
-    static constexpr StatusReset resets[] = {
-        {stage::kStackedKey},
-    };
+    static constexpr StatusReset resets[] = {{stage::kStackedKey}};
     static constexpr UnitDeclaration unit{.taps = taps,
                                           .setUp = setUp,
                                           .everyFrameAfter = everyFrameAfter,
@@ -309,3 +302,4 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::sta
                                           .resets = resets};
     return unit;
 }
+// clang-format on

@@ -204,9 +204,10 @@ void CardTrick::answer(const WorldItem& object, int card) {
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::CardTrick>() {
     using namespace words;
@@ -228,3 +229,4 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::sta
         .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
     return unit;
 }
+// clang-format on

@@ -135,20 +135,17 @@ void CountingTrick::nextNumber(const WorldItem& object, platform::Clip& hand) {
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::stage::CountingTrick>() {
     using namespace words;
     using Unit = stage::CountingTrick;
-    static constexpr TapRow taps[] = {
-        {22, ANY, R, always, CLICK(clickTellen)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {22, 1, MAKE(makeTellen)},
-    };
+    static constexpr TapRow taps[] = {{22, ANY, R, always, CLICK(clickTellen)}};
+    static constexpr ObjectRow setUp[] = {{22, 1, MAKE(makeTellen)}};
     static constexpr MiniatureRow miniatures[] = {{"tellen", 22}};
     static constexpr StatusReset resets[] = {
         {stage::kFrameKey},
@@ -158,3 +155,4 @@ engine::routes::declarationOf<engine::stage::CountingTrick>() {
         .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
     return unit;
 }
+// clang-format on

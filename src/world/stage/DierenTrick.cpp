@@ -312,19 +312,16 @@ void DierenTrick::peekAllHeads(const platform::Clip& trick, int wrongFeedsBefore
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::DierenTrick>() {
     using namespace words;
     using Unit = stage::DierenTrick;
-    static constexpr TapRow taps[] = {
-        {44, ANY, PR, always, CLICK(clickDieren)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {44, 1, MAKE(makeDieren)},
-    };
+    static constexpr TapRow taps[] = {{44, ANY, PR, always, CLICK(clickDieren)}};
+    static constexpr ObjectRow setUp[] = {{44, 1, MAKE(makeDieren)}};
     static constexpr MiniatureRow miniatures[] = {{"dieren", 44}};
     static constexpr StatusReset resets[] = {
         {stage::kStepKey},
@@ -334,3 +331,4 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::sta
         .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
     return unit;
 }
+// clang-format on

@@ -171,9 +171,10 @@ void FlowerTrick::orderByX() {
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 namespace engine::stage {
 namespace {
 
@@ -194,17 +195,12 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::sta
         {18, ANY, PR, always, CLICK(clickFlowerBimlow)},
         {19, ANY, PR, always, CLICK(clickFlowers)},
     };
-    static constexpr ObjectRow setUp[] = {
-        {19, 1, MAKE(makeFlowers)},
-    };
-    static constexpr ObjectRow everyFrame[] = {
-        {19, 1, MAKE(updateFlowers)},
-    };
-    static constexpr ObjectRow everyFrameAfter[] = {
-        {19, 1, SLIDER},
-    };
+    static constexpr ObjectRow setUp[] = {{19, 1, MAKE(makeFlowers)}};
+    static constexpr ObjectRow everyFrame[] = {{19, 1, MAKE(updateFlowers)}};
+    static constexpr ObjectRow everyFrameAfter[] = {{19, 1, SLIDER}};
     static constexpr MiniatureRow miniatures[] = {
-        preparedBy("flowers", 18, &stage::flowersAsStored)};
+        preparedBy("flowers", 18, &stage::flowersAsStored),
+    };
     static constexpr UnitDeclaration unit{.taps = taps,
                                           .setUp = setUp,
                                           .everyFrame = everyFrame,
@@ -212,3 +208,4 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::sta
                                           .miniatures = miniatures};
     return unit;
 }
+// clang-format on

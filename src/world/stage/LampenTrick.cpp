@@ -231,19 +231,16 @@ void LampenTrick::tapHat(const WorldItem& object) {
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::LampenTrick>() {
     using namespace words;
     using Unit = stage::LampenTrick;
-    static constexpr TapRow taps[] = {
-        {42, ANY, PR, always, CLICK(clickLampen)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {42, 1, MAKE(makeLampen)},
-    };
+    static constexpr TapRow taps[] = {{42, ANY, PR, always, CLICK(clickLampen)}};
+    static constexpr ObjectRow setUp[] = {{42, 1, MAKE(makeLampen)}};
     static constexpr MiniatureRow miniatures[] = {{"lampen", 42}};
     static constexpr StatusReset resets[] = {
         {stage::kSolvedKey},
@@ -255,3 +252,4 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::sta
         .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
     return unit;
 }
+// clang-format on

@@ -325,19 +325,16 @@ PigeonTrick::Note* PigeonTrick::noteNumbered(int number) {
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::PigeonTrick>() {
     using namespace words;
     using Unit = stage::PigeonTrick;
-    static constexpr TapRow taps[] = {
-        {37, 1, R, always, CLICK(clickPigeon)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {37, 1, MAKE(makePigeon)},
-    };
+    static constexpr TapRow taps[] = {{37, 1, R, always, CLICK(clickPigeon)}};
+    static constexpr ObjectRow setUp[] = {{37, 1, MAKE(makePigeon)}};
     static constexpr MiniatureRow miniatures[] = {{"pigeon", 37}};
     static constexpr StatusReset resets[] = {
         {stage::kSingKey},
@@ -350,3 +347,4 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::sta
         .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
     return unit;
 }
+// clang-format on

@@ -298,10 +298,11 @@ bool Podium::tapGlitch(platform::Clip& podium) {
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 #include "world/SharedKeys.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::Podium>() {
     using namespace words;
@@ -310,14 +311,13 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::sta
         {8, 1, R, always, MOVE(10)},
         {10, ANY, PR, always, CLICK(clickPodium)},
     };
-    static constexpr ObjectRow setUp[] = {
-        {10, ANY, MAKE(makePodium)},
+    static constexpr ObjectRow setUp[] = {{10, ANY, MAKE(makePodium)}};
+    static constexpr MiniatureRow miniatures[] = {
+        preparedBy("letters", 0, &stage::scatterLetters),
     };
-    static constexpr MiniatureRow miniatures[] = {preparedBy("letters", 0, &stage::scatterLetters)};
-    static constexpr StatusReset resets[] = {
-        {keys::kWin},
-    };
+    static constexpr StatusReset resets[] = {{keys::kWin}};
     static constexpr UnitDeclaration unit{
         .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
     return unit;
 }
+// clang-format on

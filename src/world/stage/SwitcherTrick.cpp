@@ -145,20 +145,17 @@ void SwitcherTrick::win(const WorldItem& object) {
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::stage::SwitcherTrick>() {
     using namespace words;
     using Unit = stage::SwitcherTrick;
-    static constexpr TapRow taps[] = {
-        {34, 1, R, always, CLICK(clickWisselaar)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {34, 1, MAKE(makeWisselaar)},
-    };
+    static constexpr TapRow taps[] = {{34, 1, R, always, CLICK(clickWisselaar)}};
+    static constexpr ObjectRow setUp[] = {{34, 1, MAKE(makeWisselaar)}};
     static constexpr MiniatureRow miniatures[] = {{"wisselaar", 34}};
     static constexpr StatusReset resets[] = {
         {stage::kWinKey},
@@ -173,3 +170,4 @@ engine::routes::declarationOf<engine::stage::SwitcherTrick>() {
         .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
     return unit;
 }
+// clang-format on

@@ -214,9 +214,10 @@ ThingsTrick::Thing* ThingsTrick::thingUnder() {
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 namespace engine::stage {
 namespace {
 
@@ -233,17 +234,12 @@ template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::ThingsTrick>() {
     using namespace words;
     using Unit = stage::ThingsTrick;
-    static constexpr TapRow taps[] = {
-        {35, ANY, R, always, CLICK(clickSpullen)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {35, 1, MAKE(makeSpullen)},
-    };
+    static constexpr TapRow taps[] = {{35, ANY, R, always, CLICK(clickSpullen)}};
+    static constexpr ObjectRow setUp[] = {{35, 1, MAKE(makeSpullen)}};
     static constexpr MiniatureRow miniatures[] = {preparedBy("spullen", 35, &stage::spullenShown)};
-    static constexpr StatusReset resets[] = {
-        {stage::kStepKey},
-    };
+    static constexpr StatusReset resets[] = {{stage::kStepKey}};
     static constexpr UnitDeclaration unit{
         .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
     return unit;
 }
+// clang-format on

@@ -206,26 +206,19 @@ void TigerTrick::tweenHome(Part which, double seconds) {
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::TigerTrick>() {
     using namespace words;
     using Unit = stage::TigerTrick;
-    static constexpr TapRow taps[] = {
-        {24, ANY, PR, always, CLICK(clickTijger)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {24, 1, MAKE(makeTijger)},
-    };
-    static constexpr ObjectRow everyFrame[] = {
-        {24, 1, MAKE(updateTijger)},
-    };
+    static constexpr TapRow taps[] = {{24, ANY, PR, always, CLICK(clickTijger)}};
+    static constexpr ObjectRow setUp[] = {{24, 1, MAKE(makeTijger)}};
+    static constexpr ObjectRow everyFrame[] = {{24, 1, MAKE(updateTijger)}};
     static constexpr MiniatureRow miniatures[] = {{"tijger", 24}};
-    static constexpr StatusReset resets[] = {
-        {stage::kWinKey},
-    };
+    static constexpr StatusReset resets[] = {{stage::kWinKey}};
     static constexpr UnitDeclaration unit{.taps = taps,
                                           .setUp = setUp,
                                           .everyFrame = everyFrame,
@@ -233,3 +226,4 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::sta
                                           .resets = resets};
     return unit;
 }
+// clang-format on

@@ -234,20 +234,17 @@ platform::Clip* WatertankTrick::draggedKey(const platform::Clip& trick) const {
 
 } // namespace engine::stage
 
-// ---- What the engine reads of this unit: its rows and where the show needs it ----
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
 #include "engine/UnitDeclaration.h"
 
+// clang-format off
 template <>
 const engine::routes::UnitDeclaration&
 engine::routes::declarationOf<engine::stage::WatertankTrick>() {
     using namespace words;
     using Unit = stage::WatertankTrick;
-    static constexpr TapRow taps[] = {
-        {36, 1, PR, always, CLICK(clickWatertank)},
-    };
-    static constexpr ObjectRow setUp[] = {
-        {36, 1, MAKE(makeWatertank)},
-    };
+    static constexpr TapRow taps[] = {{36, 1, PR, always, CLICK(clickWatertank)}};
+    static constexpr ObjectRow setUp[] = {{36, 1, MAKE(makeWatertank)}};
     static constexpr MiniatureRow miniatures[] = {{"watertank", 36}};
     static constexpr StatusReset resets[] = {
         {stage::kInWaterKey},
@@ -259,3 +256,4 @@ engine::routes::declarationOf<engine::stage::WatertankTrick>() {
         .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
     return unit;
 }
+// clang-format on
