@@ -18,8 +18,9 @@
 //       return unit;
 //   }
 //
-// and the unit is registered by one line in src/engine/wereld1Routes.cpp. The macros
-// below are meant for these blocks only; the include comes after the unit's own code.
+// (the units keep it between `// clang-format off` and `on`, one row a line), and the
+// unit is registered by one line in src/engine/wereld1Routes.cpp. The macros below are
+// meant for these blocks only; the include comes after the unit's own code.
 #include "wereld1.h"
 #include "wereld1Routes.h"
 
