@@ -86,6 +86,29 @@ bool Hotspots::reachable(int objectNumber) const {
     return false;
 }
 
+// Adds the parts of the object that its unit declares as answering taps in the object's
+// present frame (a row may name none: nothing answers then). False when no row is
+// declared for the object in this frame: then the whole object answers.
+bool Hotspots::answeringParts(const WorldItem& object, std::vector<const Clip*>& parts) const {
+    bool declared = false;
+    const int frame = object->currentFrame();
+    for (const routes::TapPart& row : routes::tapParts()) {
+        if (!routes::matchesPosition(row.position, engine_.currentPos) ||
+            !routes::matchesObject(row.object, object.num) ||
+            (row.firstFrame != 0 && (frame < row.firstFrame || frame > row.lastFrame)))
+            continue;
+        declared = true;
+        std::string_view names = row.parts;
+        while (!names.empty()) {
+            const std::size_t space = names.find(' ');
+            const std::string_view name = names.substr(0, space);
+            if (const Clip* part = object->child(name)) parts.push_back(part);
+            names = space == std::string_view::npos ? std::string_view{} : names.substr(space + 1);
+        }
+    }
+    return declared;
+}
+
 void Hotspots::collect(std::vector<Rect>& areas, std::vector<int>& numbers) const {
     Matrix toLayer = layer_->worldMatrix().inverse();
     auto add = [&](const Clip& clip, int number) {
@@ -95,8 +118,18 @@ void Hotspots::collect(std::vector<Rect>& areas, std::vector<int>& numbers) cons
         areas.push_back(atLeast(r, kSmallest));
         numbers.push_back(number);
     };
-    for (const WorldItem& object : engine_.itemArray)
-        if (object && reachable(object.num)) add(*object.clip, object.num);
+    std::vector<const Clip*> parts;
+    for (const WorldItem& object : engine_.itemArray) {
+        if (!object || !reachable(object.num)) continue;
+        parts.clear();
+        if (!answeringParts(object, parts)) {
+            add(*object.clip, object.num);
+            continue;
+        }
+        if (!object->shownOnStage()) continue;
+        for (const Clip* part : parts)
+            add(*part, object.num);
+    }
     // A part being dragged or turned is reached too, wherever it has gone.
     for (Clip* part : {engine_.drag.dragPart(), engine_.drag.turnPart()})
         if (part) add(*part, -1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WorldItem.h"
 #include "platform/Clip.h"
 #include "platform/Geometry.h"
 
@@ -12,7 +13,10 @@ class managerScreen;
 // The player's help for a stuck moment: while the hotspot key is held (Space, or a
 // second finger held down with the first), every shown object of the view that a tap
 // or a drag reaches (a row of the tap table for this position and this object, and a
-// part being dragged or turned) is outlined. It shows where, not what: the outline is
+// part being dragged or turned) is outlined. Where the object's unit declares the parts
+// that answer taps (`routes::TapPart`), those of them that answer in the object's present
+// frame are outlined instead of the whole object: in a trick, the hat and then the
+// raised arm, not the whole stage. It shows where, not what: the outline is
 // the same for every object, and nothing else of the view changes; the outlines take
 // no taps.
 class Hotspots {
@@ -27,13 +31,15 @@ public:
     // Once per frame: the outlines follow their objects and the view.
     void update();
 
-    // The object numbers outlined now (in number order).
+    // The object of each outline now, in number order (-1: a part being dragged or
+    // turned); an object outlined by its parts is there once for each part.
     const std::vector<int>& outlined() const { return outlined_; }
     // The outlines' layer while shown.
     const platform::ClipPtr& layer() const { return layer_; }
 
 private:
     bool reachable(int objectNumber) const;
+    bool answeringParts(const WorldItem& object, std::vector<const platform::Clip*>& parts) const;
     void collect(std::vector<platform::Rect>& areas, std::vector<int>& numbers) const;
     void draw(const std::vector<platform::Rect>& areas);
     void keepAboveWorld();

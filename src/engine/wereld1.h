@@ -15,9 +15,10 @@ namespace engine {
 // office (the four walls 1 to 4 and every other close-up), built on the art clip
 // "wereld1MC".
 //
-// The three route tables (wereld1Routes.cpp) are fixed tables from a position and an
-// object number to a handler of a puzzle unit (Puzzle.h): click... for taps, make... for
-// setting an object up when its view is built, update... for every frame. The units of
+// The route tables (wereld1Routes.h) lead from a position and an object number to a
+// handler of a puzzle unit (Puzzle.h): click... for taps, make... for setting an object
+// up when its view is built, update... for every frame. Each unit declares its own rows
+// at the end of its .cpp file (UnitDeclaration.h); the tables join them. The units of
 // the stage live in src/world/stage, those of the office in src/world/office. The world
 // itself keeps the routing and the services every unit shares.
 class wereld1 : public World {

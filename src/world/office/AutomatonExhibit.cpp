@@ -68,3 +68,21 @@ void AutomatonExhibit::updateAutomata(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::AutomatonExhibit>() {
+    using namespace words;
+    using Unit = office::AutomatonExhibit;
+    static constexpr TapRow taps[] = {{104, 1, PR, always, CLICK(clickAutomata)}};
+    static constexpr ObjectRow setUp[] = {{104, 1, MAKE(makeAutomata)}};
+    static constexpr ObjectRow everyFrameAfter[] = {{104, 1, MAKE(updateAutomata)}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
+    return unit;
+}
+// clang-format on

@@ -163,3 +163,24 @@ void Bin::openOrShut(const WorldItem& object, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Bin>() {
+    using namespace words;
+    using Unit = office::Bin;
+    static constexpr TapRow taps[] = {
+        {W, 53, R, always, MOVE(53)},
+        {53, 1, PR, always, CLICK(clickVuilnis)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 53, MAKE(makeVuilnis)},
+        {53, 1, MAKE(makeVuilnis)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

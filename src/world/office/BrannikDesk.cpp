@@ -187,3 +187,25 @@ void BrannikDesk::handOverStick(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::BrannikDesk>() {
+    using namespace words;
+    using Unit = office::BrannikDesk;
+    static constexpr TapRow taps[] = {
+        {W, 60, R, always, MOVE(60)},
+        {60, 1, R, always, CLICK(clickBrannik)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 60, MAKE(makeBrannik)},
+        {60, 1, MAKE(makeBrannik)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -162,3 +162,18 @@ void CakeCart::drop(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::CakeCart>() {
+    using namespace words;
+    using Unit = office::CakeCart;
+    static constexpr TapRow taps[] = {{W, 5, R, always, CLICK(clickSmallCake)}};
+    static constexpr ObjectRow setUp[] = {{W, 5, MAKE(makeCake)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -49,3 +49,21 @@ void ClockExhibit::clickKlok(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::ClockExhibit>() {
+    using namespace words;
+    using Unit = office::ClockExhibit;
+    static constexpr TapRow taps[] = {{69, 1, PR, always, CLICK(clickKlok)}};
+    static constexpr ObjectRow setUp[] = {{69, 1, MAKE(makeKlok)}};
+    static constexpr ObjectRow everyFrameAfter[] = {{69, 1, SLIDER}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
+    return unit;
+}
+// clang-format on

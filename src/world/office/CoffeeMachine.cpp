@@ -100,3 +100,19 @@ void CoffeeMachine::clickKoffie(const WorldItem& object, int selectedNum, bool r
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::CoffeeMachine>() {
+    using namespace words;
+    using Unit = office::CoffeeMachine;
+    static constexpr TapRow taps[] = {{52, 1, R, always, CLICK(clickKoffie)}};
+    static constexpr ObjectRow setUp[] = {{52, 1, MAKE(makeKoffie)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -65,3 +65,19 @@ void ComicExhibit::clickComic(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::ComicExhibit>() {
+    using namespace words;
+    using Unit = office::ComicExhibit;
+    static constexpr TapRow taps[] = {{74, 1, PR, always, CLICK(clickComic)}};
+    static constexpr ObjectRow setUp[] = {{74, 1, MAKE(makeComic)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -190,3 +190,25 @@ void Decorations::land(const WorldItem& object, int n, double x) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::Decorations>() {
+    using namespace words;
+    using Unit = office::Decorations;
+    static constexpr TapRow taps[] = {
+        {W, 21, R, always, CLICK(clickVlaggetjes)},
+        {W, 9, R, always, CLICK(clickBallonnen)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 21, MAKE(makeVlaggetjes)},
+        {W, 9, MAKE(makeBallonnen)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -224,3 +224,24 @@ void Entrance::reachDoorway(int index) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Entrance>() {
+    using namespace words;
+    using Unit = office::Entrance;
+    static constexpr TapRow taps[] = {
+        {W, 59, R, always, CLICK(clickIngang)},
+        {59, 1, PR, always, CLICK(clickDelivery)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {ANYWHERE, 59, MAKE(makeIngang)},
+        {59, 1, MAKE(makeDelivery)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -47,3 +47,18 @@ void FakeEnding::clickEindscherm(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::FakeEnding>() {
+    using namespace words;
+    using Unit = office::FakeEnding;
+    static constexpr TapRow taps[] = {{81, 1, PR, always, CLICK(clickEindscherm)}};
+    static constexpr ObjectRow setUp[] = {{81, 1, MAKE(makeEindscherm)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

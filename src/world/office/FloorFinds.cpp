@@ -65,3 +65,43 @@ void FloorKnife::clickMesgrond(const WorldItem& object, int, bool release) {
 void FloorGift::makeBriefgrond(const WorldItem&) {}
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Chair>() {
+    using namespace words;
+    using Unit = office::Chair;
+    static constexpr TapRow taps[] = {
+        {W, 66, R, always, MOVE(66)},
+        {66, 1, R, always, CLICK(clickStoel)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 66, MAKE(makeStoel)},
+        {66, 1, MAKE(makeStoel)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::FloorKnife>() {
+    using namespace words;
+    using Unit = office::FloorKnife;
+    static constexpr TapRow taps[] = {{W, 27, R, always, CLICK(clickMesgrond)}};
+    static constexpr ObjectRow setUp[] = {{W, 27, MAKE(makeMesgrond)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::FloorGift>() {
+    using namespace words;
+    using Unit = office::FloorGift;
+    static constexpr ObjectRow setUp[] = {{W, 87, MAKE(makeBriefgrond)}};
+    static constexpr UnitDeclaration unit{.setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -131,3 +131,18 @@ void GiftBox::takeThingsUnderThePointer(const platform::Clip& box) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::GiftBox>() {
+    using namespace words;
+    using Unit = office::GiftBox;
+    static constexpr TapRow taps[] = {{112, 1, R, always, CLICK(clickDoos)}};
+    static constexpr ObjectRow setUp[] = {{112, 1, MAKE(makeDoos)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

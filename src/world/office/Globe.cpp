@@ -54,3 +54,24 @@ void Globe::clickGlobe(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Globe>() {
+    using namespace words;
+    using Unit = office::Globe;
+    static constexpr TapRow taps[] = {
+        {W, 78, R, always, MOVE(78)},
+        {78, 1, R, always, CLICK(clickGlobe)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {78, 1, MAKE(makeGlobe)},
+        {W, 78, MAKE(makeGlobe)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

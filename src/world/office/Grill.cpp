@@ -260,3 +260,20 @@ bool Grill::takeToastie(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Grill>() {
+    using namespace words;
+    using Unit = office::Grill;
+    static constexpr TapRow taps[] = {{54, 1, PR, always, CLICK(clickGrill)}};
+    static constexpr ObjectRow setUp[] = {{54, 1, MAKE(makeGrill)}};
+    static constexpr ObjectRow everyFrameAfter[] = {{54, 1, SLIDER}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
+    return unit;
+}
+// clang-format on

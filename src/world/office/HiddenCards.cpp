@@ -85,3 +85,23 @@ void HiddenCards::clickAchievementCard(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::HiddenCards>() {
+    using namespace words;
+    using Unit = office::HiddenCards;
+    static constexpr TapRow taps[] = {
+        {W, 31, R, shown, MOVE(101)},
+        {W, 32, R, shown, MOVE(102)},
+        {101, 1, R, always, CARD(clickAchievementCard)},
+        {102, 1, R, always, CARD(clickAchievementCard)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps};
+    return unit;
+}
+// clang-format on

@@ -156,3 +156,24 @@ void IlvanaDesk::takeCake(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::IlvanaDesk>() {
+    using namespace words;
+    using Unit = office::IlvanaDesk;
+    static constexpr TapRow taps[] = {
+        {W, 63, R, always, MOVE(63)},
+        {63, 1, R, always, CLICK(clickIlvana)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 63, MAKE(makeIlvana)},
+        {63, 1, MAKE(makeIlvana)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -112,3 +112,19 @@ void Kettle::updateWaterkoker(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Kettle>() {
+    using namespace words;
+    using Unit = office::Kettle;
+    static constexpr TapRow taps[] = {{52, 2, PR, always, CLICK(clickWaterkoker)}};
+    static constexpr ObjectRow setUp[] = {{52, 2, MAKE(makeWaterkoker)}};
+    static constexpr ObjectRow everyFrame[] = {{52, 2, MAKE(updateWaterkoker)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .everyFrame = everyFrame};
+    return unit;
+}
+// clang-format on

@@ -208,3 +208,19 @@ void Keyboard::eraseToetsenbord(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Keyboard>() {
+    using namespace words;
+    using Unit = office::Keyboard;
+    static constexpr TapRow taps[] = {{94, 1, PR, always, CLICK(clickToetsenbord)}};
+    static constexpr ObjectRow setUp[] = {{94, 1, MAKE(makeToetsenbord)}};
+    static constexpr TextRow text[] = {{94, 1, TYPED(typeToetsenbord), ERASED(eraseToetsenbord)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .text = text};
+    return unit;
+}
+// clang-format on

@@ -277,3 +277,25 @@ bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Kitchen>() {
+    using namespace words;
+    using Unit = office::Kitchen;
+    static constexpr TapRow taps[] = {
+        {W, 51, R, onPlant, MOVE(92)},
+        {W, 51, R, always, MOVE(51)},
+        {51, 1, R, always, CLICK(clickKeuken)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {51, 1, MAKE(makeKeuken)},
+        {ANYWHERE, 51, MAKE(makeKeuken)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

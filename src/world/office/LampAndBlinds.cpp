@@ -167,3 +167,32 @@ void LampAndBlinds::makeCardGround2(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::LampAndBlinds>() {
+    using namespace words;
+    using Unit = office::LampAndBlinds;
+    static constexpr TapRow taps[] = {
+        {W, 91, R, always, CLICK(clickRaam)},
+        {W, 92, R, always, CLICK(clickRaam)},
+        {W, 93, R, always, CLICK(clickRaam)},
+        {W, 11, PR, always, CLICK(clickTlLamp)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {ANYWHERE, 91, MAKE(makeRaam)},
+        {ANYWHERE, 92, MAKE(makeRaam)},
+        {ANYWHERE, 93, MAKE(makeRaam)},
+        {W, 31, MAKE(makeCardKlein1)},
+        {W, 32, MAKE(makeCardKlein2)},
+        {101, 1, MAKE(makeCardGround1)},
+        {102, 1, MAKE(makeCardGround2)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -141,3 +141,20 @@ void Laptop::tapScreen(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Laptop>() {
+    using namespace words;
+    using Unit = office::Laptop;
+    static constexpr TapRow taps[] = {{7, 1, PR, always, CLICK(clickLaptop)}};
+    static constexpr ObjectRow setUp[] = {{7, 1, MAKE(makeLaptop)}};
+    static constexpr ObjectRow everyFrameAfter[] = {{7, 1, SLIDER}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
+    return unit;
+}
+// clang-format on

@@ -40,3 +40,18 @@ void LaptopDesk::clickTafel(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::LaptopDesk>() {
+    using namespace words;
+    using Unit = office::LaptopDesk;
+    static constexpr TapRow taps[] = {{3, 1, R, always, CLICK(clickTafel)}};
+    static constexpr ObjectRow setUp[] = {{3, 1, MAKE(makeTafel)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -115,3 +115,26 @@ void Letter::makeBrief(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Envelope>() {
+    using namespace words;
+    using Unit = office::Envelope;
+    static constexpr TapRow taps[] = {{111, 1, PR, always, CLICK(clickEnvelop)}};
+    static constexpr UnitDeclaration unit{.taps = taps};
+    return unit;
+}
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Letter>() {
+    using namespace words;
+    using Unit = office::Letter;
+    static constexpr ObjectRow setUp[] = {{110, 1, MAKE(makeBrief)}};
+    static constexpr UnitDeclaration unit{.setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -108,3 +108,32 @@ void PervinsCards::clickKaartjes(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::PervinsCards>() {
+    using namespace words;
+    using Unit = office::PervinsCards;
+    static constexpr TapRow taps[] = {{100, 1, PR, always, CLICK(clickKaartjes)}};
+    static constexpr ObjectRow setUp[] = {{100, 1, MAKE(makeKaartjes)}};
+    static constexpr ObjectRow everyFrameAfter[] = {{100, 1, SLIDER}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
+    return unit;
+}
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::NelvaryPapers>() {
+    using namespace words;
+    using Unit = office::NelvaryPapers;
+    static constexpr TapRow taps[] = {{88, 1, PR, always, CLICK(clickNelvary)}};
+    static constexpr ObjectRow everyFrameAfter[] = {{88, 1, SLIDER}};
+    static constexpr UnitDeclaration unit{.taps = taps, .everyFrameAfter = everyFrameAfter};
+    return unit;
+}
+// clang-format on

@@ -50,3 +50,28 @@ void Paintings::clickPainting2(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Paintings>() {
+    using namespace words;
+    using Unit = office::Paintings;
+    static constexpr TapRow taps[] = {
+        {W, 82, R, always, MOVE(82)},
+        {W, 83, R, always, MOVE(83)},
+        {82, 1, R, always, CLICK(clickPainting1)},
+        {83, 1, R, always, CLICK(clickPainting2)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {82, 1, MAKE(makePainting1)},
+        {W, 82, MAKE(makePainting2)},
+        {83, 1, MAKE(makePainting2)},
+        {W, 83, MAKE(makePainting2)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

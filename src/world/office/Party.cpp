@@ -355,3 +355,26 @@ void Party::makeOffice(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Party>() {
+    using namespace words;
+    using Unit = office::Party;
+    static constexpr TapRow taps[] = {
+        {W, 77, R, always, MOVE(77)},
+        {77, 1, R, always, CLICK(clickCake)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 77, MAKE(makeCrowd)},
+        {77, 2, MAKE(makeCrowd)},
+        {W, 94, MAKE(makeOffice)},
+        {77, 1, MAKE(makeCake)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

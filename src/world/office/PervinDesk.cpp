@@ -113,3 +113,25 @@ void PervinDesk::handOverHandle(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::PervinDesk>() {
+    using namespace words;
+    using Unit = office::PervinDesk;
+    static constexpr TapRow taps[] = {
+        {W, 58, R, peopleWaiting, STOP},
+        {W, 58, R, always, MOVE(58)},
+        {58, 1, R, always, CLICK(clickLegeTafel)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {58, 1, MAKE(makeLegeTafel)},
+        {1, 58, MAKE(makeLegeTafel)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

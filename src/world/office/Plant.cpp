@@ -65,3 +65,17 @@ void Plant::letGo(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Plant>() {
+    using namespace words;
+    using Unit = office::Plant;
+    static constexpr TapRow taps[] = {{92, 1, PR, always, CLICK(clickPlant)}};
+    static constexpr UnitDeclaration unit{.taps = taps};
+    return unit;
+}
+// clang-format on

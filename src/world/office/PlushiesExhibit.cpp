@@ -53,3 +53,19 @@ void PlushiesExhibit::clickPlushies(const WorldItem& object, int, bool release) 
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::PlushiesExhibit>() {
+    using namespace words;
+    using Unit = office::PlushiesExhibit;
+    static constexpr TapRow taps[] = {{75, 1, PR, always, CLICK(clickPlushies)}};
+    static constexpr ObjectRow setUp[] = {{75, 1, MAKE(makePlushies)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

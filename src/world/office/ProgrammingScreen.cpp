@@ -289,3 +289,19 @@ void ProgrammingScreen::compile(const platform::Clip& screen) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::ProgrammingScreen>() {
+    using namespace words;
+    using Unit = office::ProgrammingScreen;
+    static constexpr TapRow taps[] = {{61, 1, PR, always, CLICK(clickScherm)}};
+    static constexpr ObjectRow setUp[] = {{61, 1, MAKE(makeScherm)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -159,3 +159,24 @@ void RecordPlayerExhibit::turnDisc(const WorldItem& object, bool playing) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::RecordPlayerExhibit>() {
+    using namespace words;
+    using Unit = office::RecordPlayerExhibit;
+    static constexpr TapRow taps[] = {
+        {W, 67, R, always, MOVE(67)},
+        {67, 1, R, always, CLICK(clickPlatenspeler)},
+    };
+    static constexpr ObjectRow setUp[] = {{67, 1, MAKE(makePlatenspeler)}};
+    static constexpr ObjectRow everyFrameAfter[] = {{67, 1, MAKE(updatePlatenspeler)}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
+    return unit;
+}
+// clang-format on

@@ -195,3 +195,26 @@ void RotaryPhone::callBack() {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::RotaryPhone>() {
+    using namespace words;
+    using Unit = office::RotaryPhone;
+    static constexpr TapRow taps[] = {
+        {W, 17, R, always, MOVE(107)},
+        {107, 1, R, always, CLICK(clickTelefoon)},
+        {108, 1, PR, always, CLICK(clickDraaien)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {108, 1, MAKE(makeDraaien)},
+        {107, 1, MAKE(makeTelefoon)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -125,3 +125,18 @@ void RugScene::slideTheRug(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::RugScene>() {
+    using namespace words;
+    using Unit = office::RugScene;
+    static constexpr TapRow taps[] = {{W, 44, R, always, CLICK(clickKleed)}};
+    static constexpr ObjectRow setUp[] = {{W, 44, MAKE(makeKleed)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

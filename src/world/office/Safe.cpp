@@ -108,3 +108,18 @@ void Safe::takeStick(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Safe>() {
+    using namespace words;
+    using Unit = office::Safe;
+    static constexpr TapRow taps[] = {{84, 1, PR, always, CLICK(clickKluis)}};
+    static constexpr ObjectRow setUp[] = {{84, 1, MAKE(makeKluis)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -176,3 +176,25 @@ bool SelwykDesk::speakOfTheMorning(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::SelwykDesk>() {
+    using namespace words;
+    using Unit = office::SelwykDesk;
+    static constexpr TapRow taps[] = {
+        {W, 65, R, always, MOVE(65)},
+        {65, 1, R, always, CLICK(clickSelwyk)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 65, MAKE(makeSelwyk)},
+        {65, 1, MAKE(makeSelwyk)},
+        {W, 18, MAKE(makeDeermask)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

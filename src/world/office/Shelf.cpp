@@ -164,3 +164,30 @@ void Shelf::storeDoors(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Shelf>() {
+    using namespace words;
+    using Unit = office::Shelf;
+    static constexpr TapRow taps[] = {
+        {W, 55, R, onDoors, MOVE(56)},
+        {W, 55, R, onShownGift, MOVE(87)},
+        {W, 55, R, always, MOVE(55)},
+        {55, 1, PR, always, CLICK(clickStellage)},
+        {56, 1, PR, always, CLICK(clickStellage)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {55, 1, MAKE(makeStellage)},
+        {56, 1, MAKE(makeStellage)},
+        {ANYWHERE, 55, MAKE(makeStellage)},
+    };
+    static constexpr ObjectRow everyFrameAfter[] = {{56, 1, SLIDER}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
+    return unit;
+}
+// clang-format on

@@ -159,3 +159,31 @@ void SlidePuzzle::solve(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::SlidePuzzle>() {
+    using namespace words;
+    using Unit = office::SlidePuzzle;
+    static constexpr TapRow taps[] = {
+        {W, 76, R, always, MOVE(76)},
+        {76, 1, PR, always, CLICK(clickPaintings)},
+        {W, 79, R, always, MOVE(79)},
+        {79, 1, PR, always, CLICK(clickPaintings)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 79, MAKE(makePaintings)},
+        {79, 1, MAKE(makePaintings)},
+        {W, 76, MAKE(makePaintings)},
+        {76, 1, MAKE(makePaintings)},
+    };
+    static constexpr ObjectRow everyFrameAfter[] = {{79, 1, SLIDER}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
+    return unit;
+}
+// clang-format on

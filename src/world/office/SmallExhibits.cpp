@@ -123,3 +123,78 @@ void FanArtExhibit::clickFanart(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::CrowMaskExhibit>() {
+    using namespace words;
+    using Unit = office::CrowMaskExhibit;
+    static constexpr TapRow taps[] = {{70, 1, PR, always, CLICK(clickMask)}};
+    static constexpr ObjectRow setUp[] = {{70, 1, MAKE(makeMask)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::ValmeyreExhibit>() {
+    using namespace words;
+    using Unit = office::ValmeyreExhibit;
+    static constexpr TapRow taps[] = {{72, 1, PR, always, CLICK(clickValmeyrePaiting)}};
+    static constexpr ObjectRow setUp[] = {{72, 1, MAKE(makeValmeyrePainting)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::TessaryExhibit>() {
+    using namespace words;
+    using Unit = office::TessaryExhibit;
+    static constexpr TapRow taps[] = {{73, 1, PR, always, CLICK(clickTessary)}};
+    static constexpr ObjectRow setUp[] = {{73, 1, MAKE(makeTessary)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::FanArtExhibit>() {
+    using namespace words;
+    using Unit = office::FanArtExhibit;
+    static constexpr TapRow taps[] = {
+        {W, 80, R, always, MOVE(80)},
+        {80, 1, R, always, CLICK(clickFanart)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {80, 1, MAKE(makeFanart)},
+        {W, 80, MAKE(makeFanart)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::TinExhibit>() {
+    using namespace words;
+    using Unit = office::TinExhibit;
+    static constexpr TapRow taps[] = {{68, 1, R, always, CLICK(clickBlik)}};
+    static constexpr ObjectRow setUp[] = {{68, 1, MAKE(makeBlik)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::StatuetteExhibit>() {
+    using namespace words;
+    using Unit = office::StatuetteExhibit;
+    static constexpr ObjectRow setUp[] = {{106, 1, MAKE(makeBeeldje)}};
+    static constexpr UnitDeclaration unit{.setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -403,3 +403,24 @@ void Smartphone::answer(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Smartphone>() {
+    using namespace words;
+    using Unit = office::Smartphone;
+    static constexpr TapRow taps[] = {
+        {W, 62, R, always, MOVE(62)},
+        {62, 1, PR, always, CLICK(clickPhone)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 62, MAKE(makePhoneSmall)},
+        {62, 1, MAKE(makePhone)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

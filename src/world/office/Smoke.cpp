@@ -240,3 +240,24 @@ void Smoke::clickCrowBrannik(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Smoke>() {
+    using namespace words;
+    using Unit = office::Smoke;
+    static constexpr TapRow taps[] = {
+        {W, 10, R, always, CLICK(clickRook)},
+        {W, 75, R, always, CLICK(clickCrowBrannik)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 10, MAKE(makeRook)},
+        {W, 75, MAKE(makeCrowBrannik)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

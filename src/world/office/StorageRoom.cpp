@@ -225,3 +225,28 @@ void StorageRoom::liftGarland(const WorldItem&, const ClipPtr& box, int frame) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::StorageRoom>() {
+    using namespace words;
+    using Unit = office::StorageRoom;
+    static constexpr TapRow taps[] = {
+        {W, 85, R, hasDorrin, MOVE(90)},
+        {W, 85, R, firstFrame, MOVE(85)},
+        {W, 85, R, laterFrame, MOVE(86)},
+        {85, 1, PR, always, CLICK(clickKlink)},
+        {86, 1, PR, always, CLICK(clickStorage)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {W, 85, MAKE(makeStorage)},
+        {86, 1, MAKE(makeStorage)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

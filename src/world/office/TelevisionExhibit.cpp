@@ -110,3 +110,19 @@ void TelevisionExhibit::changeImages(const platform::ClipPtr& images) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::TelevisionExhibit>() {
+    using namespace words;
+    using Unit = office::TelevisionExhibit;
+    static constexpr TapRow taps[] = {{105, 1, R, always, CLICK(clickTv)}};
+    static constexpr ObjectRow setUp[] = {{105, 1, MAKE(makeTv)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

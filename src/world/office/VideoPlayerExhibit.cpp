@@ -158,3 +158,20 @@ void VideoPlayerExhibit::nextPicture(const WorldItem& object) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::VideoPlayerExhibit>() {
+    using namespace words;
+    using Unit = office::VideoPlayerExhibit;
+    static constexpr TapRow taps[] = {{71, 1, R, always, CLICK(clickSpeler)}};
+    static constexpr ObjectRow setUp[] = {{71, 1, MAKE(makeSpeler)}};
+    static constexpr ObjectRow everyFrame[] = {{71, 1, MAKE(updateSpeler)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .everyFrame = everyFrame};
+    return unit;
+}
+// clang-format on

@@ -123,3 +123,30 @@ void Ulvard::clickUlvard(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Dorrin>() {
+    using namespace words;
+    using Unit = office::Dorrin;
+    static constexpr TapRow taps[] = {{90, 1, R, always, CLICK(clickDorrin)}};
+    static constexpr ObjectRow setUp[] = {{90, 1, MAKE(makeDorrin)}};
+    static constexpr ObjectRow everyFrameAfter[] = {{90, 1, MAKE(updateDorrin)}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
+    return unit;
+}
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Ulvard>() {
+    using namespace words;
+    using Unit = office::Ulvard;
+    static constexpr TapRow taps[] = {{103, 1, R, always, CLICK(clickUlvard)}};
+    static constexpr ObjectRow setUp[] = {{103, 1, MAKE(makeUlvard)}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

@@ -103,3 +103,24 @@ void Whiteboard::clickWhiteboard(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::office::Whiteboard>() {
+    using namespace words;
+    using Unit = office::Whiteboard;
+    static constexpr TapRow taps[] = {
+        {W, 57, R, always, MOVE(57)},
+        {57, 1, PR, always, CLICK(clickWhiteboard)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {57, 1, MAKE(makeWhiteboard)},
+        {ANYWHERE, 57, MAKE(makeWhiteboard)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    return unit;
+}
+// clang-format on

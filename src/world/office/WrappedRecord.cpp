@@ -54,3 +54,21 @@ void WrappedRecord::clickPlaatCadeau(const WorldItem& object, int, bool release)
 }
 
 } // namespace engine::office
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::office::WrappedRecord>() {
+    using namespace words;
+    using Unit = office::WrappedRecord;
+    static constexpr TapRow taps[] = {
+        {W, 87, R, always, MOVE(87)},
+        {87, 1, R, always, CLICK(clickPlaatCadeau)},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps};
+    return unit;
+}
+// clang-format on

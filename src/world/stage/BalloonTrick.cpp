@@ -119,3 +119,35 @@ void BalloonTrick::win(const WorldItem& object) {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::stage::BalloonTrick>() {
+    using namespace words;
+    using Unit = stage::BalloonTrick;
+    static constexpr TapRow taps[] = {{11, ANY, PR, always, CLICK(clickBalloon)}};
+    static constexpr ObjectRow setUp[] = {{11, 1, MAKE(makeBalloon)}};
+    static constexpr MiniatureRow miniatures[] = {{"balloons", 11}};
+    static constexpr StatusReset resets[] = {{stage::kFrameKey}};
+    // The opening: the hat, the raised arm, the wand and the hand it goes to, the arms;
+    // then the balloons still up, and nothing once the trick is won.
+    static constexpr TapPart tapParts[] = {
+        {11, 1, 1, 1, "hoed"},
+        {11, 1, 2, 2, "arm2"},
+        {11, 1, 3, 3, "stokje hand"},
+        {11, 1, 4, 4, "arm1 arm2"},
+        {11, 1, 5, 5, "b0 b1 b2 b3 b4 b5 b6 b7 b8 b9"},
+        {11, 1, 6, 6, ""},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps,
+                                          .setUp = setUp,
+                                          .miniatures = miniatures,
+                                          .resets = resets,
+                                          .tapParts = tapParts};
+    return unit;
+}
+// clang-format on

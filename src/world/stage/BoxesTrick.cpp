@@ -282,3 +282,25 @@ BoxesTrick::Box* BoxesTrick::dragged() {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::BoxesTrick>() {
+    using namespace words;
+    using Unit = stage::BoxesTrick;
+    static constexpr TapRow taps[] = {{26, ANY, PR, always, CLICK(clickBoxes)}};
+    static constexpr ObjectRow setUp[] = {{26, 1, MAKE(makeBoxes)}};
+    static constexpr ObjectRow everyFrameAfter[] = {{26, 1, MAKE(updateBoxes)}};
+    static constexpr MiniatureRow miniatures[] = {{"boxes", 26}};
+    static constexpr StatusReset resets[] = {{stage::kStackedKey}};
+    static constexpr UnitDeclaration unit{.taps = taps,
+                                          .setUp = setUp,
+                                          .everyFrameAfter = everyFrameAfter,
+                                          .miniatures = miniatures,
+                                          .resets = resets};
+    return unit;
+}
+// clang-format on

@@ -203,3 +203,30 @@ void CardTrick::answer(const WorldItem& object, int card) {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::CardTrick>() {
+    using namespace words;
+    using Unit = stage::CardTrick;
+    static constexpr TapRow taps[] = {
+        {12, ANY, R, always, CLICK(clickCardsSmall)},
+        {13, ANY, R, always, CLICK(clickCards)},
+    };
+    static constexpr ObjectRow setUp[] = {
+        {12, 1, MAKE(makeCardsSmall)},
+        {13, 1, MAKE(makeCards)},
+    };
+    static constexpr MiniatureRow miniatures[] = {{"cards", 12}};
+    static constexpr StatusReset resets[] = {
+        {stage::kShowsCardsKey},
+        {stage::kStepKey},
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

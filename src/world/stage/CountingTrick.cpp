@@ -134,3 +134,25 @@ void CountingTrick::nextNumber(const WorldItem& object, platform::Clip& hand) {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::stage::CountingTrick>() {
+    using namespace words;
+    using Unit = stage::CountingTrick;
+    static constexpr TapRow taps[] = {{22, ANY, R, always, CLICK(clickTellen)}};
+    static constexpr ObjectRow setUp[] = {{22, 1, MAKE(makeTellen)}};
+    static constexpr MiniatureRow miniatures[] = {{"tellen", 22}};
+    static constexpr StatusReset resets[] = {
+        {stage::kFrameKey},
+        {stage::kNumberKey},
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

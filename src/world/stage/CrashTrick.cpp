@@ -186,3 +186,21 @@ void CrashTrick::clickCrash(const WorldItem& object, int, bool release) {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::CrashTrick>() {
+    using namespace words;
+    using Unit = stage::CrashTrick;
+    static constexpr TapRow taps[] = {{33, ANY, PR, always, CLICK(clickCrash)}};
+    static constexpr ObjectRow setUp[] = {{33, 1, MAKE(makeCrash)}};
+    static constexpr MiniatureRow miniatures[] = {{"crash", 33}};
+    static constexpr StatusReset resets[] = {{"mammoth_end"}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

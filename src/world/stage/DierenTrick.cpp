@@ -311,3 +311,24 @@ void DierenTrick::peekAllHeads(const platform::Clip& trick, int wrongFeedsBefore
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::DierenTrick>() {
+    using namespace words;
+    using Unit = stage::DierenTrick;
+    static constexpr TapRow taps[] = {{44, ANY, PR, always, CLICK(clickDieren)}};
+    static constexpr ObjectRow setUp[] = {{44, 1, MAKE(makeDieren)}};
+    static constexpr MiniatureRow miniatures[] = {{"dieren", 44}};
+    static constexpr StatusReset resets[] = {
+        {stage::kStepKey},
+        {stage::kMissesKey},
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

@@ -178,3 +178,34 @@ void Finale::sweep(const platform::ClipPtr& gat) {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::Finale>() {
+    using namespace words;
+    using Unit = stage::Finale;
+    static constexpr TapRow taps[] = {{29, 1, PR, always, CLICK(clickGat)}};
+    static constexpr ObjectRow setUp[] = {{29, 1, MAKE(makeGat)}};
+    static constexpr MiniatureRow miniatures[] = {{"gat", 29}};
+    static constexpr StatusReset resets[] = {{stage::kFrameKey}};
+    // The opening: the hat, the raised arm, the wand and the hand it goes to, the arms;
+    // then the blob and the hole.
+    static constexpr TapPart tapParts[] = {
+        {29, 1, 1, 1, "hoed"},
+        {29, 1, 2, 2, "arm2"},
+        {29, 1, 3, 3, "stokje hand"},
+        {29, 1, 4, 4, "arm1 arm2"},
+        {29, 1, 5, 5, "blob"},
+        {29, 1, 6, 6, "gat"},
+    };
+    static constexpr UnitDeclaration unit{.taps = taps,
+                                          .setUp = setUp,
+                                          .miniatures = miniatures,
+                                          .resets = resets,
+                                          .tapParts = tapParts};
+    return unit;
+}
+// clang-format on

@@ -170,3 +170,42 @@ void FlowerTrick::orderByX() {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+namespace engine::stage {
+namespace {
+
+// The podium's miniature shows Mr Bimlow as view 18 was stored.
+void flowersAsStored(wereld1& world, const WorldItem& miniature) {
+    const int stored = world.unitEngine()->storedFrame(18, 1);
+    miniature->gotoAndStop(stored > 0 ? stored : 1);
+}
+
+} // namespace
+} // namespace engine::stage
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::FlowerTrick>() {
+    using namespace words;
+    using Unit = stage::FlowerTrick;
+    static constexpr TapRow taps[] = {
+        {18, ANY, PR, always, CLICK(clickFlowerBimlow)},
+        {19, ANY, PR, always, CLICK(clickFlowers)},
+    };
+    static constexpr ObjectRow setUp[] = {{19, 1, MAKE(makeFlowers)}};
+    static constexpr ObjectRow everyFrame[] = {{19, 1, MAKE(updateFlowers)}};
+    static constexpr ObjectRow everyFrameAfter[] = {{19, 1, SLIDER}};
+    static constexpr MiniatureRow miniatures[] = {
+        preparedBy("flowers", 18, &stage::flowersAsStored),
+    };
+    static constexpr UnitDeclaration unit{.taps = taps,
+                                          .setUp = setUp,
+                                          .everyFrame = everyFrame,
+                                          .everyFrameAfter = everyFrameAfter,
+                                          .miniatures = miniatures};
+    return unit;
+}
+// clang-format on

@@ -258,3 +258,21 @@ void HatMaze::win() {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::HatMaze>() {
+    using namespace words;
+    using Unit = stage::HatMaze;
+    static constexpr TapRow taps[] = {{31, 1, PR, always, CLICK(clickDuif)}};
+    static constexpr ObjectRow setUp[] = {{31, 1, MAKE(makeDuif)}};
+    static constexpr ObjectRow everyFrame[] = {{31, 1, MAKE(updateDuif)}};
+    static constexpr MiniatureRow miniatures[] = {{"duif", 31}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrame = everyFrame, .miniatures = miniatures};
+    return unit;
+}
+// clang-format on

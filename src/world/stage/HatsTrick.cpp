@@ -295,3 +295,21 @@ bool HatsTrick::allHatsDown(const platform::Clip& trick) const {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::HatsTrick>() {
+    using namespace words;
+    using Unit = stage::HatsTrick;
+    static constexpr TapRow taps[] = {{16, ANY, PR, always, CLICK(clickHats)}};
+    static constexpr ObjectRow setUp[] = {{16, 1, MAKE(makeHats)}};
+    static constexpr MiniatureRow miniatures[] = {{"hats", 16}};
+    static constexpr StatusReset resets[] = {numbered(stage::kFallenKey, 2, 6)};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

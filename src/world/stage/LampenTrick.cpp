@@ -230,3 +230,26 @@ void LampenTrick::tapHat(const WorldItem& object) {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::LampenTrick>() {
+    using namespace words;
+    using Unit = stage::LampenTrick;
+    static constexpr TapRow taps[] = {{42, ANY, PR, always, CLICK(clickLampen)}};
+    static constexpr ObjectRow setUp[] = {{42, 1, MAKE(makeLampen)}};
+    static constexpr MiniatureRow miniatures[] = {{"lampen", 42}};
+    static constexpr StatusReset resets[] = {
+        {stage::kSolvedKey},
+        numbered(stage::kLampKey, 11, 13),
+        numbered(stage::kLampKey, 21, 23),
+        numbered(stage::kLampKey, 31, 33),
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

@@ -267,3 +267,22 @@ void PheasantTrick::resetArms(const WorldItem& object, bool hersToo) {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::stage::PheasantTrick>() {
+    using namespace words;
+    using Unit = stage::PheasantTrick;
+    static constexpr TapRow taps[] = {{47, 1, PR, always, CLICK(clickPheasant)}};
+    static constexpr ObjectRow setUp[] = {{47, 1, MAKE(makePheasant)}};
+    static constexpr MiniatureRow miniatures[] = {{"pheasant", 47}};
+    static constexpr StatusReset resets[] = {{stage::kWinKey}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

@@ -324,3 +324,27 @@ PigeonTrick::Note* PigeonTrick::noteNumbered(int number) {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::PigeonTrick>() {
+    using namespace words;
+    using Unit = stage::PigeonTrick;
+    static constexpr TapRow taps[] = {{37, 1, R, always, CLICK(clickPigeon)}};
+    static constexpr ObjectRow setUp[] = {{37, 1, MAKE(makePigeon)}};
+    static constexpr MiniatureRow miniatures[] = {{"pigeon", 37}};
+    static constexpr StatusReset resets[] = {
+        {stage::kSingKey},
+        {stage::kFatKey},
+        {stage::kSolvedKey},
+        {stage::kLastKey},
+        statusArray(stage::kLineKey),
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

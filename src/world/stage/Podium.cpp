@@ -298,3 +298,27 @@ bool Podium::tapGlitch(platform::Clip& podium) {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+#include "world/SharedKeys.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::Podium>() {
+    using namespace words;
+    using Unit = stage::Podium;
+    static constexpr TapRow taps[] = {
+        {8, 1, R, always, MOVE(10)},
+        {10, ANY, PR, always, CLICK(clickPodium)},
+    };
+    static constexpr ObjectRow setUp[] = {{10, ANY, MAKE(makePodium)}};
+    static constexpr MiniatureRow miniatures[] = {
+        preparedBy("letters", 0, &stage::scatterLetters),
+    };
+    static constexpr StatusReset resets[] = {{keys::kWin}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

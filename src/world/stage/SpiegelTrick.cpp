@@ -276,3 +276,27 @@ platform::Clip* SpiegelTrick::draggedThing(const platform::Clip& trick) const {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::stage::SpiegelTrick>() {
+    using namespace words;
+    using Unit = stage::SpiegelTrick;
+    static constexpr TapRow taps[] = {{48, 1, PR, always, CLICK(clickSpiegel)}};
+    static constexpr ObjectRow setUp[] = {{48, 1, MAKE(makeSpiegel)}};
+    static constexpr MiniatureRow miniatures[] = {{"spiegel", 48}};
+    static constexpr StatusReset resets[] = {
+        {stage::kEndKey},
+        {stage::kStartedKey},
+        {stage::kStepKey},
+        {stage::kSelectedKey},
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

@@ -29,6 +29,8 @@ struct Miniature {
 Miniature tappedMiniature(const platform::Clip& bimlow);
 // Sets up the first miniature of the set-up order as its trick shows it now.
 void setUpMiniature(wereld1& world, const platform::Clip& bimlow);
+// The podium's own miniature: the letters fly about the stage.
+void scatterLetters(wereld1& world, const WorldItem& miniature);
 
 // --- the act label (ActLabel.cpp) ---
 // "ACT 3", "3 막", "第3幕" by the current language.

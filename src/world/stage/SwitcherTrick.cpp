@@ -145,3 +145,30 @@ void SwitcherTrick::win(const WorldItem& object) {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::stage::SwitcherTrick>() {
+    using namespace words;
+    using Unit = stage::SwitcherTrick;
+    static constexpr TapRow taps[] = {{34, 1, R, always, CLICK(clickWisselaar)}};
+    static constexpr ObjectRow setUp[] = {{34, 1, MAKE(makeWisselaar)}};
+    static constexpr MiniatureRow miniatures[] = {{"wisselaar", 34}};
+    static constexpr StatusReset resets[] = {
+        {stage::kWinKey},
+        {"wisselaar_lijf"},
+        {"wisselaar_benen"},
+        {"wisselaar_hoofd"},
+        {"wisselaar_arm1"},
+        {"wisselaar_arm2"},
+        numbered(stage::kLampKey, 1, 4),
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

@@ -185,3 +185,21 @@ SwordsTrick::Sword* SwordsTrick::dragged() {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::SwordsTrick>() {
+    using namespace words;
+    using Unit = stage::SwordsTrick;
+    static constexpr TapRow taps[] = {{28, ANY, PR, always, CLICK(clickSwords)}};
+    static constexpr ObjectRow setUp[] = {{28, 1, MAKE(makeSwords)}};
+    static constexpr MiniatureRow miniatures[] = {{"swords", 28}};
+    static constexpr StatusReset resets[] = {{stage::kSolvedKey}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

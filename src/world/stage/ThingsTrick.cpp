@@ -214,3 +214,33 @@ ThingsTrick::Thing* ThingsTrick::thingUnder() {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+namespace engine::stage {
+namespace {
+
+// The podium's miniature shows the trick's frame 2: Mr Bimlow behind the table.
+void spullenShown(wereld1& world, const WorldItem& miniature) {
+    miniature->gotoAndStop(2);
+    world.setUpAs(35, miniature);
+}
+
+} // namespace
+} // namespace engine::stage
+
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::ThingsTrick>() {
+    using namespace words;
+    using Unit = stage::ThingsTrick;
+    static constexpr TapRow taps[] = {{35, ANY, R, always, CLICK(clickSpullen)}};
+    static constexpr ObjectRow setUp[] = {{35, 1, MAKE(makeSpullen)}};
+    static constexpr MiniatureRow miniatures[] = {preparedBy("spullen", 35, &stage::spullenShown)};
+    static constexpr StatusReset resets[] = {{stage::kStepKey}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

@@ -246,3 +246,22 @@ void ThrowerTrick::win() {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::stage::ThrowerTrick>() {
+    using namespace words;
+    using Unit = stage::ThrowerTrick;
+    static constexpr TapRow taps[] = {{40, ANY, PR, always, CLICK(clickGooier)}};
+    static constexpr ObjectRow setUp[] = {{40, 1, MAKE(makeGooier)}};
+    static constexpr ObjectRow everyFrame[] = {{40, 1, MAKE(updateGooier)}};
+    static constexpr MiniatureRow miniatures[] = {{"gooier", 40}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrame = everyFrame, .miniatures = miniatures};
+    return unit;
+}
+// clang-format on

@@ -205,3 +205,25 @@ void TigerTrick::tweenHome(Part which, double seconds) {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::stage::TigerTrick>() {
+    using namespace words;
+    using Unit = stage::TigerTrick;
+    static constexpr TapRow taps[] = {{24, ANY, PR, always, CLICK(clickTijger)}};
+    static constexpr ObjectRow setUp[] = {{24, 1, MAKE(makeTijger)}};
+    static constexpr ObjectRow everyFrame[] = {{24, 1, MAKE(updateTijger)}};
+    static constexpr MiniatureRow miniatures[] = {{"tijger", 24}};
+    static constexpr StatusReset resets[] = {{stage::kWinKey}};
+    static constexpr UnitDeclaration unit{.taps = taps,
+                                          .setUp = setUp,
+                                          .everyFrame = everyFrame,
+                                          .miniatures = miniatures,
+                                          .resets = resets};
+    return unit;
+}
+// clang-format on

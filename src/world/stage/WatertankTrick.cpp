@@ -233,3 +233,27 @@ platform::Clip* WatertankTrick::draggedKey(const platform::Clip& trick) const {
 }
 
 } // namespace engine::stage
+
+// ---- The unit as the engine reads it: its rows, its miniature, its resets, its parts ----
+#include "engine/UnitDeclaration.h"
+
+// clang-format off
+template <>
+const engine::routes::UnitDeclaration&
+engine::routes::declarationOf<engine::stage::WatertankTrick>() {
+    using namespace words;
+    using Unit = stage::WatertankTrick;
+    static constexpr TapRow taps[] = {{36, 1, PR, always, CLICK(clickWatertank)}};
+    static constexpr ObjectRow setUp[] = {{36, 1, MAKE(makeWatertank)}};
+    static constexpr MiniatureRow miniatures[] = {{"watertank", 36}};
+    static constexpr StatusReset resets[] = {
+        {keys::kInWater},
+        {stage::kOutKey},
+        {stage::kKeysOutKey},
+        numbered("ketting", 1, 3),
+    };
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    return unit;
+}
+// clang-format on

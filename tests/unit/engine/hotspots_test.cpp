@@ -1,5 +1,6 @@
 // The hotspot key: outlines on what a tap reaches, and nothing else changed.
 #include "engine/Hotspots.h"
+#include "platform/Renderer.h"
 #include "platform/StageWatch.h"
 #include "room_fixture.h"
 
@@ -94,6 +95,46 @@ TEST(HotspotsMenus, TheKeyDoesNothingOnMenusOrUnderAPopup) {
     room.game.send(InputEvent::Type::HotspotsOn);
     room.game.steps(2);
     EXPECT_FALSE(room.main.runtime.stage->find("screen.hotspots"));
+}
+
+} // namespace
+
+namespace {
+
+// In a trick the reveal outlines the parts its unit declares as answering now: in the
+// balloon trick the hat, then the raised arm, never the whole stage.
+TEST(HotspotsInATrick, TheRevealOutlinesThePartsThatAnswerNow) {
+    Room room;
+    ASSERT_TRUE(room.game.library.find("wereld1MC")) << "the world art is not shipped";
+    room.show(11);
+    Clip& trick = *room.engine->item(1);
+    ASSERT_EQ(trick.currentFrame(), 1);
+    room.game.send(InputEvent::Type::HotspotsOn);
+    room.game.steps(1);
+    const Clip* layer = room.main.runtime.stage->find("screen.hotspots");
+    ASSERT_TRUE(layer && layer->drawing());
+    const auto outlines = [&] { return layer->drawing()->items().size() / 2; };
+    const auto outline = [&] { return layer->drawing()->items().front().bounds(); };
+    const auto middle = [](const Clip& part) {
+        const platform::Rect r = part.bounds();
+        return platform::Point{r.x + r.width / 2, r.y + r.height / 2};
+    };
+
+    ASSERT_EQ(outlines(), 1u) << "the hat";
+    const platform::Rect hat = outline();
+    EXPECT_TRUE(hat.contains(middle(*trick.child("hoed"))));
+    EXPECT_LT(hat.width * hat.height, platform::kDesignWidth * platform::kDesignHeight / 8)
+        << "not the whole stage";
+
+    trick.gotoAndStop(2); // the hat lifted: the raised arm answers
+    room.game.steps(1);
+    ASSERT_EQ(outlines(), 1u) << "the raised arm";
+    EXPECT_TRUE(outline().contains(middle(*trick.child("arm2"))));
+    EXPECT_NE(outline(), hat);
+
+    trick.gotoAndStop(6); // won: nothing answers
+    room.game.steps(1);
+    EXPECT_EQ(outlines(), 0u);
 }
 
 } // namespace

@@ -1,168 +1,48 @@
 #pragma once
 
-// The level's tap and set-up tables as the tests expect them, row by row, written apart
-// from the game's own tables so that a wrong row there shows.
+// The level's tap and set-up tables as the units declare them (engine/UnitDeclaration.h),
+// one case per row. The routing tests play each row through the engine, on the tests' own
+// objects and on the shipped art, so a row that an earlier one hides, or that names an
+// object its view does not have, fails there.
+#include "engine/wereld1Routes.h"
+
+#include <cctype>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace routing_cases {
 
-constexpr int kWalls = 0;     // any of the positions 1 to 4
-constexpr int kAnywhere = -1; // every view
-constexpr int kAny = -1;      // every object of the view
+using engine::routes::When;
+
+constexpr int kWalls = engine::routes::kWalls;          // any of the positions 1 to 4
+constexpr int kAnywhere = engine::routes::kAnyPosition; // every view
+constexpr int kAny = engine::routes::kAnyObject;        // every object of the view
 
 enum Taps { Release, Both };
 
-// What a case arranges so that its row's further condition holds.
-// What a row needs before its object can be tapped: a part to tap, a frame, or a stage of
-// the game (a card earned, the game ended).
-enum class Given {
-    nothing,
-    onPlant,
-    onDoor,
-    onShownGift,
-    dorrin,
-    laterFrame,
-    peopleWaiting,
-    cardsEarned,
-    gameEnded,
-};
-
 struct TapCase {
-    int row;
+    int row; // from 1, in the joined table
     int position;
     int object;
     Taps taps;
+    When when;
     std::string_view action; // a handler, "move N" or "stop"
-    Given given = Given::nothing;
 };
 
 inline void PrintTo(const TapCase& c, std::ostream* os) {
     *os << "tap row " << c.row << " (" << c.action << ")";
 }
 
-// The tap table.
-inline const TapCase kTapCases[] = {
-    {1, 3, 1, Release, "clickTafel"},
-    {2, 8, 1, Release, "move 10"},
-    {3, 7, 1, Both, "clickLaptop"},
-    {4, 10, kAny, Both, "clickPodium"},
-    {5, 11, kAny, Both, "clickBalloon"},
-    {6, 12, kAny, Release, "clickCardsSmall"},
-    {7, 13, kAny, Release, "clickCards"},
-    {8, 16, kAny, Both, "clickHats"},
-    {9, 18, kAny, Both, "clickFlowerBimlow"},
-    {10, 19, kAny, Both, "clickFlowers"},
-    {11, 22, kAny, Release, "clickTellen"},
-    {12, 24, kAny, Both, "clickTijger"},
-    {13, 26, kAny, Both, "clickBoxes"},
-    {14, 28, kAny, Both, "clickSwords"},
-    {15, 30, kAny, Both, "clickDeur"},
-    {16, 35, kAny, Release, "clickSpullen"},
-    {17, 33, kAny, Both, "clickCrash"},
-    {18, 40, kAny, Both, "clickGooier"},
-    {19, 42, kAny, Both, "clickLampen"},
-    {20, 44, kAny, Both, "clickDieren"},
-    {21, kWalls, 65, Release, "move 65"},
-    {22, 65, 1, Release, "clickSelwyk"},
-    {23, kWalls, 51, Release, "move 92", Given::onPlant},
-    {24, kWalls, 51, Release, "move 51"},
-    {25, 51, 1, Release, "clickKeuken"},
-    {26, kWalls, 53, Release, "move 53"},
-    {27, 53, 1, Both, "clickVuilnis"},
-    {28, kWalls, 55, Release, "move 56", Given::onDoor},
-    {29, kWalls, 55, Release, "move 87", Given::onShownGift},
-    {30, kWalls, 55, Release, "move 55"},
-    {31, 55, 1, Both, "clickStellage"},
-    {32, 56, 1, Both, "clickStellage"},
-    {33, kWalls, 57, Release, "move 57"},
-    {34, 57, 1, Both, "clickWhiteboard"},
-    {35, 52, 1, Release, "clickKoffie"},
-    {36, 52, 2, Both, "clickWaterkoker"},
-    {37, kWalls, 60, Release, "move 60"},
-    {38, 60, 1, Release, "clickBrannik"},
-    {39, kWalls, 59, Release, "clickIngang"},
-    {40, kWalls, 62, Release, "move 62"},
-    {41, 62, 1, Both, "clickPhone"},
-    {42, 59, 1, Both, "clickDelivery"},
-    {43, kWalls, 67, Release, "move 67"},
-    {44, 67, 1, Release, "clickPlatenspeler"},
-    {45, 47, 1, Both, "clickPheasant"},
-    {46, 36, 1, Both, "clickWatertank"},
-    {47, 31, 1, Both, "clickDuif"},
-    {48, 34, 1, Release, "clickWisselaar"},
-    {49, 37, 1, Release, "clickPigeon"},
-    {50, 69, 1, Both, "clickKlok"},
-    {51, 70, 1, Both, "clickMask"},
-    {52, 71, 1, Release, "clickSpeler"},
-    {53, 72, 1, Both, "clickValmeyrePaiting"},
-    {54, 73, 1, Both, "clickTessary"},
-    {55, 74, 1, Both, "clickComic"},
-    {56, kWalls, 82, Release, "move 82"},
-    {57, kWalls, 83, Release, "move 83"},
-    {58, 82, 1, Release, "clickPainting1"},
-    {59, 83, 1, Release, "clickPainting2"},
-    {60, kWalls, 66, Release, "move 66"},
-    {61, 66, 1, Release, "clickStoel"},
-    {62, kWalls, 91, Release, "clickRaam"},
-    {63, kWalls, 92, Release, "clickRaam"},
-    {64, kWalls, 93, Release, "clickRaam"},
-    {65, kWalls, 76, Release, "move 76"},
-    {66, 76, 1, Both, "clickPaintings"},
-    {67, kWalls, 79, Release, "move 79"},
-    {68, 79, 1, Both, "clickPaintings"},
-    {69, kWalls, 85, Release, "move 90", Given::dorrin},
-    {70, kWalls, 85, Release, "move 85"},
-    {71, kWalls, 85, Release, "move 86", Given::laterFrame},
-    {72, 85, 1, Both, "clickKlink"},
-    {73, 86, 1, Both, "clickStorage"},
-    {74, kWalls, 27, Release, "clickMesgrond"},
-    {75, kWalls, 87, Release, "move 87"},
-    {76, kWalls, 44, Release, "clickKleed"},
-    {77, 61, 1, Both, "clickScherm"},
-    {78, 54, 1, Both, "clickGrill"},
-    {79, kWalls, 77, Release, "move 77"},
-    {80, kWalls, 10, Release, "clickRook"},
-    {81, kWalls, 75, Release, "clickCrowBrannik"},
-    {82, 81, 1, Both, "clickEindscherm"},
-    {83, kWalls, 5, Release, "clickSmallCake"},
-    {84, 77, 1, Release, "clickCake"},
-    {85, kWalls, 63, Release, "move 63"},
-    {86, 63, 1, Release, "clickIlvana"},
-    {87, kWalls, 78, Release, "move 78"},
-    {88, kWalls, 21, Release, "clickVlaggetjes"},
-    {89, 90, 1, Release, "clickDorrin"},
-    {90, kWalls, 9, Release, "clickBallonnen"},
-    {91, 92, 1, Both, "clickPlant"},
-    {92, 84, 1, Both, "clickKluis"},
-    {93, 87, 1, Release, "clickPlaatCadeau"},
-    {94, 29, 1, Both, "clickGat"},
-    {95, 94, 1, Both, "clickToetsenbord"},
-    {96, 75, 1, Both, "clickPlushies"},
-    {97, kWalls, 11, Both, "clickTlLamp"},
-    {98, kWalls, 31, Release, "move 101", Given::cardsEarned},
-    {99, kWalls, 32, Release, "move 102", Given::cardsEarned},
-    {100, 101, 1, Release, "clickAchievementCard"},
-    {101, 102, 1, Release, "clickAchievementCard"},
-    {102, 104, 1, Both, "clickAutomata"},
-    {103, 105, 1, Release, "clickTv"},
-    {104, 48, 1, Both, "clickSpiegel"},
-    {105, kWalls, 58, Release, "stop", Given::peopleWaiting},
-    {106, kWalls, 58, Release, "move 58"},
-    {107, 58, 1, Release, "clickLegeTafel"},
-    {108, 100, 1, Both, "clickKaartjes"},
-    {109, 88, 1, Both, "clickNelvary"},
-    {110, 78, 1, Release, "clickGlobe"},
-    {111, kWalls, 17, Release, "move 107"},
-    {112, 107, 1, Release, "clickTelefoon"},
-    {113, 108, 1, Both, "clickDraaien"},
-    {114, 112, 1, Release, "clickDoos"},
-    {115, 111, 1, Both, "clickEnvelop"},
-    {116, kWalls, 80, Release, "move 80", Given::gameEnded},
-    {117, 80, 1, Release, "clickFanart", Given::gameEnded},
-    {118, 68, 1, Release, "clickBlik"},
-    {119, 103, 1, Release, "clickUlvard"},
-};
+inline std::vector<TapCase> tapCases() {
+    std::vector<TapCase> cases;
+    for (const engine::routes::TapRow& row : engine::routes::tapRows())
+        cases.push_back({static_cast<int>(cases.size()) + 1, row.position, row.object,
+                         row.taps == engine::routes::Taps::release ? Release : Both, row.when,
+                         row.action.name});
+    return cases;
+}
 
 struct SetUpCase {
     int row;
@@ -175,119 +55,23 @@ inline void PrintTo(const SetUpCase& c, std::ostream* os) {
     *os << "set-up row " << c.row << " (" << c.action << ")";
 }
 
-// The set-up table.
-inline const SetUpCase kSetUpCases[] = {
-    {1, 10, kAny, "makePodium"},
-    {2, 11, 1, "makeBalloon"},
-    {3, 12, 1, "makeCardsSmall"},
-    {4, 13, 1, "makeCards"},
-    {5, 16, 1, "makeHats"},
-    {6, 19, 1, "makeFlowers"},
-    {7, 24, 1, "makeTijger"},
-    {8, 26, 1, "makeBoxes"},
-    {9, 28, 1, "makeSwords"},
-    {10, 30, 1, "makeDeur"},
-    {11, 33, 1, "makeCrash"},
-    {12, 35, 1, "makeSpullen"},
-    {13, 40, 1, "makeGooier"},
-    {14, 42, 1, "makeLampen"},
-    {15, 44, 1, "makeDieren"},
-    {16, 51, 1, "makeKeuken"},
-    {17, kAnywhere, 51, "makeKeuken"},
-    {18, 55, 1, "makeStellage"},
-    {19, 56, 1, "makeStellage"},
-    {20, kAnywhere, 55, "makeStellage"},
-    {21, 52, 1, "makeKoffie"},
-    {22, 52, 2, "makeWaterkoker"},
-    {23, 7, 1, "makeLaptop"},
-    {24, 57, 1, "makeWhiteboard"},
-    {25, kAnywhere, 57, "makeWhiteboard"},
-    {26, kAnywhere, 59, "makeIngang"},
-    {27, 3, 1, "makeTafel"},
-    {28, 59, 1, "makeDelivery"},
-    {29, 67, 1, "makePlatenspeler"},
-    {30, 47, 1, "makePheasant"},
-    {31, 36, 1, "makeWatertank"},
-    {32, 31, 1, "makeDuif"},
-    {33, 34, 1, "makeWisselaar"},
-    {34, 37, 1, "makePigeon"},
-    {35, 69, 1, "makeKlok"},
-    {36, 70, 1, "makeMask"},
-    {37, 71, 1, "makeSpeler"},
-    {38, 72, 1, "makeValmeyrePainting"},
-    {39, 73, 1, "makeTessary"},
-    {40, 74, 1, "makeComic"},
-    {41, kAnywhere, 91, "makeRaam"},
-    {42, kAnywhere, 92, "makeRaam"},
-    {43, kAnywhere, 93, "makeRaam"},
-    {44, kWalls, 79, "makePaintings"},
-    {45, 79, 1, "makePaintings"},
-    {46, kWalls, 76, "makePaintings"},
-    {47, 76, 1, "makePaintings"},
-    {48, kWalls, 27, "makeMesgrond"},
-    {49, kWalls, 87, "makeBriefgrond"},
-    {50, kWalls, 66, "makeStoel"},
-    {51, 66, 1, "makeStoel"},
-    {52, 110, 1, "makeBrief"},
-    {53, kWalls, 60, "makeBrannik"},
-    {54, 60, 1, "makeBrannik"},
-    {55, kWalls, 85, "makeStorage"},
-    {56, 86, 1, "makeStorage"},
-    {57, kWalls, 53, "makeVuilnis"},
-    {58, 53, 1, "makeVuilnis"},
-    {59, 61, 1, "makeScherm"},
-    {60, 54, 1, "makeGrill"},
-    {61, kWalls, 77, "makeCrowd"},
-    {62, 77, 2, "makeCrowd"},
-    {63, kWalls, 65, "makeSelwyk"},
-    {64, 65, 1, "makeSelwyk"},
-    {65, kWalls, 94, "makeOffice"},
-    {66, kWalls, 62, "makePhoneSmall"},
-    {67, 62, 1, "makePhone"},
-    {68, kWalls, 10, "makeRook"},
-    {69, kWalls, 75, "makeCrowBrannik"},
-    {70, kWalls, 44, "makeKleed"},
-    {71, kWalls, 63, "makeIlvana"},
-    {72, 63, 1, "makeIlvana"},
-    {73, kWalls, 61, "makeBureau"},
-    {74, kWalls, 5, "makeCake"},
-    {75, 77, 1, "makeCake"},
-    {76, kWalls, 21, "makeVlaggetjes"},
-    {77, 82, 1, "makePainting1"},
-    {78, kWalls, 82, "makePainting2"},
-    {79, 83, 1, "makePainting2"},
-    {80, kWalls, 83, "makePainting2"},
-    {81, 80, 1, "makeFanart"},
-    {82, kWalls, 80, "makeFanart"},
-    {83, 90, 1, "makeDorrin"},
-    {84, kWalls, 9, "makeBallonnen"},
-    {85, 84, 1, "makeKluis"},
-    {86, kWalls, 98, "makeWalls"},
-    {87, 94, 1, "makeToetsenbord"},
-    {88, 75, 1, "makePlushies"},
-    {89, kWalls, 31, "makeCardKlein1"},
-    {90, kWalls, 32, "makeCardKlein2"},
-    {91, 101, 1, "makeCardGround1"},
-    {92, 102, 1, "makeCardGround2"},
-    {93, 104, 1, "makeAutomata"},
-    {94, 105, 1, "makeTv"},
-    {95, 103, 1, "makeUlvard"},
-    {96, 48, 1, "makeSpiegel"},
-    {97, 106, 1, "makeBeeldje"},
-    {98, 100, 1, "makeKaartjes"},
-    {99, 81, 1, "makeEindscherm"},
-    {100, 22, 1, "makeTellen"},
-    {101, 89, 1, "makePasswordPaper"},
-    {102, 29, 1, "makeGat"},
-    {103, 58, 1, "makeLegeTafel"},
-    {104, 1, 58, "makeLegeTafel"},
-    {105, 78, 1, "makeGlobe"},
-    {106, kWalls, 78, "makeGlobe"},
-    {107, 108, 1, "makeDraaien"},
-    {108, 107, 1, "makeTelefoon"},
-    {109, 112, 1, "makeDoos"},
-    {110, kWalls, 18, "makeDeermask"},
-    {111, 68, 1, "makeBlik"},
-};
+inline std::vector<SetUpCase> setUpCases() {
+    std::vector<SetUpCase> cases;
+    for (const engine::routes::ObjectRow& row : engine::routes::setUpRows())
+        cases.push_back({static_cast<int>(cases.size()) + 1, row.position, row.object, row.name});
+    return cases;
+}
+
+// A case's name: where the row stands and what it does ("at11_any_clickBalloon",
+// "walls_51_move_92").
+inline std::string caseName(int position, int object, std::string_view action) {
+    std::string name = position == kWalls      ? "walls"
+                       : position == kAnywhere ? "anywhere"
+                                               : "at" + std::to_string(position);
+    name += object == kAny ? "_any_" : "_" + std::to_string(object) + "_";
+    for (char ch : action)
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}
 
 } // namespace routing_cases

@@ -18,18 +18,18 @@ using testing_support::Room;
 
 namespace {
 
-bool onWalls(int position) {
-    return position >= 1 && position <= 4;
-}
-
-// The set-up action of the first row of the expected table that takes the object.
-std::string_view expectedSetUp(int position, int object) {
-    for (const SetUpCase& c : kSetUpCases) {
-        const bool at = c.position == kAnywhere ||
-                        (c.position == kWalls ? onWalls(position) : c.position == position);
-        if (at && (c.object == kAny || c.object == object)) return c.action;
+// The set-up row that takes the object first, by its place in the joined table, or none.
+const engine::routes::ObjectRow* expectedSetUp(int position, int object, int* place = nullptr) {
+    int n = 0;
+    for (const engine::routes::ObjectRow& row : engine::routes::setUpRows()) {
+        if (engine::routes::matchesPosition(row.position, position) &&
+            engine::routes::matchesObject(row.object, object)) {
+            if (place) *place = n;
+            return &row;
+        }
+        ++n;
     }
-    return "";
+    return nullptr;
 }
 
 // The named parts that some tap rows look at.
@@ -99,8 +99,13 @@ protected:
 std::unique_ptr<Room> ShippedWorld::room_;
 std::map<int, int> ShippedWorld::wallOf_;
 
+// Every object of every view is set up by the first row that takes it, and every row
+// takes an object somewhere: a row with a wrong view or object, or one that an earlier
+// row hides, is never used.
 TEST_F(ShippedWorld, EveryViewSetsUpEachObjectByItsRow) {
     Room& room = *room_;
+    const std::vector<SetUpCase> rows = setUpCases();
+    std::vector<bool> used(rows.size(), false);
     for (int position = 1; position <= 112; ++position) {
         if (position == 5) continue; // a move to 5 turns on to wall 1
         room.show(position);
@@ -108,12 +113,18 @@ TEST_F(ShippedWorld, EveryViewSetsUpEachObjectByItsRow) {
         if (position >= 6) {
             EXPECT_TRUE(room.engine->item(1)) << "the main object of view " << position;
         }
-        for (const engine::WorldItem& object : room.engine->itemArray)
-            if (object) {
-                EXPECT_EQ(world.setUpAction(object.num), expectedSetUp(position, object.num))
-                    << "object " << object.num << " at position " << position;
-            }
+        for (const engine::WorldItem& object : room.engine->itemArray) {
+            if (!object) continue;
+            int place = -1;
+            const engine::routes::ObjectRow* row = expectedSetUp(position, object.num, &place);
+            EXPECT_EQ(world.setUpAction(object.num), row ? row->name : "")
+                << "object " << object.num << " at position " << position;
+            if (row) used[static_cast<std::size_t>(place)] = true;
+        }
     }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_TRUE(used[i]) << "set-up row " << rows[i].row << " (" << rows[i].action
+                             << ") takes no object of the shipped views";
 }
 
 TEST_F(ShippedWorld, TheWallOverviewShowsItsWall) {
@@ -136,13 +147,18 @@ const ShownBy kLaterInTheDay[] = {
     {5, {"taart_in_room"}, {}},      // the cake on its cart, and on the party table
     {9, {"ballonnen_in_kamer"}, {}}, // the balloons from the storage box
     {10, {"rook"}, {}},              // the smoke after lunch
+    {31, {"lamp_card"}, {}},         // the card behind the lamp, once it swung
+    {32, {"raam_card"}, {}},         // the card behind the blinds, once they are set
     {55, {"all_people"}, {}},        // the wrapped record on the shelf
     {62, {"end_bimlow"}, {}},        // the smartphone once the show is over
     {75, {"rook_crow"}, {}},         // Brannik in the crow mask
     {77, {"all_people"}, {}},        // the party crowd
+    {80, {}, {"game_ended"}},        // the fan art, on its wall and in its view
 };
 const ShownBy* laterInTheDay(int position, int object) {
-    const int number = position == 77 ? 5 : object; // the party view's cake is the cart's
+    int number = object;
+    if (position == 77) number = 5; // the party view's cake is the cart's
+    if (position == 80) number = 80;
     for (const ShownBy& shown : kLaterInTheDay)
         if (shown.object == number) return &shown;
     return nullptr;
@@ -159,9 +175,6 @@ protected:
             for (std::string_view key : shown.progress)
                 room_->engine->makeProgress(std::string(key), 0);
         }
-        room_->engine->makeStatus("lamp_card", 0);
-        room_->engine->makeStatus("raam_card", 0);
-        room_->engine->makeProgress("game_ended", 0);
         if (wallOf_.count(85)) room_->engine->setOtherFrame(85, 1, wallOf_[85]);
     }
 };
@@ -183,37 +196,32 @@ TEST_P(ShippedTaps, ATapOnTheRealObjectReachesItsRow) {
             room.engine->makeProgress(std::string(key));
     }
     std::string_view part;
-    switch (c.given) {
-    case Given::nothing:
+    switch (c.when) {
+    case When::always:
+    case When::firstFrame: // as a new game shows it
+    case When::shown:      // brought in above
         break;
-    case Given::onPlant:
+    case When::onPlant:
         part = "plant";
         break;
-    case Given::onDoor:
+    case When::onDoors:
         part = "deur1";
         break;
-    case Given::onShownGift:
+    case When::onShownGift:
         part = "plaatCadeau";
         break;
-    case Given::dorrin:
+    case When::hasDorrin:
         room.engine->setOtherFrame(number, 5, position); // the frame with a visitor
         break;
-    case Given::laterFrame:
+    case When::laterFrame:
         room.engine->setOtherFrame(number, 2, position);
         break;
-    case Given::peopleWaiting:
+    case When::peopleWaiting:
         room.engine->makeStatus("all_people", 1);
-        break;
-    case Given::cardsEarned: // the lamp swung and the blinds set: both cards lie on the walls
-        room.engine->makeStatus("lamp_card", 1);
-        room.engine->makeStatus("raam_card", 1);
-        break;
-    case Given::gameEnded:
-        room.engine->makeProgress("game_ended", 1);
         break;
     }
     room.show(position);
-    if (c.given == Given::onShownGift) {
+    if (c.when == When::onShownGift) {
         const platform::Clip* gift = room.engine->item(number)->child(part);
         ASSERT_TRUE(gift) << "object " << number << " has no gift record";
         ASSERT_TRUE(gift->shownOnStage()) << "the gift record is shown with the guests";
@@ -231,6 +239,10 @@ TEST_P(ShippedTaps, ATapOnTheRealObjectReachesItsRow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wereld1, ShippedTaps, ::testing::ValuesIn(kTapCases));
+std::string nameOf(const ::testing::TestParamInfo<TapCase>& info) {
+    return caseName(info.param.position, info.param.object, info.param.action);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wereld1, ShippedTaps, ::testing::ValuesIn(tapCases()), nameOf);
 
 } // namespace

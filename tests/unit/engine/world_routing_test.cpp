@@ -3,7 +3,6 @@
 #include "room_fixture.h"
 #include "routing_cases.h"
 
-#include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -26,30 +25,30 @@ int objectOf(const TapCase& c) {
 constexpr double kPartOffset = 60;
 constexpr platform::Point kOnPart{Room::kSpot.x + kPartOffset, Room::kSpot.y};
 
-// Arranges the case's condition; answers where the tap goes.
-platform::Point arrange(Room& room, const engine::WorldItem& object, Given given) {
-    switch (given) {
-    case Given::nothing:
+// Arranges what the row's further condition asks of the tapped object; answers where the
+// tap goes.
+platform::Point arrange(Room& room, const engine::WorldItem& object, When when) {
+    switch (when) {
+    case When::always:
+    case When::firstFrame: // the test's objects show frame 1
+    case When::shown:      // and are shown
         break;
-    case Given::onPlant:
+    case When::onPlant:
         Room::addPart(object, "plant", kPartOffset);
         return kOnPart;
-    case Given::onDoor:
+    case When::onDoors:
         Room::addPart(object, "deur1", kPartOffset);
         return kOnPart;
-    case Given::onShownGift:
+    case When::onShownGift:
         Room::addPart(object, "plaatCadeau", kPartOffset);
         return kOnPart;
-    case Given::dorrin:
+    case When::hasDorrin:
         Room::addPart(object, "dorrin", -kPartOffset);
         break;
-    case Given::laterFrame:
+    case When::laterFrame:
         object->gotoAndStop(2);
         break;
-    case Given::cardsEarned: // the test's own objects are shown whatever the stores hold
-    case Given::gameEnded:
-        break;
-    case Given::peopleWaiting:
+    case When::peopleWaiting:
         room.engine->makeStatus("all_people", 1);
         break;
     }
@@ -72,7 +71,7 @@ TEST_P(TapTable, APressAndAReleaseReachTheRowsAction) {
     Room& room = *room_;
     room.enter(positionOf(c));
     const engine::WorldItem& object = room.place(objectOf(c));
-    const platform::Point at = arrange(room, object, c.given);
+    const platform::Point at = arrange(room, object, c.when);
 
     room.press(at);
     EXPECT_EQ(room.world().lastTapAction(), c.taps == Both ? c.action : "")
@@ -93,13 +92,10 @@ TEST_P(TapTable, APressAndAReleaseReachTheRowsAction) {
     }
 }
 
-std::string caseName(const ::testing::TestParamInfo<TapCase>& info) {
-    std::string name = "row" + std::to_string(info.param.row) + "_";
-    for (char ch : info.param.action)
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
+std::string nameOf(const ::testing::TestParamInfo<TapCase>& info) {
+    return caseName(info.param.position, info.param.object, info.param.action);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wereld1, TapTable, ::testing::ValuesIn(kTapCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Wereld1, TapTable, ::testing::ValuesIn(tapCases()), nameOf);
 
 } // namespace

@@ -37,11 +37,11 @@ TEST_P(SetUpTable, TheObjectIsSetUpByTheRowsHandler) {
     }
 }
 
-std::string caseName(const ::testing::TestParamInfo<SetUpCase>& info) {
-    return "row" + std::to_string(info.param.row) + "_" + std::string(info.param.action);
+std::string nameOf(const ::testing::TestParamInfo<SetUpCase>& info) {
+    return caseName(info.param.position, info.param.object, info.param.action);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wereld1, SetUpTable, ::testing::ValuesIn(kSetUpCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Wereld1, SetUpTable, ::testing::ValuesIn(setUpCases()), nameOf);
 
 struct FirstMatch {
     int position;

@@ -1,5 +1,6 @@
 // The podium: the announcement of a new game, the curtain, the glitches of acts 4, 7, 9
 // and 11, the act counter and the act selection after the game has ended.
+#include "engine/wereld1Routes.h"
 #include "show_fixture.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,23 @@ TEST_F(Show, TheActLabelFollowsTheLanguage) {
         EXPECT_EQ(engine::stage::actLabel(7), c.label) << "language " << c.language;
     }
     services::Language::languageNum = before;
+}
+
+} // namespace
+
+namespace {
+
+// Each act's frame of Mr Bimlow's clip holds one miniature that a trick declares, so the
+// order in which a tap and the set-up look for them decides nothing.
+TEST_F(Show, EachActShowsOneDeclaredMiniature) {
+    platform::Clip& bimlow = *part("bimlow");
+    for (int act = 1; act <= 20; ++act) {
+        bimlow.gotoAndStop(act);
+        int declared = 0;
+        for (const engine::routes::MiniatureRow& row : engine::routes::miniatureRows())
+            if (bimlow.child(row.child)) ++declared;
+        EXPECT_EQ(declared, 1) << "act " << act;
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // resolves a key given as a literal or as a named constant (`kFrameKey`, `keys::kAct`).
 // Keys made up at run time ("lamp_on" + number) count as written for every key that
 // starts with their fixed part.
+#include "engine/wereld1Routes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -67,7 +69,7 @@ std::vector<Source> sources() {
 using Names = std::map<std::string, std::string>; // constant name -> key
 
 Names constantsIn(const std::string& text) {
-    static const std::regex constant(R"re(\b(k\w+)\s*=\s*"([^"]*)")re");
+    static const std::regex constant(R"re(\b(k[A-Z]\w*)\s*=\s*"([^"]*)")re");
     Names names;
     for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it)
         names[(*it)[1]] = (*it)[2];
@@ -78,6 +80,8 @@ struct Scan {
     std::map<std::string, std::string> reads; // key -> the file that reads it
     std::set<std::string> writes;
     std::set<std::string> writtenPrefixes;
+    std::set<std::string> statusWrites; // by makeStatus and makeStatusArray only
+    std::set<std::string> statusPrefixes;
 };
 
 bool wordChar(char c) {
@@ -104,7 +108,8 @@ std::size_t readCount(const std::string& text, const std::string& name) {
     return n;
 }
 
-Scan scanSources() {
+// The scan of every source, or of those whose path contains `under`.
+Scan scanSources(const std::string& under = {}) {
     const std::vector<Source> all = sources();
     Names everywhere; // constants of every file, for keys named across files
     for (const Source& source : all)
@@ -112,11 +117,12 @@ Scan scanSources() {
             everywhere.emplace(name, key);
 
     static const std::regex read(
-        R"re(\b(?:getStatus|getStatusArray|getProgress)\(\s*(?:"([^"]*)"|(?:std::string\()?(?:\w+::)*(k\w+)\)?)\s*\))re");
+        R"re(\b(?:getStatus|getStatusArray|getProgress)\(\s*(?:"([^"]*)"|(?:std::string\()?(?:\w+::)*(k[A-Z]\w*)\)?)\s*\))re");
     static const std::regex write(
-        R"re(\b(?:makeStatus|makeStatusArray|makeProgress)\(\s*(?:"([^"]*)"|(?:std::string\()?(?:\w+::)*(k\w+)\)?)\s*([,)+]))re");
+        R"re(\b(?:makeStatus|makeStatusArray|makeProgress)\(\s*(?:"([^"]*)"|(?:std::string\()?(?:\w+::)*(k[A-Z]\w*)\)?)\s*([,)+]))re");
     Scan result;
     for (const Source& source : all) {
+        if (source.path.find(under) == std::string::npos) continue;
         const Names local = constantsIn(source.text);
         const auto keyOf = [&](const std::smatch& m) -> std::string {
             if (m[1].matched) return m[1];
@@ -137,10 +143,14 @@ Scan scanSources() {
         for (std::sregex_iterator it(text.begin(), text.end(), write), end; it != end; ++it) {
             const std::string key = keyOf(*it);
             if (key.empty()) continue;
-            if ((*it)[3] == "+")
+            const bool status = !it->str().starts_with("makeProgress");
+            if ((*it)[3] == "+") {
                 result.writtenPrefixes.insert(key);
-            else
+                if (status) result.statusPrefixes.insert(key);
+            } else {
                 result.writes.insert(key);
+                if (status) result.statusWrites.insert(key);
+            }
         }
     }
     return result;
@@ -172,6 +182,37 @@ TEST(StatusKeys, TheListOfKeysToComeHoldsOnlyKeysNobodyWritesYet) {
         EXPECT_TRUE(s.reads.count(key)) << '"' << key << "\" is no longer read: take it off";
         EXPECT_FALSE(written(s, key)) << '"' << key << "\" is written now: take it off";
     }
+}
+
+// The show's own course, which a fresh performance from the act selection keeps (the act
+// to play, "bimlow_level", is set by the choice itself).
+const std::set<std::string> kShowsCourse = {"bimlow_level", "bimlow_win", "cards_used",
+                                            "first_level",  "last_level", "end_bimlow",
+                                            "usb_in"};
+
+bool cleared(const std::string& key, bool prefix) {
+    using engine::routes::StatusReset;
+    for (const StatusReset& reset : engine::routes::statusResets()) {
+        if (reset.kind == StatusReset::Kind::numbered) {
+            if (key.starts_with(reset.key)) return true;
+        } else if (!prefix && key == reset.key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A trick that stores something declares it among the statuses a fresh performance
+// clears (`resets` in its declaration), so that every act plays afresh.
+TEST(StatusKeys, AFreshPerformanceClearsEveryKeyTheTricksWrite) {
+    const Scan stage = scanSources("/world/stage/");
+    ASSERT_FALSE(stage.statusWrites.empty());
+    for (const std::string& key : stage.statusWrites)
+        if (!kShowsCourse.count(key)) {
+            EXPECT_TRUE(cleared(key, false)) << '"' << key << "\" is not cleared by a reset";
+        }
+    for (const std::string& prefix : stage.statusPrefixes)
+        EXPECT_TRUE(cleared(prefix, true)) << '"' << prefix << "\"... is not cleared by a reset";
 }
 
 } // namespace
