@@ -49,7 +49,6 @@ public:
     void add(DrawOp op);
     const std::vector<DrawOp>& ops() const { return ops_; }
     std::size_t size() const { return ops_.size(); }
-    bool empty() const { return ops_.empty(); }
     // A digest of the first n ops together (0 <= n <= size()).
     std::uint64_t prefixDigest(std::size_t n) const { return prefix_[n]; }
     // How many first ops this list shares with `other`.

@@ -36,7 +36,6 @@ public:
     KeptFrame& operator=(const KeptFrame&) = delete;
 
     void setPartial(bool on);
-    bool partial() const { return partial_; }
     // The next frame is drawn whole, and the cached layer is made anew.
     void invalidate();
     // Frees the cached layer's texture; one is made again once needed.

@@ -76,13 +76,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::onWindow(SdlWindow& window, SdlFonts& 
         trace(std::string("renderer: cannot draw into the window: ") + SDL_GetError());
         return nullptr;
     }
-    auto made = std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, fonts));
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        made->window_ = window.handle(); // shown by updating the window's surface
-    made->kept_ = std::make_unique<KeptFrame>(renderer, made->window_ == nullptr);
-    made->kept_->setPartial(true);
-    return made;
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(renderer, nullptr, software ? window.handle() : nullptr, fonts));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height, SdlFonts& fonts) {
@@ -98,12 +96,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height, SdlFo
         if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, fonts));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, nullptr, fonts));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, SdlFonts& fonts)
-    : renderer_(renderer), target_(target), drawer_(std::make_unique<TreeDrawer>(renderer, fonts)),
-      kept_(std::make_unique<KeptFrame>(renderer, false)) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, SDL_Window* surfaceWindow,
+                         SdlFonts& fonts)
+    : renderer_(renderer), target_(target), window_(surfaceWindow),
+      drawer_(std::make_unique<TreeDrawer>(renderer, fonts)),
+      kept_(std::make_unique<KeptFrame>(renderer, !target && !surfaceWindow)) {
+    kept_->setPartial(!target); // a window; off-screen frames are drawn whole unless asked
+}
 
 SdlRenderer::~SdlRenderer() {
     kept_.reset(); // its textures, and the drawer's, go before the renderer

@@ -62,11 +62,14 @@ public:
     const RenderStats& lastFrame() const { return drawer_->stats(); }
 
 private:
-    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, SdlFonts& fonts);
+    // `surfaceWindow`: the window a software renderer draws into, shown by updating
+    // the changed parts of its surface.
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, SDL_Window* surfaceWindow,
+                SdlFonts& fonts);
 
     SDL_Renderer* renderer_;
-    SDL_Surface* target_;          // the off-screen surface, null on a window
-    SDL_Window* window_ = nullptr; // a window drawn into by the software renderer
+    SDL_Surface* target_; // the off-screen surface, null on a window
+    SDL_Window* window_;  // a window drawn into by the software renderer
     std::unique_ptr<TreeDrawer> drawer_;
     std::unique_ptr<KeptFrame> kept_;
 };
