@@ -71,6 +71,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::onWindow(SdlWindow& window, SdlFonts& 
         // OpenGL texture of the whole window (SDL_FRAMEBUFFER_ACCELERATION decides).
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) { // a video system without such a surface (Wayland): SDL's default
+            SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+            renderer = SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_SOFTWARE);
+        }
     }
     if (!renderer) {
         trace(std::string("renderer: cannot draw into the window: ") + SDL_GetError());
