@@ -34,7 +34,7 @@ void GameLoop::runSteps(double now) {
 void GameLoop::presentIfChanged(double now, double turnStart) {
     if (!pacer_.mayPresent(now)) return;
     const Clip* overlay = overlay_ ? &overlay_->clip() : nullptr;
-    if (!watch_.changed(*runtime_.stage, overlay)) {
+    if (!watch_.changed(*runtime_.stage, overlay, window_.pixelsPerUnit())) {
         stats_.skipped(now);
         pacer_.presented(now); // nothing drawn, but this step's chance is used up
         if (!trimmed_ && now - lastPresent_ >= kIdleSeconds) {

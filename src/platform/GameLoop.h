@@ -34,6 +34,9 @@ public:
     virtual int present(const Clip& stage, const Clip* overlay) = 0;
     // The display's refresh rate in Hz; 0 when unknown.
     virtual double refreshRate() const = 0;
+    // Output pixels per stage unit: a change of the tree smaller than a pixel there is
+    // not drawn (StageWatch). 0: every change is drawn.
+    virtual double pixelsPerUnit() const { return 0; }
     // The stage has been still for a while: what the last frame did not draw may go.
     virtual void idle() {}
 };
@@ -46,11 +49,11 @@ public:
 };
 
 // The game loop of a window: input, logic at 60 steps per second, and a frame drawn
-// only when something shown changed (StageWatch), at most once per display refresh and
-// never more often than logic steps (FramePacer); in between it waits for input. It
-// ends when the game asks to quit, the window is closed, or the process gets SIGTERM
-// or SIGINT (QuitSignals); the game is then told, so that it saves, before `run`
-// returns.
+// only when something shown changed by a pixel or more (StageWatch), at most once per
+// display refresh and never more often than logic steps (FramePacer); in between it
+// waits for input. It ends when the game asks to quit, the window is closed, or the
+// process gets SIGTERM or SIGINT (QuitSignals); the game is then told, so that it saves,
+// before `run` returns.
 class GameLoop {
 public:
     // A stage still this long lets the window free what it no longer draws.

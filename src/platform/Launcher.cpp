@@ -21,8 +21,12 @@
 #include "sdl/SdlWindow.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -86,6 +90,27 @@ std::string temporarySaveDir() {
     return dir.string();
 }
 
+// Where the last frames of two renderers differ by more than 1 in a channel, if they do.
+Done framesDiffer(SdlRenderer& a, SdlRenderer& b) {
+    int wa = 0, ha = 0, wb = 0, hb = 0;
+    std::vector<std::uint32_t> pa = a.readPixels(wa, ha), pb = b.readPixels(wb, hb);
+    if (pa.empty() || wa != wb || ha != hb) return "cannot read the frames";
+    for (std::size_t i = 0; i < pa.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            int ca = int(pa[i] >> shift & 0xFF), cb = int(pb[i] >> shift & 0xFF);
+            if (std::abs(ca - cb) <= 1) continue;
+            char where[160];
+            std::snprintf(where, sizeof where,
+                          "the frame drawn in parts has %06X at pixel %d, %d where the whole "
+                          "one has %06X",
+                          unsigned(pa[i] & 0xFFFFFF), int(i % std::size_t(wa)),
+                          int(i / std::size_t(wa)), unsigned(pb[i] & 0xFFFFFF));
+            return std::string(where);
+        }
+    }
+    return std::nullopt;
+}
+
 int runHeadless(const Options& options, const Library& library, SdlFonts& fonts,
                 const ApplicationFactory& makeApp) {
     RecordingAudio audio;
@@ -105,7 +130,21 @@ int runHeadless(const Options& options, const Library& library, SdlFonts& fonts,
         if (!offscreen->saveScreenshot(path)) return "cannot write " + path;
         return std::nullopt;
     };
-    HeadlessSession session{runtime, http, system, makeApp, screenshot};
+    // The frame drawn in parts over the last one, against the same frame drawn whole, at
+    // a size that scales the design.
+    std::unique_ptr<SdlRenderer> inParts, whole;
+    auto compareRedraws = [&]() -> Done {
+        if (!inParts) {
+            inParts = SdlRenderer::offscreen(1000, 600, fonts);
+            whole = SdlRenderer::offscreen(1000, 600, fonts);
+            if (!inParts || !whole) return "cannot make an off-screen renderer";
+            inParts->setPartialRedraws(true);
+        }
+        inParts->render(*runtime.stage);
+        whole->render(*runtime.stage);
+        return framesDiffer(*inParts, *whole);
+    };
+    HeadlessSession session{runtime, http, system, makeApp, screenshot, compareRedraws};
     return runScenarioFile(options.script, session, std::cout, options.gameTime);
 }
 
@@ -151,16 +190,25 @@ public:
     void waitEvents(double seconds, WindowEvents& out) override {
         window_.waitEvents(seconds, out, renderer_.viewport());
         if (display_.takeRedraw()) out.redraw = true;
+        if (out.redraw) renderer_.invalidate();
     }
     int present(const Clip& stage, const Clip* overlay) override {
         renderer_.render(stage);
         if (overlay) renderer_.renderOver(*overlay);
         renderer_.present();
-        return renderer_.lastFrame().drawnItems;
+        return renderer_.lastFrame().redrawnItems;
     }
+    double pixelsPerUnit() const override { return renderer_.viewport().scale; }
     double refreshRate() const override { return window_.refreshRate(); }
-    void idle() override { renderer_.trim(); }
-    double now() override { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+    void idle() override {
+        renderer_.trim();
+#ifdef __GLIBC__
+        malloc_trim(0); // what was freed goes back to the system, not only to the heap
+#endif
+    }
+    double now() override {
+        return std::chrono::duration<double>(Clock::now() - start_).count();
+    }
 
 private:
     using Clock = std::chrono::steady_clock;

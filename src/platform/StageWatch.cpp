@@ -1,6 +1,8 @@
 #include "StageWatch.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -55,18 +57,50 @@ void addText(Digest& d, const TextField& f) {
     d.add(f.leading);
 }
 
-void addClip(Digest& d, const Clip& clip) {
+// How a clip's placement enters the digest: exactly, or (with a pixel scale) only as
+// far as it moves what the output shows by a pixel or more.
+struct Placement {
+    double pixelsPerUnit = 0; // 0: exact
+    Matrix world;             // the parent's, in output pixels
+    double alpha = 1;         // the parent's, all alphas above multiplied
+};
+
+// The linear part is quantised to steps of 1/1024 pixel per unit: a step moves a point
+// 1024 units from the clip's origin by a pixel.
+constexpr double kLinearSteps = 1024;
+
+std::uint64_t quantised(double v, double steps) {
+    return static_cast<std::uint64_t>(std::llround(std::clamp(v * steps, -1e15, 1e15)));
+}
+
+void addClip(Digest& d, const Clip& clip, const Placement& above) {
     d.add(static_cast<const void*>(&clip));
     d.add(clip.visible);
-    d.add(clip.alpha);
+    const bool exact = above.pixelsPerUnit <= 0;
+    Placement here = above;
+    here.alpha = above.alpha * clip.alpha;
+    if (exact)
+        d.add(clip.alpha);
+    else
+        d.add(quantised(here.alpha, 255)); // an alpha byte
     if (!clip.visible || !(clip.alpha > 0)) return;
-    d.add(clip.x);
-    d.add(clip.y);
-    d.add(clip.scaleX);
-    d.add(clip.scaleY);
-    d.add(clip.rotation);
+    if (exact) {
+        d.add(clip.x);
+        d.add(clip.y);
+        d.add(clip.scaleX);
+        d.add(clip.scaleY);
+        d.add(clip.rotation);
+        d.add(clip.tint.amount);
+    } else {
+        here.world = above.world * clip.localMatrix();
+        const Matrix& m = here.world;
+        for (double v : {m.tx, m.ty})
+            d.add(quantised(v, 1));
+        for (double v : {m.a, m.b, m.c, m.d})
+            d.add(quantised(v, kLinearSteps));
+        d.add(quantised(clip.tint.amount, 255));
+    }
     d.add(static_cast<std::uint64_t>(clip.tint.color));
-    d.add(clip.tint.amount);
     d.add(static_cast<std::uint64_t>(clip.currentFrame()));
     if (const Graphics* g = clip.drawing()) {
         d.add(static_cast<const void*>(g));
@@ -76,20 +110,26 @@ void addClip(Digest& d, const Clip& clip) {
     d.add(static_cast<const void*>(clip.image()));
     d.add(static_cast<std::uint64_t>(clip.numChildren()));
     for (const ClipPtr& child : clip.children())
-        addClip(d, *child);
+        addClip(d, *child, here);
 }
 
 } // namespace
 
-std::uint64_t StageWatch::fingerprint(const Clip& root) {
+std::uint64_t StageWatch::fingerprint(const Clip& root, double pixelsPerUnit) {
     Digest d;
-    addClip(d, root);
+    Placement top;
+    if (pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit)) {
+        top.pixelsPerUnit = pixelsPerUnit;
+        top.world = Matrix{pixelsPerUnit, 0, 0, pixelsPerUnit, 0, 0};
+        if (const Clip* parent = root.parent()) top.world = top.world * parent->worldMatrix();
+    }
+    addClip(d, root, top);
     return d.value();
 }
 
-bool StageWatch::changed(const Clip& root, const Clip* overlay) {
-    seen_ = fingerprint(root);
-    if (overlay) seen_ = seen_ * 31 + fingerprint(*overlay);
+bool StageWatch::changed(const Clip& root, const Clip* overlay, double pixelsPerUnit) {
+    seen_ = fingerprint(root, pixelsPerUnit);
+    if (overlay) seen_ = seen_ * 31 + fingerprint(*overlay, pixelsPerUnit);
     return invalid_ || seen_ != shown_;
 }
 

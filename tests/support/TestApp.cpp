@@ -137,6 +137,7 @@ TestSession::TestSession()
                   if (setUp) setUp(*app);
                   return app;
               },
+              {},
               {}} {}
 
 int TestSession::run(std::string_view script) {

@@ -275,6 +275,16 @@ Done ScenarioRunner::act(const Restart&) {
     return std::nullopt;
 }
 
+Done ScenarioRunner::act(const Redraws& r) {
+    if (!session_.compareRedraws) return "cannot draw frames here";
+    for (int i = 0; i < r.steps; ++i) {
+        if (Done why = steps(1)) return why;
+        if (Done why = session_.compareRedraws())
+            return *why + " (after " + std::to_string(i + 1) + " steps)";
+    }
+    return std::nullopt;
+}
+
 Done ScenarioRunner::act(const Screenshot& s) {
     if (!session_.screenshot) return "no --screenshot-dir given";
     return session_.screenshot(s.name);

@@ -26,6 +26,9 @@ struct HeadlessSession {
     ApplicationFactory makeApp;
     // Renders the current frame to NAME.png; null when there is nowhere to put it.
     std::function<Done(const std::string& name)> screenshot;
+    // Draws the current frame over the last one drawn so (in parts) and whole, and says
+    // where they differ; null when nothing can be drawn.
+    std::function<Done()> compareRedraws;
 };
 
 // Plays a scenario script against the game, as a player would, and checks what
@@ -67,6 +70,7 @@ private:
     Done act(const scenario::NetAnswer&);
     Done act(const scenario::Restart&);
     Done act(const scenario::Screenshot&);
+    Done act(const scenario::Redraws&);
     Done act(const scenario::Print&);
     Done act(const scenario::KeepGoing&);
 

@@ -246,6 +246,7 @@ Action action(std::string_view keyword, Cursor& c, bool& known) {
     if (keyword == "net") return net(c);
     if (keyword == "restart") return Restart{};
     if (keyword == "screenshot") return screenshot(c);
+    if (keyword == "redraws") return Redraws{count(c, "a number of steps")};
     if (keyword == "print") return print(c);
     if (keyword == "keep") {
         c.expect("going");

@@ -91,6 +91,11 @@ struct Restart {};
 struct Screenshot {
     std::string name;
 };
+// Runs N steps, drawing each frame both over the last one (only where it changed, with
+// the cached layer) and whole, and fails at the first frame where they differ.
+struct Redraws {
+    int steps = 0;
+};
 // From here on a line the game cannot run is skipped, and the time limit is one of each
 // line rather than of the whole run (for long random runs).
 struct KeepGoing {};
@@ -171,9 +176,9 @@ struct WaitUntil {
     Check check;
 };
 
-using Action =
-    std::variant<Wait, WaitUntil, Frames, Move, Press, Drag, Circle, Key, TypeText, Goto, Open,
-                 Give, SetStore, NetOffline, NetAnswer, Restart, Screenshot, Print, KeepGoing>;
+using Action = std::variant<Wait, WaitUntil, Frames, Move, Press, Drag, Circle, Key, TypeText, Goto,
+                            Open, Give, SetStore, NetOffline, NetAnswer, Restart, Screenshot,
+                            Redraws, Print, KeepGoing>;
 
 using Command = std::variant<Action, Check>;
 

@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::uint64_t kSweepEvery = 60; // frames between looks for unused entries
 
+// Every texture made gets a number of its own, so that a texture made where a freed one
+// was is not taken for it (DrawList compares frames by what they draw).
+std::uintptr_t nextSerial = 0;
+
 } // namespace
 
 SDL_Texture* uploadRaster(SDL_Renderer* renderer, const Raster& raster, bool additive,
@@ -27,6 +31,7 @@ SDL_Texture* uploadRaster(SDL_Renderer* renderer, const Raster& raster, bool add
                       raster.width * static_cast<int>(sizeof(std::uint32_t)));
     SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++nextSerial));
     return texture;
 }
 

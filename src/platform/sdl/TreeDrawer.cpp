@@ -1,5 +1,6 @@
 #include "TreeDrawer.h"
 
+#include "DrawList.h"
 #include "ShapeRasterizer.h"
 
 #include <SDL.h>
@@ -117,16 +118,19 @@ void TreeDrawer::setQuality(Quality quality) {
     images_.setSmooth(smooth);
 }
 
-void TreeDrawer::draw(const Clip& stage, const Matrix& base, double viewportScale, int outputWidth,
-                      int outputHeight) {
+void TreeDrawer::build(const Clip& stage, const Matrix& base, double viewportScale, int outputWidth,
+                       int outputHeight, DrawList& out) {
     stats_ = RenderStats{};
     viewportScale_ = viewportScale > 0 ? viewportScale : 1;
     outputWidth_ = outputWidth;
     outputHeight_ = outputHeight;
     Matrix above = stage.parent() ? base * stage.parent()->worldMatrix() : base;
+    out.clear();
+    list_ = &out;
     clearPending_ = true;
     drawClip(stage, above, ColorTransform{});
     clear(0x000000);
+    list_ = nullptr;
     shapes_.endFrame();
     texts_.endFrame();
     images_.endFrame();
@@ -137,8 +141,10 @@ void TreeDrawer::draw(const Clip& stage, const Matrix& base, double viewportScal
 void TreeDrawer::clear(std::uint32_t rgb) {
     if (!clearPending_) return;
     clearPending_ = false;
-    SDL_SetRenderDrawColor(renderer_, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255);
-    SDL_RenderClear(renderer_);
+    DrawOp op;
+    op.kind = DrawOp::Kind::Clear;
+    op.color = SDL_Color{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
+    list_->add(op); // key 0: the clear
 }
 
 void TreeDrawer::trim() {
@@ -149,8 +155,20 @@ void TreeDrawer::trim() {
     stats_.images = images_.size();
 }
 
-void TreeDrawer::drawOver(const Clip& tree, const Matrix& base) {
+void TreeDrawer::buildOver(const Clip& tree, const Matrix& base, DrawList& out) {
+    list_ = &out;
     drawClip(tree, base, ColorTransform{});
+    list_ = nullptr;
+}
+
+void TreeDrawer::emit(DrawOp& op) {
+    // The clip's address and the op's place among the clip's own: the same item of the
+    // same clip from frame to frame.
+    std::uint64_t k = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(keyClip_));
+    k = (k ^ (k >> 33)) * 0xff51afd7ed558ccdull; // spread the address's bits
+    op.key = (k ^ (k >> 29)) + 0x9e3779b97f4a7c15ull * ++keyOrdinal_;
+    list_->add(op);
+    ++stats_.drawnItems;
 }
 
 void TreeDrawer::drawClip(const Clip& clip, const Matrix& parentWorld,
@@ -160,6 +178,8 @@ void TreeDrawer::drawClip(const Clip& clip, const Matrix& parentWorld,
     if (!(color.alpha > 0)) return;
     Matrix world = parentWorld * clip.localMatrix();
     if (!finite(world)) return;
+    keyClip_ = &clip;
+    keyOrdinal_ = 0;
     if (const Graphics* g = clip.drawing(); g && !g->empty()) drawShapes(*g, world, color);
     if (const Image* image = clip.image()) drawImage(*image, world, color);
     if (const TextField* field = clip.textField()) drawText(*field, world, color);
@@ -220,13 +240,13 @@ void TreeDrawer::fillRectangles(const Graphics& graphics, const Matrix& world,
             continue;
         }
         clear(0x000000);
-        SDL_SetRenderDrawBlendMode(renderer_,
-                                   alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, toByte(rgb[0]), toByte(rgb[1]), toByte(rgb[2]), alpha);
-        SDL_FRect rect{static_cast<float>(left), static_cast<float>(top),
-                       static_cast<float>(right - left), static_cast<float>(bottom - top)};
-        SDL_RenderFillRectF(renderer_, &rect);
-        ++stats_.drawnItems;
+        DrawOp op;
+        op.kind = DrawOp::Kind::Fill;
+        op.blend = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        op.color = SDL_Color{toByte(rgb[0]), toByte(rgb[1]), toByte(rgb[2]), alpha};
+        op.rect = SDL_FRect{static_cast<float>(left), static_cast<float>(top),
+                            static_cast<float>(right - left), static_cast<float>(bottom - top)};
+        emit(op);
     }
 }
 
@@ -323,8 +343,9 @@ bool TreeDrawer::drawPass(const Placed& item, const Matrix& world, const double 
     // Drawn unrotated at the texture's own resolution: land on whole pixels, so that
     // the texture is copied as it is instead of being resampled half a pixel off.
     bool axisAligned = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0;
-    if (axisAligned && std::abs(world.a * item.width - item.pixelWidth) < 1e-6 &&
-        std::abs(world.d * item.height - item.pixelHeight) < 1e-6) {
+    bool natural = axisAligned && std::abs(world.a * item.width - item.pixelWidth) < 1e-6 &&
+                   std::abs(world.d * item.height - item.pixelHeight) < 1e-6;
+    if (natural) {
         double x = std::round(corners[0].x), y = std::round(corners[0].y);
         corners[0] = {x, y};
         corners[1] = {x + item.pixelWidth, y};
@@ -352,18 +373,14 @@ bool TreeDrawer::drawPass(const Placed& item, const Matrix& world, const double 
     int first = 0;
     for (int i = 1; i < count; ++i)
         if (quad[i].x + quad[i].y < quad[first].x + quad[first].y) first = i;
-    SDL_Vertex vertices[8];
+    DrawOp op;
+    op.texture = item.texture;
+    op.color = c;
+    op.count = count;
     for (int i = 0; i < count; ++i) {
         const Corner& q = quad[(first + i) % count];
-        vertices[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(q.x), static_cast<float>(q.y)}, c,
-                                 SDL_FPoint{static_cast<float>(q.u), static_cast<float>(q.v)}};
-    }
-    int indices[18];
-    int used = 0;
-    for (int i = 1; i + 1 < count; ++i) { // a fan: the polygon is convex
-        indices[used++] = 0;
-        indices[used++] = i;
-        indices[used++] = i + 1;
+        op.vertices[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(q.x), static_cast<float>(q.y)}, c,
+                                    SDL_FPoint{static_cast<float>(q.u), static_cast<float>(q.v)}};
     }
     clear(0x000000);
     // SDL's software renderer copies two triangles that make an axis-aligned rectangle as
@@ -371,13 +388,9 @@ bool TreeDrawer::drawPass(const Placed& item, const Matrix& world, const double 
     // swapped, so its triangles are drawn one at a time.
     const double turnedSides = std::abs(world.a) + std::abs(world.d);
     const double sides = std::abs(world.b) + std::abs(world.c);
-    if (turnedSides < 1e-9 * sides) {
-        for (int t = 0; t < used; t += 3)
-            SDL_RenderGeometry(renderer_, item.texture, vertices, count, indices + t, 3);
-    } else {
-        SDL_RenderGeometry(renderer_, item.texture, vertices, count, indices, used);
-    }
-    ++stats_.drawnItems;
+    op.oneTriangleAtATime = turnedSides < 1e-9 * sides;
+    op.scaledCopy = world.b == 0 && world.c == 0 && !natural;
+    emit(op);
     return true;
 }
 

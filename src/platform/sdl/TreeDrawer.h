@@ -14,35 +14,41 @@ struct SDL_Texture;
 namespace platform {
 
 class SdlFonts;
+class DrawList;
+struct DrawOp;
 
 // What the last frame cost.
 struct RenderStats {
-    int drawnItems = 0;     // textured quads drawn (a tinted item draws two)
-    int rasterised = 0;     // shape and text rasterisations made this frame
-    std::size_t cached = 0; // shape and text textures held
-    std::size_t images = 0; // image textures held
+    int drawnItems = 0;          // textured quads and fills in the frame (a tinted item has two)
+    int redrawnItems = 0;        // those drawn again into the output (all on a full redraw)
+    long long redrawnPixels = 0; // the output pixels drawn again
+    int rasterised = 0;          // shape and text rasterisations made this frame
+    std::size_t cached = 0;      // shape and text textures held
+    std::size_t images = 0;      // image textures held
 };
 
-// Walks a display tree and draws it through an SDL renderer: shapes rasterised by
-// cairo and texts by SDL_ttf into cached textures, images from files, each drawn as
-// two textured triangles through the clip's whole transform. A tint adds a second,
-// additive pass of the item's white silhouette.
+// Walks a display tree and lists how to draw it through an SDL renderer (DrawList):
+// shapes rasterised by cairo and texts by SDL_ttf into cached textures, images from
+// files, each drawn as two textured triangles through the clip's whole transform. A
+// tint adds a second, additive pass of the item's white silhouette.
 class TreeDrawer {
 public:
     TreeDrawer(SDL_Renderer* renderer, SdlFonts& fonts);
 
-    // Draws the tree (the stage and everything below it) with `base` applied last,
-    // onto an output of the given pixel size.
-    void draw(const Clip& stage, const Matrix& base, double viewportScale, int outputWidth,
-              int outputHeight);
-    // Draws another tree over the last `draw`, on the same output; its cost adds to
-    // the frame's stats.
-    void drawOver(const Clip& tree, const Matrix& base);
+    // Lists the drawing of the tree (the stage and everything below it) with `base`
+    // applied last, onto an output of the given pixel size, into `out`; the list starts
+    // with the output's clear.
+    void build(const Clip& stage, const Matrix& base, double viewportScale, int outputWidth,
+               int outputHeight, DrawList& out);
+    // Adds the drawing of another tree over the last `build`, on the same output; its
+    // cost adds to the frame's stats.
+    void buildOver(const Clip& tree, const Matrix& base, DrawList& out);
     // Frees every texture the last frame did not draw: called once the stage has been
     // still for a while, so what the player left behind goes.
     void trim();
     void setQuality(Quality quality);
     const RenderStats& stats() const { return stats_; }
+    RenderStats& stats() { return stats_; }
 
 private:
     // A texture placed on the clip's local rectangle, with its silhouette when it has one.
@@ -63,8 +69,9 @@ private:
     // The normal pass; true when the item is on the output and a tint pass should follow.
     bool drawPass(const Placed& item, const Matrix& world, const double rgb[3], double alpha);
     double rasterScale(double axisScale) const;
-    // Clears the output to the colour if this frame has not been cleared yet.
+    // Lists the output's clear to the colour if this frame has not been cleared yet.
     void clear(std::uint32_t rgb);
+    void emit(DrawOp& op);                 // an op of the current clip
     bool onOutput(const Rect& area) const; // in output pixels
 
     SDL_Renderer* renderer_;
@@ -76,6 +83,9 @@ private:
     double viewportScale_ = 1;
     int outputWidth_ = 0, outputHeight_ = 0;
     bool clearPending_ = false;
+    DrawList* list_ = nullptr;      // the list being built
+    const Clip* keyClip_ = nullptr; // the clip whose content is being listed
+    std::uint64_t keyOrdinal_ = 0;  // its ops so far
     RenderStats stats_;
 };
 

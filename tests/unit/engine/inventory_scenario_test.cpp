@@ -56,9 +56,9 @@ TEST(InventoryScenario, ItemsAreDraggedAndTappedOntoObjectsThatTakeThemOrNot) {
     engine::ScopedWorldRow row{1, [&](int level, engine::managerScreen& e) {
                                    return std::make_unique<ItemWorld>(level, e, log, accepts);
                                }};
-    platform::HeadlessSession session{
-        headless.runtime, headless.http, headless.system,
-        [](platform::Runtime& runtime) { return std::make_unique<SoundGame>(runtime); }, nullptr};
+    auto makeGame = [](platform::Runtime& runtime) { return std::make_unique<SoundGame>(runtime); };
+    platform::HeadlessSession session{headless.runtime, headless.http, headless.system,
+                                      makeGame,         nullptr,       nullptr};
     platform::ScenarioRunner runner(session);
     std::ostringstream out;
     const std::string script = readScript(BIMLOW_TEST_DATA "/scenarios/inventory_use.scn");

@@ -118,3 +118,72 @@ TEST_F(StageWatchTest, ADelayedCallAloneDrawsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// At 1.25 output pixels per stage unit (a 1000 x 600 window), with the first frame shown.
+class PixelWatchTest : public ::testing::Test {
+protected:
+    static constexpr double kScale = 1.25;
+    PixelWatchTest() {
+        box->graphics().rect(0, 0, 100, 100, Color{0xFF0000, 1});
+        box->x = 100.2; // 125.25 pixels
+        stage->addChild(box);
+        watch.changed(*stage, nullptr, kScale);
+        watch.presented();
+    }
+    bool changed() { return watch.changed(*stage, nullptr, kScale); }
+    ClipPtr stage = Clip::make("stage");
+    ClipPtr box = Clip::make("box");
+    StageWatch watch;
+};
+
+TEST_F(PixelWatchTest, ChangesBelowAPixelAreNotDrawnUntilTheyAddUpToOne) {
+    const std::pair<const char*, std::function<void()>> small[] = {
+        {"x by a fifth of a pixel", [&] { box->x += 0.16; }},
+        {"a turn moving no corner by a pixel", [&] { box->rotation = 0.02; }},
+        {"a scale moving no corner by a pixel", [&] { box->scaleX = 1.0003; }},
+        {"alpha within its byte", [&] { box->alpha = 0.999; }},
+    };
+    for (const auto& [what, change] : small) {
+        change();
+        EXPECT_FALSE(changed()) << what;
+    }
+    // The creeping x, once it has moved the box across a pixel against the frame shown.
+    for (int i = 0; i < 4 && !changed(); ++i)
+        box->x += 0.16;
+    EXPECT_TRUE(changed()) << "creeping on";
+}
+
+TEST_F(PixelWatchTest, APixelOfChangeOrAnyOtherChangeIsDrawn) {
+    const std::pair<const char*, std::function<void()>> shown[] = {
+        {"x by a pixel", [&] { box->x += 0.8; }},
+        {"a turn of a degree", [&] { box->rotation = 1; }},
+        {"a scale of 2 %", [&] { box->scaleX = 1.02; }},
+        {"alpha by a byte", [&] { box->alpha = 0.99; }},
+        {"a new drawing",
+         [&] {
+             box->graphics().circle(5, 5, 4, Color{0x00FF00, 1});
+         }},
+        {"hidden", [&] { box->visible = false; }},
+    };
+    for (const auto& [what, change] : shown) {
+        change();
+        EXPECT_TRUE(changed()) << what;
+        watch.presented();
+    }
+}
+
+TEST_F(PixelWatchTest, AMovedParentMovesWhatIsBelowIt) {
+    ClipPtr holder = Clip::make("holder");
+    stage->addChild(holder);
+    ClipPtr child = Clip::make("child");
+    child->graphics().rect(0, 0, 10, 10, Color{0x0000FF, 1});
+    holder->addChild(child);
+    changed();
+    watch.presented();
+    holder->scaleX = holder->scaleY = 3; // the child's corner moves by 25 pixels
+    EXPECT_TRUE(changed());
+}
+
+} // namespace
