@@ -6,6 +6,7 @@
 #include "amf/Amf3Reader.h"
 #include "platform/Trace.h"
 #include "ui/ButtonMC.h"
+#include "ui/HintButton.h"
 
 namespace core {
 
@@ -45,6 +46,7 @@ BaseClass::~BaseClass() {
     runningScreen.reset();
     popup.reset();
     pauseButton.reset();
+    hintButton.reset();
     // A record read from disk may hold reference cycles; take them apart.
     if (saveObj) {
         amf::Value record = std::move(saveObj);
@@ -106,6 +108,8 @@ void BaseClass::makeStage() {
     pauseKnop = pauseButton->clip;
     pauseKnop->name = "pauseKnop";
     knoppen->addChild(pauseKnop);
+    hintButton = std::make_unique<ui::HintButton>(*this);
+    knoppen->addChild(hintButton->clip());
     // 7. The achievement star.
     sterretje = makeFromLibrary(runtime, "sterretjeMC", "sterretje");
     stage.addChild(sterretje);
@@ -222,6 +226,7 @@ void BaseClass::openScreenNow(std::string name) {
         knoppen->visible = !hide;
         if (!hide) bringToTop(knoppen.get());
     }
+    if (hintButton) hintButton->setShown(name == "manager");
     // 10. Overlays above everything.
     for (Clip* c : {debugger.get(), cursor.get(), sterretje.get(), stopwatch.get()})
         bringToTop(c);
@@ -314,6 +319,7 @@ void BaseClass::stageTextErased() {
 
 void BaseClass::stageKeyPressed(platform::Key key) {
     if (popup || !runningScreen) return;
+    if (key == platform::Key::Hint && hintButton) hintButton->press();
     runningScreen->keyPressed(key);
 }
 
@@ -341,6 +347,7 @@ void BaseClass::update() {
         cursor->y = mouse.y;
     }
     if (runningScreen) runningScreen->update();
+    if (hintButton) hintButton->update();
     showDueNotice();
 }
 
