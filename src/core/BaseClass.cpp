@@ -7,6 +7,7 @@
 #include "platform/Trace.h"
 #include "services/urlClass.h"
 #include "ui/ButtonMC.h"
+#include "ui/HintButton.h"
 
 namespace core {
 
@@ -47,6 +48,7 @@ BaseClass::~BaseClass() {
     runningScreen.reset();
     popup.reset();
     pauseButton.reset();
+    hintButton.reset();
     // A record read from disk may hold reference cycles; take them apart.
     if (saveObj) {
         amf::Value record = std::move(saveObj);
@@ -108,6 +110,8 @@ void BaseClass::makeStage() {
     pauseKnop = pauseButton->clip;
     pauseKnop->name = "pauseKnop";
     knoppen->addChild(pauseKnop);
+    hintButton = std::make_unique<ui::HintButton>(*this);
+    knoppen->addChild(hintButton->clip());
     // 7. The achievement star.
     sterretje = makeFromLibrary(runtime, "sterretjeMC", "sterretje");
     stage.addChild(sterretje);
@@ -224,6 +228,7 @@ void BaseClass::openScreenNow(std::string name) {
         knoppen->visible = !hide;
         if (!hide) bringToTop(knoppen.get());
     }
+    if (hintButton) hintButton->setShown(name == "manager");
     // 10. Overlays above everything.
     for (Clip* c : {debugger.get(), cursor.get(), sterretje.get(), stopwatch.get()})
         bringToTop(c);
@@ -316,6 +321,7 @@ void BaseClass::stageTextErased() {
 
 void BaseClass::stageKeyPressed(platform::Key key) {
     if (popup || !runningScreen) return;
+    if (key == platform::Key::Hint && hintButton) hintButton->press();
     runningScreen->keyPressed(key);
 }
 
@@ -343,6 +349,7 @@ void BaseClass::update() {
         cursor->y = mouse.y;
     }
     if (runningScreen) runningScreen->update();
+    if (hintButton) hintButton->update();
     showDueNotice();
 }
 

@@ -22,7 +22,8 @@ class TimerClass;
 
 namespace ui {
 class ButtonMC;
-}
+class HintButton;
+} // namespace ui
 
 namespace services {
 class urlClass;
@@ -32,7 +33,7 @@ namespace core {
 
 // The application controller: the one long-lived game object. Owns the saved stores,
 // keeps one running screen and switches screens through a black fade, routes the
-// stage's pointer presses and releases, owns the pause button, the achievement star
+// stage's pointer presses and releases, owns the pause and hint buttons, the achievement star
 // and the pop-up slot, and drives every screen's per-frame update.
 class BaseClass {
 public:
@@ -76,6 +77,7 @@ public:
     platform::ClipPtr knoppen, pauseKnop, sterretje, stopwatch, cursor, debugger;
     std::unique_ptr<TimerClass> timer;
     PointerRouter buttons;
+    std::unique_ptr<ui::HintButton> hintButton; // beside the pause button, while the room engine runs
 
     void openAchievement(const std::string& name, bool silent = false);
     void makeParticle(int kind = 0, double x = -1, double y = -1, platform::Clip* parent = nullptr);

@@ -32,7 +32,7 @@ const std::map<std::string, PopupFactory, std::less<>>& popupRows() {
     static const std::map<std::string, PopupFactory, std::less<>> rows = [] {
         std::map<std::string, PopupFactory, std::less<>> kinds;
         for (const char* kind : {"exit", "reset", "credits", "credits_ingame", "achievement_card",
-                                 "gamescom", "save_failed", "save_unread"}) {
+                                 "gamescom", "save_failed", "save_unread", "hint"}) {
             kinds[kind] = [kind = std::string(kind)](BaseClass& m) {
                 return std::make_unique<ui::PopupMC>(m, kind);
             };

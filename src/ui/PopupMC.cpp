@@ -2,6 +2,7 @@
 
 #include "ButtonMC.h"
 #include "CreditsMC.h"
+#include "HintButton.h"
 #include "MenuColors.h"
 #include "TextMC.h"
 #include "core/BaseClass.h"
@@ -65,6 +66,8 @@ PopupMC::PopupMC(core::BaseClass& main, const std::string& kind)
         makeNotice("SaveFailedNotice");
     else if (kind == "save_unread")
         makeNotice("SaveUnreadNotice");
+    else if (kind == "hint" && main_.hintButton)
+        makeNotice(main_.hintButton->shownKey(), "hintText");
     else if (kind != "gamescom")
         platform::trace("pop-up " + kind + " has no contents");
     setScreen();
@@ -143,9 +146,10 @@ void PopupMC::makeCard() {
     addText("playing_card" + std::to_string(number), 0, kCardTextY);
 }
 
-void PopupMC::makeNotice(const std::string& key) {
+void PopupMC::makeNotice(const std::string& key, const std::string& textName) {
     addPanel();
-    addText(key, 0, kQuestionY);
+    TextMC& text = addText(key, 0, kQuestionY);
+    if (!textName.empty()) text.clip->name = textName;
     ButtonMC& ok = addButton("Continue", [this] { main_.removePopup(); });
     ok.clip->y = kAnswersY;
 }

@@ -29,6 +29,7 @@ class TextMC;
 //   "gamescom"         the bare backdrop of fair builds
 //   "save_failed"      progress cannot be saved (told once per run)
 //   "save_unread"      the saved game could not be read and was kept aside
+//   "hint"             the hint button's hint for the current view (its text `hintText`)
 //
 // A kind not listed gets the bare backdrop too. A release on the backdrop, away from
 // the texts and buttons in the middle, asks the controller to close the pop-up; the
@@ -70,7 +71,8 @@ private:
     void makeReset();
     void makeCredits();
     void makeCard();
-    void makeNotice(const std::string& key);
+    // A text on a panel and a Continue button; `textName` names the text's node.
+    void makeNotice(const std::string& key, const std::string& textName = {});
 
     TextMC& addText(const std::string& key, double x, double y);
     ButtonMC& addButton(const std::string& label, std::function<void()> action);
