@@ -2,7 +2,7 @@
 # source entries, fetching Debian source packages, the version stamps and the build
 # of one library through its recipe. The target's file (targets/TARGET.sh) provides
 # target_setup and the configure helpers the recipes call (dep_cmake, dep_autotools,
-# dep_meson) and DEPS_TOOL_PACKAGES.
+# dep_meson, dep_configure_script, dep_make), target_identity and DEPS_TOOL_PACKAGES.
 
 DEPS_JOBS=${BIMLOW_JOBS:-$(nproc)}
 
@@ -130,7 +130,7 @@ deps_build_library() {
     local version stamp want
     version=$(deps_source_version "$SOURCE_PACKAGE")
     [ -n "$version" ] || { echo "deps: apt knows no source package $SOURCE_PACKAGE" >&2; return 1; }
-    want="$SOURCE_PACKAGE $version $(cat "$recipe" "$TARGET_FILE" | sha256sum | cut -c1-16)"
+    want="$SOURCE_PACKAGE $version $(sha256sum <"$recipe" | cut -c1-16) $(target_identity)"
     stamp="$DEPS_STAMPS/$lib"
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
         echo "deps: $lib $version is up to date"

@@ -12,9 +12,17 @@ target_setup() {
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
     export PKG_CONFIG_LIBDIR="$DEPS_PREFIX/lib/pkgconfig:$DEPS_PREFIX/share/pkgconfig"
     export PKG_CONFIG_PATH=""
+    # emconfigure and emcmake set their own search path, with this one added.
+    export EM_PKG_CONFIG_PATH="$PKG_CONFIG_LIBDIR"
     export CFLAGS="-O2 -I$DEPS_PREFIX/include"
     export CXXFLAGS="-O2 -I$DEPS_PREFIX/include"
     export LDFLAGS="-L$DEPS_PREFIX/lib"
+}
+
+# What the built libraries depend on besides their recipes: the compiler and the flags.
+# A library built with another one is built again.
+target_identity() {
+    echo "emcc-$(emcc -dumpversion) $(echo "$CFLAGS $CXXFLAGS" | sha256sum | cut -c1-8)"
 }
 
 # dep_cmake [CMAKE OPTIONS...]: configures $SRC (or $CMAKE_SOURCE_SUBDIR of it) into
