@@ -43,6 +43,12 @@ dep_autotools() {
     for f in config.sub config.guess; do
         find . -name "$f" -exec cp /usr/share/misc/"$f" {} \;
     done
+    # Debian's patches can leave a tree's sources newer than the files made from them;
+    # the made files get a newer time, so make never asks for the autotools the tree
+    # was made with.
+    find . -name aclocal.m4 -exec touch {} +
+    find . \( -name configure -o -name config.h.in \) -exec touch {} +
+    find . -name Makefile.in -exec touch {} +
     emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$DEPS_PREFIX" \
         --enable-static --disable-shared "$@"
     emmake make -j"$DEPS_JOBS"
