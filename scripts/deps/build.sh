@@ -12,6 +12,7 @@
 set -euo pipefail
 
 DEPS_DIR=$(cd "$(dirname "$0")" && pwd)
+export DEPS_DIR
 # shellcheck source=common.sh
 . "$DEPS_DIR/common.sh"
 

@@ -130,7 +130,7 @@ deps_build_library() {
     local version stamp want
     version=$(deps_source_version "$SOURCE_PACKAGE")
     [ -n "$version" ] || { echo "deps: apt knows no source package $SOURCE_PACKAGE" >&2; return 1; }
-    want="$SOURCE_PACKAGE $version $(sha256sum <"$recipe" | cut -c1-16) $(target_identity)"
+    want="$SOURCE_PACKAGE $version $(cat "$DEPS_DIR/recipes/$lib".* | sha256sum | cut -c1-16) $(target_identity)"
     stamp="$DEPS_STAMPS/$lib"
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
         echo "deps: $lib $version is up to date"
