@@ -58,7 +58,9 @@ std::string findAssetDir(const Options& options) {
 }
 
 bool loadContent(const std::string& assetDir, Library& library, SdlFonts& fonts) {
-    std::vector<ContentError> errors = library.loadAssets(assetDir);
+    LateFonts* late = hostLateFonts();
+    std::vector<ContentError> errors = library.loadAssets(
+        assetDir, [late](const std::string& path) { return late && late->isLate(path); });
     for (const auto& [family, files] : library.fonts()) {
         std::string error;
         if (!fonts.addFamily(family, files, assetDir, error))

@@ -1,6 +1,7 @@
 #include "StageWatch.h"
 
-#include <bit>
+#include "BitCast.h"
+
 #include <cstring>
 #include <string_view>
 
@@ -16,7 +17,7 @@ public:
         h_ *= 0x100000001b3ull;
         h_ ^= h_ >> 29;
     }
-    void add(double v) { add(std::bit_cast<std::uint64_t>(v + 0.0)); } // -0 as 0
+    void add(double v) { add(bitCast<std::uint64_t>(v + 0.0)); } // -0 as 0
     void add(bool v) { add(std::uint64_t{v ? 1u : 0u}); }
     void add(const void* p) {
         add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
