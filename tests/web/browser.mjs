@@ -59,7 +59,10 @@ export function serve(root) {
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 export async function probe(page, question) {
-  return page.evaluate((q) => JSON.parse(Module.ccall("bimlow_probe", "string", ["string"], [q])), question);
+  return page.evaluate((q) => {
+    if (typeof Module !== "object" || !Module.calledRun) return { none: "the game has not started" };
+    return JSON.parse(Module.ccall("bimlow_probe", "string", ["string"], [q]));
+  }, question);
 }
 
 // Waits until the probe's answer passes `test`; fails with the last answer.
@@ -90,7 +93,11 @@ export async function pointOf(page, nodePath) {
 
 export async function tap(page, nodePath) {
   const [x, y] = await pointOf(page, nodePath);
-  await page.mouse.click(x, y, { delay: 40 });
+  await page.mouse.move(x, y);
+  await sleep(50);
+  await page.mouse.down();
+  await sleep(150);
+  await page.mouse.up();
   await sleep(60);
 }
 
@@ -168,11 +175,11 @@ export async function launch() {
   const args = [
     "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    `--user-data-dir=${profile}`, "--window-size=1000,600",
+    `--user-data-dir=${profile}`, "--window-size=800,480",
   ];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({
-    executablePath: findChromium(), args, headless: true, defaultViewport: { width: 1000, height: 600 },
+    executablePath: findChromium(), args, headless: true, defaultViewport: { width: 800, height: 480 },
   });
   return {
     browser,
@@ -189,6 +196,7 @@ export async function gamePage(browser, url, errors) {
   const page = await browser.newPage();
   page.on("console", (m) => {
     if (m.type() === "error") errors.push(m.text());
+    if (process.env.BIMLOW_WEB_CONSOLE) console.log(`console.${m.type()}: ${m.text()}`);
   });
   page.on("pageerror", (e) => errors.push("page error: " + e.message));
   await page.setRequestInterception(true);

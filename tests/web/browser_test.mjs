@@ -23,7 +23,7 @@ async function play(page, url) {
   // The start screen, after the film's eight seconds.
   await waitFor(page, "screen", (s) => s === "start", 15, "the start screen follows the film");
   await waitFor(page, "text screen.kader.button", (t) => t === "Start", 5, "the start button reads Start");
-  await sleep(3000); // the start button fades in
+  await sleep(5000); // the start button fades in
   const start = await shows(page, "the start screen");
   changed(film, start, "film to start screen");
   await tap(page, "screen.kader.button");
