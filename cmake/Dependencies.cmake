@@ -1,4 +1,9 @@
-# Third-party libraries, all from Debian packages (see scripts/setup.sh).
+# Third-party libraries, all from Debian packages (see scripts/setup.sh); the browser
+# build has its own (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+    include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+    return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)

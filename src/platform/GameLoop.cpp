@@ -55,21 +55,28 @@ void GameLoop::presentIfChanged(double now, double turnStart) {
 void GameLoop::run() {
     QuitSignals::clear(); // a signal of an earlier loop; one from now on ends this one
     QuitSignals signals;
-    WindowEvents events;
-    while (true) {
-        ++turns_;
-        events.input.clear();
-        events.redraw = events.toggleStats = false;
-        window_.waitEvents(pacer_.waitTime(clock_.now()), events);
-        double turnStart = clock_.now();
-        if (events.redraw) watch_.invalidate();
-        if (events.toggleStats) showStats(!overlay_);
-        for (const InputEvent& e : events.input)
-            app_.handle(e);
-        if (quitting(events)) break;
-        runSteps(turnStart);
-        presentIfChanged(clock_.now(), turnStart);
+    while (turn()) {
     }
+    finish();
+}
+
+bool GameLoop::turn(bool wait) {
+    ++turns_;
+    events_.input.clear();
+    events_.redraw = events_.toggleStats = false;
+    window_.waitEvents(wait ? pacer_.waitTime(clock_.now()) : 0, events_);
+    double turnStart = clock_.now();
+    if (events_.redraw) watch_.invalidate();
+    if (events_.toggleStats) showStats(!overlay_);
+    for (const InputEvent& e : events_.input)
+        app_.handle(e);
+    if (quitting(events_)) return false;
+    runSteps(turnStart);
+    presentIfChanged(clock_.now(), turnStart);
+    return true;
+}
+
+void GameLoop::finish() {
     // A clean end: the game writes what must survive before the window goes.
     app_.quitting();
 }

@@ -64,9 +64,20 @@ public:
 
     // Shows the frame-time overlay from the start (--show-fps).
     void showStats(bool on);
+    // Turns until the game quits, then `finish`.
     void run();
+    // One turn: waits for input as long as the pacer allows (without `wait`: takes only
+    // what is waiting), hands it to the game, runs the due logic steps and presents a
+    // changed stage. False when the game is to end; the turn then ran no steps. A host
+    // that turns the loop itself (a browser's animation frames) calls this without
+    // `wait`, and `finish` after the last turn.
+    bool turn(bool wait = true);
+    // The game is told it is ending, so that it saves.
+    void finish();
 
     const FrameStats& stats() const { return stats_; }
+    Runtime& runtime() { return runtime_; }
+    Application& app() { return app_; }
     long long turns() const { return turns_; }
 
 private:
@@ -82,6 +93,7 @@ private:
     FrameStats stats_;
     StageWatch watch_;
     std::unique_ptr<FpsOverlay> overlay_;
+    WindowEvents events_;
     long long turns_ = 0;
     double lastPresent_ = 0;
     bool trimmed_ = false;

@@ -12,7 +12,7 @@
 #include "headless/RecordingAudio.h"
 #include "headless/RecordingHttp.h"
 #include "headless/RecordingSystem.h"
-#include "net/CurlHttp.h"
+#include "host/Host.h"
 #include "scenario/ScenarioRunner.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/SdlFonts.h"
@@ -39,6 +39,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The loaded content library and its fonts, shared by everything that draws.
+struct Content {
+    Library library;
+    SdlFonts fonts;
+};
+
 // --data, else the asset folder beside the binary (a build), else the installed one.
 std::string findAssetDir(const Options& options) {
     if (!options.dataDir.empty()) return options.dataDir;
@@ -57,7 +63,9 @@ std::string findAssetDir(const Options& options) {
 
 bool loadContent(const std::string& assetDir, std::span<const RequiredSymbol> required,
                  Library& library, SdlFonts& fonts) {
-    std::vector<ContentError> errors = library.loadAssets(assetDir);
+    LateFonts* late = hostLateFonts();
+    std::vector<ContentError> errors = library.loadAssets(
+        assetDir, [late](const std::string& path) { return late && late->isLate(path); });
     for (const auto& [family, files] : library.fonts()) {
         std::string error;
         if (!fonts.addFamily(family, files, assetDir, error))
@@ -185,11 +193,13 @@ private:
 // The window, its renderer and the steady clock as the game loop sees them.
 class WindowOutput : public LoopWindow, public LoopClock {
 public:
-    WindowOutput(SdlWindow& window, SdlRenderer& renderer, WindowDisplay& display)
-        : window_(window), renderer_(renderer), display_(display), start_(Clock::now()) {}
+    WindowOutput(SdlWindow& window, SdlRenderer& renderer, WindowDisplay& display, SdlFonts& fonts)
+        : window_(window), renderer_(renderer), display_(display), fonts_(fonts),
+          start_(Clock::now()) {}
     void waitEvents(double seconds, WindowEvents& out) override {
         window_.waitEvents(seconds, out, renderer_.viewport());
         if (display_.takeRedraw()) out.redraw = true;
+        if (fonts_.takeArrivals()) out.redraw = true;
         if (out.redraw) renderer_.invalidate();
     }
     int present(const Clip& stage, const Clip* overlay) override {
@@ -215,14 +225,18 @@ private:
     SdlWindow& window_;
     SdlRenderer& renderer_;
     WindowDisplay& display_;
+    SdlFonts& fonts_;
     Clock::time_point start_;
 };
 
 // A windowed run writes its trace to bimlow.log beside the saves, where a player can
 // find it for a report; the terminal shows it only with --verbose.
 void openTraceFile() {
+#ifdef __EMSCRIPTEN__
+    return; // a page's trace is its console
+#endif
     std::error_code ec;
-    fs::path dir = fs::path(SdlSystem().userDataDir()) / "Tolvane" / "Velmora";
+    fs::path dir = fs::path(makeHostSystem()->userDataDir()) / "Tolvane" / "Velmora";
     fs::create_directories(dir, ec);
     const fs::path path = dir / "bimlow.log";
     if (!setTraceFile(path.string()))
@@ -235,52 +249,86 @@ std::string windowConfigPath(const SdlSystem& system) {
         .string();
 }
 
-int runWindowed(Options options, const Library& library, SdlFonts& fonts,
-                const ApplicationFactory& makeApp) {
-    DiskFiles files;
-    SdlSystem system;
-    const std::string configPath = windowConfigPath(system);
-    std::optional<WindowConfig> remembered = WindowConfig::read(files, configPath);
-    // A player who left full screen last time starts in a window again. --windowed is
-    // for one run: it does not make the next start windowed.
-    const bool windowedForThisRun = options.windowed;
-    const bool fullscreenBefore = remembered ? remembered->fullscreen : true;
+// Everything a windowed game runs on, in the order it is built (and the reverse of the
+// order it goes). It lives on the heap: in a browser it outlives `launch`.
+struct WindowedGame {
+    std::shared_ptr<Content> content;
+    std::unique_ptr<Files> files = makeHostFiles();
+    std::unique_ptr<SdlSystem> system = makeHostSystem();
+    std::string configPath;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<MixerAudio> audio;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<WindowDisplay> display;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<WindowOutput> output;
+    std::unique_ptr<GameLoop> loop;
+    bool showFps = false;
+    // --windowed is for one run: it does not make the next start windowed.
+    bool windowedForThisRun = false;
+    bool fullscreenBefore = true;
+
+    ~WindowedGame() {
+        loop.reset();
+        app.reset();
+        setFontMetrics(nullptr);
+    }
+
+    // After the loop: the frame counts asked for, the remembered window.
+    void ended() {
+        if (showFps)
+            std::printf("frames: %lld drawn, %lld unchanged and not drawn, in %.1f s\n",
+                        loop->stats().totalPresented(), loop->stats().totalSkipped(),
+                        output->now());
+        WindowConfig left = window->config();
+        if (windowedForThisRun && !left.fullscreen) left.fullscreen = fullscreenBefore;
+        left.write(*files, configPath);
+    }
+};
+
+// Opens the window and starts the game; null (with the reason printed) when it cannot.
+std::shared_ptr<WindowedGame> startWindowed(Options options, std::shared_ptr<Content> content,
+                                            const ApplicationFactory& makeApp) {
+    auto game = std::make_shared<WindowedGame>();
+    game->content = std::move(content);
+    game->configPath = windowConfigPath(*game->system);
+    std::optional<WindowConfig> remembered = WindowConfig::read(*game->files, game->configPath);
+    // A player who left full screen last time starts in a window again.
+    game->windowedForThisRun = options.windowed;
+    game->fullscreenBefore = remembered ? remembered->fullscreen : true;
     if (remembered && !remembered->fullscreen) options.windowed = true;
 
     std::string error;
     // The window opens as a window: the game itself goes full screen at start, unless
     // it was asked to stay in a window (--windowed).
-    std::unique_ptr<SdlWindow> window = SdlWindow::create(false, error, remembered);
-    if (!window) {
+    game->window = SdlWindow::create(false, error, remembered);
+    if (!game->window) {
         std::fprintf(stderr, "bimlow: cannot open a window: %s\n", error.c_str());
-        return 1;
+        return nullptr;
     }
-    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::onWindow(*window, fonts);
-    if (!renderer) {
+    game->renderer = SdlRenderer::onWindow(*game->window, game->content->fonts);
+    if (!game->renderer) {
         std::fprintf(stderr, "bimlow: cannot draw into the window\n");
-        return 1;
+        return nullptr;
     }
-    window->holdMinimumSize();
-    MixerAudio audio;
-    CurlHttp http;
-    Runtime runtime(library, audio, http, files, system, Random::shared());
-    runtime.options = options;
-    WindowDisplay display(*window, *renderer);
-    runtime.setDisplay(&display);
-    std::unique_ptr<Application> app = makeApp(runtime);
-
-    WindowOutput output(*window, *renderer, display);
-    GameLoop loop(runtime, *app, output, output);
-    loop.showStats(options.showFps);
-    loop.run();
-    if (options.showFps)
-        std::printf("frames: %lld drawn, %lld unchanged and not drawn, in %.1f s\n",
-                    loop.stats().totalPresented(), loop.stats().totalSkipped(), output.now());
-    WindowConfig left = window->config();
-    if (windowedForThisRun && !left.fullscreen) left.fullscreen = fullscreenBefore;
-    left.write(files, configPath);
-    app.reset();
-    return 0;
+    game->window->holdMinimumSize();
+    game->audio = std::make_unique<MixerAudio>();
+    game->http = makeHostHttp();
+    game->runtime = std::make_unique<Runtime>(game->content->library, *game->audio, *game->http,
+                                              *game->files, *game->system, Random::shared());
+    game->runtime->options = options;
+    game->display = std::make_unique<WindowDisplay>(*game->window, *game->renderer);
+    game->runtime->setDisplay(game->display.get());
+    game->app = makeApp(*game->runtime);
+    game->output = std::make_unique<WindowOutput>(*game->window, *game->renderer, *game->display,
+                                                  game->content->fonts);
+    game->loop =
+        std::make_unique<GameLoop>(*game->runtime, *game->app, *game->output, *game->output);
+    game->loop->showStats(options.showFps);
+    game->showFps = options.showFps;
+    return game;
 }
 
 } // namespace
@@ -308,14 +356,27 @@ int launch(int argc, const char* const* argv, const ApplicationFactory& makeApp,
 
     setTraceEcho(options->verbose);
     if (!options->headless) openTraceFile();
-    Library library;
-    SdlFonts fonts;
-    if (!loadContent(findAssetDir(*options), required, library, fonts)) return 1;
-    setFontMetrics(&fonts);
-    int status = options->headless ? runHeadless(*options, library, fonts, makeApp)
-                                   : runWindowed(*options, library, fonts, makeApp);
-    setFontMetrics(nullptr);
-    return status;
+    auto content = std::make_shared<Content>();
+    content->fonts.setLateFonts(hostLateFonts());
+    if (!loadContent(findAssetDir(*options), required, content->library, content->fonts)) return 1;
+    setFontMetrics(&content->fonts);
+    if (options->headless) {
+        int status = runHeadless(*options, content->library, content->fonts, makeApp);
+        setFontMetrics(nullptr);
+        return status;
+    }
+    std::shared_ptr<WindowedGame> game = startWindowed(*options, std::move(content), makeApp);
+    if (!game) {
+        setFontMetrics(nullptr);
+        return 1;
+    }
+    // The game ends when the last turn has run; on a desktop that is before this
+    // returns, in a browser the page goes on turning it after `launch` has returned.
+    driveLoop(*game->loop, [game]() mutable {
+        game->ended();
+        game.reset();
+    });
+    return 0;
 }
 
 } // namespace platform

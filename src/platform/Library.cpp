@@ -82,7 +82,7 @@ private:
 
 // Reads fonts.json into `fonts`; false when there is no usable list at all.
 bool loadFonts(const std::string& assetDir, std::map<std::string, FontFiles>& fonts,
-               std::vector<ContentError>& errors) {
+               std::vector<ContentError>& errors, const LateFile& lateFile) {
     const std::string file = "fonts.json";
     content::Report report(file, errors);
     std::optional<std::string> text = readFile(fs::path(assetDir) / file);
@@ -114,7 +114,8 @@ bool loadFonts(const std::string& assetDir, std::map<std::string, FontFiles>& fo
             if (!content::isAssetPath(*face))
                 where("font file " + content::quote(*face) +
                       " must be a path inside the asset folder");
-            else if (!fs::is_regular_file(fs::path(assetDir) / *face, ec))
+            else if (!fs::is_regular_file(fs::path(assetDir) / *face, ec) &&
+                     !(lateFile && lateFile((fs::path(assetDir) / *face).string())))
                 where("font file " + content::quote(*face) + " does not exist");
         }
         fonts[family] = std::move(files);
@@ -124,7 +125,8 @@ bool loadFonts(const std::string& assetDir, std::map<std::string, FontFiles>& fo
 
 } // namespace
 
-std::vector<ContentError> Library::loadAssets(const std::string& assetDir) {
+std::vector<ContentError> Library::loadAssets(const std::string& assetDir,
+                                              const LateFile& lateFile) {
     symbols_.clear();
     fonts_.clear();
     images_.clear();
@@ -139,7 +141,7 @@ std::vector<ContentError> Library::loadAssets(const std::string& assetDir) {
         return errors;
     }
 
-    bool fontsListed = loadFonts(assetDir, fonts_, errors);
+    bool fontsListed = loadFonts(assetDir, fonts_, errors, lateFile);
 
     fs::path libraryDir = fs::path(assetDir) / "library";
     std::vector<fs::path> files = contentFiles(libraryDir);
@@ -187,7 +189,8 @@ std::vector<ContentError> Library::addContent(std::string_view json, const std::
 
 std::vector<ContentError> Library::resolve() {
     std::vector<ContentError> errors;
-    for (auto& [name, symbol] : symbols_)
+    for (auto& entry : symbols_) {
+        auto& symbol = entry.second; // a plain name: lambdas below capture it
         for (std::size_t i = 0; i < symbol->items.size(); ++i) {
             ItemDef& item = symbol->items[i];
             if (item.kind != ItemDef::Kind::Instance) continue;
@@ -204,6 +207,7 @@ std::vector<ContentError> Library::resolve() {
                      content::quote(item.symbolName));
             }
         }
+    }
     CycleFinder cycles(symbols_, errors);
     for (auto& [name, symbol] : symbols_)
         cycles.visit(*symbol);

@@ -3,6 +3,7 @@
 #include "Clip.h"
 #include "Symbol.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -33,6 +34,9 @@ struct RequiredSymbol {
     int frames = 1;
 };
 
+// Says whether a missing file (by its path) is one the host fetches when needed.
+using LateFile = std::function<bool(const std::string& path)>;
+
 // The content library: symbols loaded from the JSON content files of an asset folder
 // (format: docs/content-format.md) and the fonts list. Loading resolves every
 // reference; a library with errors must not be used.
@@ -40,7 +44,9 @@ class Library {
 public:
     // Loads assets/fonts.json and every library/*.json below `assetDir`, in name order.
     // Returns every problem found; empty means the library is complete and consistent.
-    std::vector<ContentError> loadAssets(const std::string& assetDir);
+    // A font file missing now is no problem when `lateFile` says it comes later.
+    std::vector<ContentError> loadAssets(const std::string& assetDir,
+                                         const LateFile& lateFile = nullptr);
     // Adds the symbols of one content text (for tests and tools). `file` names it in errors.
     // References are resolved by `resolve()`.
     std::vector<ContentError> addContent(std::string_view json, const std::string& file,

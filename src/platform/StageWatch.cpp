@@ -1,5 +1,7 @@
 #include "StageWatch.h"
 
+#include "BitCast.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -18,7 +20,7 @@ public:
         h_ *= 0x100000001b3ull;
         h_ ^= h_ >> 29;
     }
-    void add(double v) { add(std::bit_cast<std::uint64_t>(v + 0.0)); } // -0 as 0
+    void add(double v) { add(bitCast<std::uint64_t>(v + 0.0)); } // -0 as 0
     void add(bool v) { add(std::uint64_t{v ? 1u : 0u}); }
     void add(const void* p) {
         add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));

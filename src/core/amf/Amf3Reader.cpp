@@ -1,9 +1,9 @@
 #include "core/amf/Amf3Reader.h"
 
 #include "core/amf/Amf3Format.h"
+#include "platform/BitCast.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <unordered_map>
@@ -182,7 +182,7 @@ bool Reader::real(Value& out) {
     std::uint64_t bits = 0;
     for (int i = 0; i < 8; ++i)
         bits = bits << 8 | static_cast<std::uint8_t>(in_[pos_++]);
-    out = std::bit_cast<double>(bits);
+    out = platform::bitCast<double>(bits);
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "core/amf/Amf3Writer.h"
 
 #include "core/amf/Amf3Format.h"
+#include "platform/BitCast.h"
 #include "platform/Trace.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -128,7 +128,7 @@ void Writer::integer(std::int32_t i) {
 }
 
 void Writer::real(double d) {
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+    const auto bits = platform::bitCast<std::uint64_t>(d);
     char* p = room(9);
     p[0] = static_cast<char>(Marker::Double);
     for (int i = 0; i < 8; ++i) // big-endian

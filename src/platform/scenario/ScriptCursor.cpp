@@ -1,8 +1,11 @@
 #include "ScriptCursor.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
+#include <type_traits>
 
 namespace platform::scenario {
 
@@ -21,8 +24,25 @@ std::size_t skipSpaces(std::string_view line, std::size_t pos) {
 template <class T> bool parseWhole(const std::string& text, T& out) {
     const char* first = text.data();
     const char* last = first + text.size();
-    auto [end, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && end == last;
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+    // An older libc++ (the browser build's) reads no floating-point numbers with
+    // from_chars: strtod, kept to what from_chars accepts (no sign +, space, hex, inf).
+    if constexpr (std::is_floating_point_v<T>) {
+        if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos ||
+            text.front() == '+')
+            return false;
+        char* end = nullptr;
+        errno = 0;
+        double value = std::strtod(first, &end);
+        if (end != last || errno == ERANGE) return false;
+        out = static_cast<T>(value);
+        return true;
+    } else
+#endif
+    {
+        auto [end, ec] = std::from_chars(first, last, out);
+        return ec == std::errc() && end == last;
+    }
 }
 
 } // namespace

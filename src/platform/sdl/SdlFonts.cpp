@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace platform {
 
@@ -24,6 +25,11 @@ std::string joinPath(const std::string& dir, const std::string& file) {
 // Index 0 opens a plain font file or the first face of a collection (.ttc).
 TTF_Font* openFace(const std::string& path, int pixelSize, int index) {
     return TTF_OpenFontIndex(path.c_str(), pixelSize, index);
+}
+
+bool fileThere(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
 }
 
 bool usableSize(double size) {
@@ -66,6 +72,7 @@ bool SdlFonts::addFamily(const std::string& family, const FontFiles& files,
         const std::string& path = bold ? entry.bold : entry.regular;
         if (file.empty()) continue;
         if (!checked_.insert({path, entry.index}).second) continue;
+        if (late_ && !fileThere(path) && late_->isLate(path)) continue;
         TTF_Font* font = openFace(path, kMeasurePx, entry.index);
         if (!font) {
             error = "font family '" + family + "': cannot open font file " + file + " (" + path +
@@ -98,6 +105,12 @@ TTF_Font* SdlFonts::face(const std::string& font, int pixelSize, bool bold) {
     FaceKey key{path, family->second.index, pixelSize, synthesise};
     if (auto cached = faces_.find(key); cached != faces_.end()) return cached->second;
 
+    if (late_ && !fileThere(path) && late_->isLate(path)) {
+        // Not cached: the face opens once the file is there.
+        awaited_.insert(path);
+        late_->fetch(path);
+        return nullptr;
+    }
     TTF_Font* face = openFace(path, pixelSize, family->second.index);
     if (!face)
         trace("fonts: cannot open " + path + ": " + TTF_GetError());
@@ -105,6 +118,22 @@ TTF_Font* SdlFonts::face(const std::string& font, int pixelSize, bool bold) {
         TTF_SetFontStyle(face, TTF_STYLE_BOLD);
     faces_[key] = face; // a failure is kept too, so it is reported once
     return face;
+}
+
+bool SdlFonts::takeArrivals() {
+    if (awaited_.empty()) return false;
+    bool arrived = false;
+    for (auto it = awaited_.begin(); it != awaited_.end();) {
+        if (fileThere(*it)) {
+            trace("fonts: " + *it + " has arrived");
+            it = awaited_.erase(it);
+            arrived = true;
+        } else {
+            ++it;
+        }
+    }
+    if (arrived) ++generation_;
+    return arrived;
 }
 
 double SdlFonts::textWidth(const std::string& font, double size, bool bold, std::string_view utf8) {

@@ -3,6 +3,7 @@
 #include "platform/Library.h"
 #include "platform/TextField.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,18 @@
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
+
+// Font files a host fetches only when a text first needs them (the browser's package
+// of the CJK fonts): missing at start, they are no error; a face asked of one starts
+// its fetch and is null until the file is there.
+class LateFonts {
+public:
+    virtual ~LateFonts() = default;
+    // True when the file at `path` is one that comes later.
+    virtual bool isLate(const std::string& path) const = 0;
+    // Starts fetching it; asking again while it comes does nothing.
+    virtual void fetch(const std::string& path) = 0;
+};
 
 // The shipped fonts, opened with SDL_ttf (HarfBuzz shaping) at the sizes asked for.
 // Measures text for text fields and hands faces to the renderer. Needs no window.
@@ -62,6 +75,14 @@ public:
     // Faces open now (for tests of the sharing).
     std::size_t openFaces() const;
 
+    // The host's late files (null: every file is there from the start).
+    void setLateFonts(LateFonts* late) { late_ = late; }
+    // True once after a late file being waited for has arrived: text drawn without it
+    // must be drawn again. Looks at the file system only while a file is awaited.
+    bool takeArrivals();
+    // Counts the arrivals: part of what a drawn text depends on.
+    std::uint64_t generation() const { return generation_; }
+
 private:
     struct Family {
         std::string regular, bold;
@@ -74,6 +95,9 @@ private:
     std::map<FaceKey, TTF_Font*> faces_;
     std::set<std::pair<std::string, int>> checked_; // files (and face indices) that open
     bool ttfStarted_ = false;
+    LateFonts* late_ = nullptr;
+    std::set<std::string> awaited_; // late files asked for that have not arrived
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace platform

@@ -4,6 +4,9 @@
 #include "platform/WindowSizing.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 #include <algorithm>
 #include <cmath>
 
@@ -66,6 +69,14 @@ std::unique_ptr<SdlWindow> SdlWindow::create(bool fullscreen, std::string& error
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // In a page the window is the canvas, which the page lays out: it takes that size.
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) ==
+            EMSCRIPTEN_RESULT_SUCCESS &&
+        cssWidth >= 1 && cssHeight >= 1)
+        SDL_SetWindowSize(window, static_cast<int>(cssWidth), static_cast<int>(cssHeight));
+#endif
     // Typed text arrives as whole characters (composed accents, other scripts). Where
     // text input would raise a screen keyboard (phones) it stays off.
     if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();

@@ -1,9 +1,9 @@
 #include "TextureCache.h"
 
+#include "platform/BitCast.h"
 #include "platform/Trace.h"
 
 #include <SDL.h>
-#include <bit>
 #include <functional>
 
 namespace platform {
@@ -38,7 +38,7 @@ SDL_Texture* uploadRaster(SDL_Renderer* renderer, const Raster& raster, bool add
 std::size_t TextureCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const void*>()(k.source);
     for (double s : {k.scaleX, k.scaleY})
-        h = h * 1000003u ^ std::hash<std::uint64_t>()(std::bit_cast<std::uint64_t>(s));
+        h = h * 1000003u ^ std::hash<std::uint64_t>()(bitCast<std::uint64_t>(s));
     return h;
 }
 

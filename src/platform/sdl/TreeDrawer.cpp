@@ -1,6 +1,7 @@
 #include "TreeDrawer.h"
 
 #include "DrawList.h"
+#include "SdlFonts.h"
 #include "ShapeRasterizer.h"
 
 #include <SDL.h>
@@ -35,7 +36,7 @@ template <typename T> void appendBytes(std::string& out, const T& value) {
 // Everything about a text field that changes its rasterisation (the colour does not:
 // it comes from the vertex colour). Kept beside the cached texture, so a field made
 // at the address of a freed one never shows the old one's text.
-std::string textSignature(const TextField& f) {
+std::string textSignature(const TextField& f, std::uint64_t fontGeneration) {
     std::string s = f.text();
     s += '\0';
     s += f.font;
@@ -47,6 +48,7 @@ std::string textSignature(const TextField& f) {
     appendBytes(s, f.bold);
     appendBytes(s, f.wordWrap);
     appendBytes(s, f.multiline);
+    appendBytes(s, fontGeneration);
     return s;
 }
 
@@ -105,7 +107,7 @@ TreeDrawer::Placed TreeDrawer::placedOf(const CachedTexture& entry) {
 }
 
 TreeDrawer::TreeDrawer(SDL_Renderer* renderer, SdlFonts& fonts)
-    : renderer_(renderer), text_(fonts), shapes_(renderer, kKeepFrames),
+    : renderer_(renderer), fonts_(fonts), text_(fonts), shapes_(renderer, kKeepFrames),
       texts_(renderer, kKeepFrames), images_(renderer, kKeepFrames) {}
 
 void TreeDrawer::setQuality(Quality quality) {
@@ -286,7 +288,7 @@ void TreeDrawer::drawText(const TextField& field, const Matrix& world,
     double s = rasterScale(world.scaleFactor());
     if (s <= 0) return;
     TextureCache::Key key{&field, s, s};
-    std::string signature = textSignature(field);
+    std::string signature = textSignature(field, fonts_.generation());
     CachedTexture* entry = texts_.find(key, field.version(), signature);
     if (!entry) {
         entry = &texts_.store(key, field.version(), signature, text_.rasterize(field, s));

@@ -75,6 +75,7 @@ private:
     bool onOutput(const Rect& area) const; // in output pixels
 
     SDL_Renderer* renderer_;
+    SdlFonts& fonts_;
     TextRasterizer text_;
     TextureCache shapes_;
     TextureCache texts_;

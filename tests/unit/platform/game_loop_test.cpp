@@ -152,3 +152,22 @@ TEST_F(GameLoopTest, TheStatsOverlayIsDrawnAboveEveryFrameAndGoesQuietOnAStillSt
 }
 
 } // namespace
+
+// A browser turns the loop once per animation frame: a turn never waits, the game
+// still gets its 60 steps per second, a still stage is drawn once, and the game saves
+// once when the host finishes after the last turn.
+TEST_F(GameLoopTest, AHostDrivenLoopNeverWaitsAndKeepsTheGamesPace) {
+    GameLoop loop(runtime(), game, window, window);
+    for (int frame = 1; frame <= 1440; ++frame) { // 10 s of a fast display's frames
+        ASSERT_TRUE(loop.turn(false));
+        window.time = frame / 144.0;
+    }
+    EXPECT_DOUBLE_EQ(window.time, 10) << "a turn without wait lets no time pass";
+    EXPECT_NEAR(game.steps, 600, 1);
+    EXPECT_EQ(window.presents, 1);
+    headless.system.quit();
+    EXPECT_FALSE(loop.turn(false));
+    EXPECT_EQ(game.quits, 0);
+    loop.finish();
+    EXPECT_EQ(game.quits, 1);
+}

@@ -3,7 +3,9 @@
 #include "support/FixedFontMetrics.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace platform;
 using testing_support::ScopedFontMetrics;
@@ -137,3 +139,47 @@ TEST_F(TextSdlFonts, OddSizesMeasureNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Files under "late/" come later; every fetch asked for is counted.
+struct FakeLateFonts : LateFonts {
+    int fetches = 0;
+    bool isLate(const std::string& path) const override {
+        return path.find("/late/") != std::string::npos;
+    }
+    void fetch(const std::string&) override { ++fetches; }
+};
+
+} // namespace
+
+// The browser's CJK fonts: a family whose file is not there yet starts without error,
+// measures nothing and asks for the file when a text needs it, and works (the drawn
+// texts made anew) once the file has arrived. A missing file that is not late is
+// still broken content.
+TEST(TextSdlFontsLate, ALateFileIsFetchedWhenFirstNeededAndUsedOnceItArrives) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("bimlow-late-fonts-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "late");
+    FakeLateFonts late;
+    SdlFonts fonts;
+    fonts.setLateFonts(&late);
+    std::string error;
+    EXPECT_FALSE(fonts.addFamily("gone", {"fonts/none.ttf", ""}, dir.string(), error));
+    ASSERT_TRUE(fonts.addFamily("cjk", {"late/cjk.ttf", ""}, dir.string(), error)) << error;
+    EXPECT_EQ(late.fetches, 0) << "nothing is fetched before a text needs it";
+    EXPECT_FALSE(fonts.takeArrivals());
+
+    EXPECT_EQ(fonts.textWidth("cjk", 20, false, "Bimlow"), 0);
+    EXPECT_GE(late.fetches, 1);
+    EXPECT_FALSE(fonts.takeArrivals()) << "still on its way";
+    std::uint64_t before = fonts.generation();
+
+    fs::copy_file(fs::path(BIMLOW_ASSET_DIR) / "fonts/NotoSans-Regular.ttf", dir / "late/cjk.ttf");
+    EXPECT_TRUE(fonts.takeArrivals());
+    EXPECT_FALSE(fonts.takeArrivals()) << "told once";
+    EXPECT_GT(fonts.generation(), before);
+    EXPECT_GT(fonts.textWidth("cjk", 20, false, "Bimlow"), 0);
+    fs::remove_all(dir);
+}
