@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-noto-cjk
     sox libsox-fmt-base espeak-ng
-    appstream desktop-file-utils
+    appstream desktop-file-utils dpkg-dev lintian
     xvfb xauth xdotool
 )
 
