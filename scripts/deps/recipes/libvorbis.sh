@@ -1,0 +1,4 @@
+SOURCE_PACKAGE=libvorbis
+recipe_build() {
+    dep_cmake
+}

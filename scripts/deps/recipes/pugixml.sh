@@ -1,0 +1,4 @@
+SOURCE_PACKAGE=pugixml
+recipe_build() {
+    dep_cmake -DPUGIXML_BUILD_TESTS=OFF
+}

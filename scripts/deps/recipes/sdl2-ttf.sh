@@ -1,0 +1,4 @@
+SOURCE_PACKAGE=libsdl2-ttf
+recipe_build() {
+    dep_cmake -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON
+}

@@ -1,0 +1,4 @@
+SOURCE_PACKAGE=libsdl2
+recipe_build() {
+    dep_cmake -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+}
