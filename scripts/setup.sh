@@ -12,6 +12,7 @@ packages=(
     sox libsox-fmt-base espeak-ng
     appstream desktop-file-utils dpkg-dev lintian
     xvfb xauth xdotool
+    wine wine64 x11-apps x11-utils netpbm
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "Launcher.h"
 
 #include "Application.h"
+#include "ConsoleOutput.h"
 #include "GameLoop.h"
 #include "Library.h"
 #include "Options.h"
@@ -213,6 +214,7 @@ int runWindowed(Options options, const Library& library, SdlFonts& fonts,
 } // namespace
 
 int launch(int argc, const char* const* argv, const ApplicationFactory& makeApp) {
+    useParentConsole();
     std::string error;
     std::optional<Options> options = parseOptions(argc, argv, error);
     if (!options) {

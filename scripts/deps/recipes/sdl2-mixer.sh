@@ -1,8 +1,9 @@
 SOURCE_PACKAGE=libsdl2-mixer
-# Ogg Vorbis through libvorbisfile and WAV; nothing else.
+# Ogg Vorbis through libvorbisfile, linked (its own default loads it at run time
+# whatever SDL2MIXER_DEPS_SHARED says), and WAV; nothing else.
 recipe_build() {
     dep_cmake -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF \
-        -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
+        -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
         -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_CMD=OFF \
         -DSDL2MIXER_WAVE=ON
 }
