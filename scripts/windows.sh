@@ -18,7 +18,9 @@ if [ "$host" = build/release ] && [ ! -f build/release/CMakeCache.txt ]; then
     cmake --preset release >/dev/null
 fi
 cmake --build "$host" -j"$(nproc)" --target bimlow_assets bimlow_icons
-cmake --preset windows -DBIMLOW_HOST_BUILD="$(cd "$host" && pwd)" >/dev/null
+prefix=${BIMLOW_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bimlow-deps}/windows/prefix
+cmake --preset windows -DBIMLOW_HOST_BUILD="$(cd "$host" && pwd)" -DBIMLOW_DEPS_PREFIX="$prefix" \
+    >/dev/null
 cmake --build --preset windows -j"$(nproc)"
 rm -f build/windows/package/*.zip
 (cd build/windows && cpack >/dev/null)
