@@ -19,6 +19,11 @@ if [ "$host" = build/release ] && [ ! -f build/release/CMakeCache.txt ]; then
 fi
 cmake --build "$host" -j"$(nproc)" --target bimlow_assets bimlow_icons
 prefix=${BIMLOW_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bimlow-deps}/windows/prefix
+# CMake keeps what it found in a prefix: a build made with another one starts afresh.
+if [ -f build/windows/CMakeCache.txt ] &&
+    ! grep -qxF "BIMLOW_DEPS_PREFIX:PATH=$prefix" build/windows/CMakeCache.txt; then
+    rm -f build/windows/CMakeCache.txt
+fi
 cmake --preset windows -DBIMLOW_HOST_BUILD="$(cd "$host" && pwd)" -DBIMLOW_DEPS_PREFIX="$prefix" \
     >/dev/null
 cmake --build --preset windows -j"$(nproc)"
