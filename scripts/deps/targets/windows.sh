@@ -17,6 +17,13 @@ target_setup() {
     export LDFLAGS="-L$DEPS_PREFIX/lib"
 }
 
+# One line naming the toolchain: the compiler's version, the flags and the CMake
+# toolchain file (the dependency builder rebuilds a library when it changes).
+target_identity() {
+    echo "mingw-$($DEPS_TRIPLE-gcc-posix -dumpversion)" \
+        "$(echo "$CFLAGS $CXXFLAGS" | cat - "$DEPS_TOOLCHAIN" | sha256sum | cut -c1-8)"
+}
+
 # dep_cmake [CMAKE OPTIONS...]: configures $SRC (or $CMAKE_SOURCE_SUBDIR of it) into
 # $BUILD, builds and installs.
 dep_cmake() {
