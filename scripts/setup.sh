@@ -10,8 +10,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-noto-cjk
     sox libsox-fmt-base espeak-ng libvorbis-dev fluidsynth fluid-soundfont-gm
-    appstream desktop-file-utils
+    appstream desktop-file-utils dpkg-dev lintian
     xvfb xauth xdotool openbox x11-utils
+    wine wine64 x11-apps netpbm
 )
 
 missing=()

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test: unit tests, the content check and
-# the scenario scripts.
+# the scenario scripts; and builds the Windows version (scripts/windows.sh) and tests
+# its zip under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake --preset asan >/dev/null
+cmake --preset asan -DBIMLOW_WINE_TESTS=ON >/dev/null
 cmake --build --preset asan -j"$(nproc)"
+scripts/windows.sh build/asan
 ctest --preset asan -j"$(nproc)"

@@ -1,17 +1,23 @@
 // Draws the game's icon, a top hat with a magic wand on the start screen's cream
 // spotlight, as PNG files in the sizes of the hicolor icon theme:
 //
-//   icon_gen OUT_DIR NAME SIZE...   writes OUT_DIR/SIZExSIZE/apps/NAME.png
+//   icon_gen OUT_DIR NAME [--ico FILE] SIZE...   writes OUT_DIR/SIZExSIZE/apps/NAME.png
+//
+// and with --ico also a Windows icon FILE holding the sizes up to 256 (as PNG images,
+// which Windows reads since Vista), for the resources of the .exe.
 //
 // The drawing is made on a 256-unit square and scaled, so every size is drawn sharp
 // rather than resampled. Exits 1 when a file cannot be written, 2 on bad usage.
 
 #include <cairo.h>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,7 +101,13 @@ void drawIcon(cairo_t* cr) {
     fillOutlined(cr, kStar, 4);
 }
 
-bool writeIcon(const std::filesystem::path& file, int size) {
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The icon at one size as PNG file bytes; empty on failure.
+std::string drawPng(int size) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, size / kDesign, size / kDesign);
@@ -103,21 +115,69 @@ bool writeIcon(const std::filesystem::path& file, int size) {
     drawIcon(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    bool ok = cairo_surface_write_to_png(surface, file.string().c_str()) == CAIRO_STATUS_SUCCESS;
+    std::string png;
+    if (cairo_surface_write_to_png_stream(surface, appendBytes, &png) != CAIRO_STATUS_SUCCESS)
+        png.clear();
     cairo_surface_destroy(surface);
-    return ok;
+    return png;
+}
+
+bool writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return !bytes.empty() && out.good();
+}
+
+void putLe(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// An .ico file: the header, one directory entry per image, then the PNG images.
+std::string icoFile(const std::vector<std::pair<int, std::string>>& images) {
+    std::string out;
+    putLe(out, 0, 2); // reserved
+    putLe(out, 1, 2); // an icon
+    putLe(out, static_cast<std::uint32_t>(images.size()), 2);
+    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
+    for (const auto& [size, png] : images) {
+        putLe(out, size >= 256 ? 0 : static_cast<std::uint32_t>(size), 1); // 0 means 256
+        putLe(out, size >= 256 ? 0 : static_cast<std::uint32_t>(size), 1);
+        putLe(out, 0, 1);  // no palette
+        putLe(out, 0, 1);  // reserved
+        putLe(out, 1, 2);  // colour planes
+        putLe(out, 32, 2); // bits per pixel
+        putLe(out, static_cast<std::uint32_t>(png.size()), 4);
+        putLe(out, offset, 4);
+        offset += static_cast<std::uint32_t>(png.size());
+    }
+    for (const auto& image : images)
+        out += image.second;
+    return out;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const char* usage = "usage: icon_gen OUT_DIR NAME [--ico FILE] SIZE...\n";
     if (argc < 4) {
-        std::fprintf(stderr, "usage: icon_gen OUT_DIR NAME SIZE...\n");
+        std::fputs(usage, stderr);
         return 2;
     }
     const std::filesystem::path out = argv[1];
     const std::string name = argv[2];
-    for (int i = 3; i < argc; ++i) {
+    int first = 3;
+    std::filesystem::path ico;
+    if (std::string(argv[3]) == "--ico") {
+        if (argc < 6) {
+            std::fputs(usage, stderr);
+            return 2;
+        }
+        ico = argv[4];
+        first = 5;
+    }
+    std::vector<std::pair<int, std::string>> icoImages;
+    for (int i = first; i < argc; ++i) {
         int size = std::atoi(argv[i]);
         if (size < 8 || size > 1024) {
             std::fprintf(stderr, "icon_gen: %s is not an icon size\n", argv[i]);
@@ -127,10 +187,16 @@ int main(int argc, char** argv) {
         std::filesystem::path dir = out / folder / "apps";
         std::error_code error;
         std::filesystem::create_directories(dir, error);
-        if (error || !writeIcon(dir / (name + ".png"), size)) {
+        std::string png = drawPng(size);
+        if (error || !writeFile(dir / (name + ".png"), png)) {
             std::fprintf(stderr, "icon_gen: cannot write %s\n", (dir / (name + ".png")).c_str());
             return 1;
         }
+        if (size <= 256) icoImages.emplace_back(size, std::move(png));
+    }
+    if (!ico.empty() && !writeFile(ico, icoFile(icoImages))) {
+        std::fprintf(stderr, "icon_gen: cannot write %s\n", ico.c_str());
+        return 1;
     }
     return 0;
 }

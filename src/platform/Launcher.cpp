@@ -1,6 +1,7 @@
 #include "Launcher.h"
 
 #include "Application.h"
+#include "ConsoleOutput.h"
 #include "GameLoop.h"
 #include "Library.h"
 #include "Options.h"
@@ -335,6 +336,7 @@ std::shared_ptr<WindowedGame> startWindowed(Options options, std::shared_ptr<Con
 
 int launch(int argc, const char* const* argv, const ApplicationFactory& makeApp,
            std::span<const RequiredSymbol> required) {
+    useParentConsole();
     std::string error;
     std::optional<Options> options = parseOptions(argc, argv, error);
     if (!options) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 namespace platform {
 
@@ -87,9 +88,26 @@ std::string SdlSystem::version() const {
     return BIMLOW_VERSION;
 }
 
+#if defined(_WIN32)
+// The roaming application data folder, as SDL finds it for its preference path: the
+// preference path of the game's own folder (Tolvane/Velmora, which the save file and
+// the window settings add to this base themselves), less those two parts. SDL makes
+// the folder. Empty when Windows names none.
+namespace {
+std::string roamingAppData() {
+    char* pref = SDL_GetPrefPath("Tolvane", "Velmora");
+    if (!pref) return {};
+    std::filesystem::path path(pref);
+    SDL_free(pref);
+    if (!path.has_filename()) path = path.parent_path(); // the trailing separator
+    return path.parent_path().parent_path().string();
+}
+} // namespace
+#endif
+
 std::string SdlSystem::userDataDir() const {
 #if defined(_WIN32)
-    std::string base = environment("APPDATA");
+    std::string base = roamingAppData();
     if (!base.empty()) return base;
 #elif defined(__APPLE__)
     std::string home = environment("HOME");
@@ -111,7 +129,7 @@ namespace platform {
 
 std::string SdlSystem::userConfigDir() const {
 #if defined(_WIN32)
-    std::string base = environment("APPDATA");
+    std::string base = roamingAppData();
     if (!base.empty()) return base;
 #elif defined(__APPLE__)
     std::string home = environment("HOME");
