@@ -40,6 +40,11 @@ const CreditsMC::Table& CreditsMC::table() {
          "Wouter Klaverdijk", "Benthe Harmsel", "Sven Ottenhof", "Iris Blankevoort",
          "Koen Mulderij"},
         {""},
+        // What ships from others, as its licence asks: the fonts, and the SoundFont the
+        // music and much of the foley are played from.
+        {"Credits_Assets", "Noto Sans, Noto Sans CJK (SIL OFL 1.1)",
+         "FluidR3 GM SoundFont, Frank Wen (MIT)"},
+        {""},
         {"", "Credits_Ending"},
         {""},
         {"logo"},

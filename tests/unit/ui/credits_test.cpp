@@ -25,26 +25,27 @@ protected:
     }
 };
 
-TEST_F(CreditsTest, TheGameTableHasItsRowsAndEndsAt3185) {
+TEST_F(CreditsTest, TheGameTableHasItsRowsAndEndsAt3390) {
     const CreditsMC::Table& table = CreditsMC::table();
-    ASSERT_EQ(table.size(), 25u);
+    ASSERT_EQ(table.size(), 27u);
     // Names per row (after the heading), as the credits promise them.
-    const std::vector<std::size_t> sizes = {1,  1, 3, 2, 2, 2, 6, 1, 2, 4, 10, 1, 2,
-                                            22, 1, 4, 1, 6, 1, 9, 1, 2, 1, 1,  1};
+    const std::vector<std::size_t> sizes = {1, 1, 3, 2, 2, 2, 6, 1, 2, 4, 10, 1, 2, 22,
+                                            1, 4, 1, 6, 1, 9, 1, 3, 1, 2, 1,  1, 1};
     for (std::size_t r = 0; r < table.size(); ++r)
         EXPECT_EQ(table[r].size(), sizes[r]) << "row " << r + 1;
     EXPECT_EQ(table[12], (std::vector<std::string>{"Translators", ""}));
-    EXPECT_EQ(table[21], (std::vector<std::string>{"", "Credits_Ending"}));
-    EXPECT_EQ(table[23], std::vector<std::string>{"logo"});
+    EXPECT_EQ(table[21][0], "Credits_Assets") << "the fonts' and the SoundFont's authors";
+    EXPECT_EQ(table[23], (std::vector<std::string>{"", "Credits_Ending"}));
+    EXPECT_EQ(table[25], std::vector<std::string>{"logo"});
 
     start();
     CreditsMC credits(base());
-    EXPECT_EQ(credits.height(), 3185);
-    const CreditsMC::Entry* logo = credits.entry(23, 0);
+    EXPECT_EQ(credits.height(), 3390);
+    const CreditsMC::Entry* logo = credits.entry(25, 0);
     ASSERT_NE(logo, nullptr);
     ASSERT_TRUE(logo->logo);
     EXPECT_EQ(logo->logo->y, logo->at.y);
-    EXPECT_EQ(textOf(credits, 23, 0).txt, "") << "the logo's place is a blank line";
+    EXPECT_EQ(textOf(credits, 25, 0).txt, "") << "the logo's place is a blank line";
 }
 
 TEST_F(CreditsTest, TheTranslatorsStandInThreeColumnsThatStartOnOneLine) {
@@ -90,7 +91,7 @@ TEST_F(CreditsTest, HeadingsAndKeysAmongTheNamesAreTranslated) {
     {
         CreditsMC credits(base());
         EXPECT_EQ(shownText(textOf(credits, 7, 0)), "Music and sound");
-        EXPECT_EQ(shownText(textOf(credits, 21, 1)), "Thank you for coming to the show!");
+        EXPECT_EQ(shownText(textOf(credits, 23, 1)), "Thank you for coming to the show!");
         EXPECT_EQ(shownText(textOf(credits, 10, 1)), CreditsMC::table()[10][1]);
     }
     services::Language::languageNum = services::kDutch;
@@ -119,7 +120,7 @@ TEST_F(CreditsTest, TheCreditsScrollForEverAndComeBackEvery35Seconds) {
     base().makePopup("credits");
     auto& popup = dynamic_cast<ui::PopupMC&>(*base().popup);
     const platform::Clip& column = *popup.credits()->clip();
-    const double end = -3185 - 500;
+    const double end = -3390 - 500;
     const double speed = (200 - end) / 35; // per second
     EXPECT_EQ(column.y, 200);
     game().wait(17.5);
