@@ -159,3 +159,14 @@ deps_build_library() {
     rm -rf "$build"
     echo "deps: $lib built in $((SECONDS - started)) s"
 }
+
+# deps_meson_build CROSS_FILE [MESON OPTIONS...]: configures $SRC into $BUILD as a static
+# release through the target's cross file, then builds and installs it into the prefix.
+deps_meson_build() {
+    local cross=$1
+    shift
+    meson setup "$BUILD" "$SRC" --cross-file "$cross" --prefix "$DEPS_PREFIX" \
+        --libdir lib --buildtype release --default-library static "$@"
+    ninja -C "$BUILD" -j"$DEPS_JOBS"
+    ninja -C "$BUILD" install
+}

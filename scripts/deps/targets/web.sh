@@ -73,10 +73,7 @@ cpu_family = 'wasm32'
 cpu = 'wasm32'
 endian = 'little'
 CROSS
-    meson setup "$BUILD" "$SRC" --cross-file "$cross" --prefix "$DEPS_PREFIX" \
-        --libdir lib --buildtype release --default-library static "$@"
-    ninja -C "$BUILD" -j"$DEPS_JOBS"
-    ninja -C "$BUILD" install
+    deps_meson_build "$cross" "$@"
 }
 
 # dep_configure_script [ARGUMENTS...]: runs the tree's own ./configure (one that is not

@@ -67,10 +67,7 @@ cpu_family = 'x86_64'
 cpu = 'x86_64'
 endian = 'little'
 CROSS
-    meson setup "$BUILD" "$SRC" --cross-file "$cross" --prefix "$DEPS_PREFIX" \
-        --libdir lib --buildtype release --default-library static "$@"
-    ninja -C "$BUILD" -j"$DEPS_JOBS"
-    ninja -C "$BUILD" install
+    deps_meson_build "$cross" "$@"
 }
 
 # dep_configure_script [ARGUMENTS...]: runs the tree's own ./configure (one that is not
