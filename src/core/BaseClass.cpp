@@ -1,5 +1,6 @@
 #include "BaseClass.h"
 
+#include "FocusPointer.h"
 #include "GameEntry.h"
 #include "ScreenTable.h"
 #include "TimerClass.h"
@@ -47,6 +48,7 @@ BaseClass::~BaseClass() {
     if (runningScreen) runningScreen->remove();
     runningScreen.reset();
     popup.reset();
+    focusPointer.reset();
     pauseButton.reset();
     hintButton.reset();
     // A record read from disk may hold reference cycles; take them apart.
@@ -127,6 +129,7 @@ void BaseClass::makeStage() {
         cursor = makeFromLibrary(runtime, "cursorMC", "cursor");
         stage.addChild(cursor);
     }
+    focusPointer = std::make_unique<FocusPointer>(*this);
     startGame();
 }
 
@@ -296,6 +299,27 @@ void BaseClass::setPauseLook(int value) {
 
 // --- routing ---
 
+void BaseClass::pointerDown(platform::Point p) {
+    mouse = p;
+    buttons.press(p);
+    stageMouseDown(p);
+}
+
+void BaseClass::pointerUp(platform::Point p) {
+    mouse = p;
+    buttons.release(p);
+    stageMouseUp(p);
+}
+
+void BaseClass::pointerMove(platform::Point p) {
+    mouse = p;
+    buttons.move(p);
+}
+
+void BaseClass::padInput(const platform::InputEvent& event) {
+    if (focusPointer) focusPointer->pad(event);
+}
+
 void BaseClass::stageMouseDown(platform::Point p) {
     mouse = p;
     if (popup) return;
@@ -320,6 +344,7 @@ void BaseClass::stageTextErased() {
 }
 
 void BaseClass::stageKeyPressed(platform::Key key) {
+    if (focusPointer && focusPointer->key(key)) return;
     if (popup || !runningScreen) return;
     if (key == platform::Key::Hint && hintButton) hintButton->press();
     runningScreen->keyPressed(key);
@@ -351,6 +376,7 @@ void BaseClass::update() {
     if (runningScreen) runningScreen->update();
     if (hintButton) hintButton->update();
     showDueNotice();
+    if (focusPointer) focusPointer->update();
 }
 
 } // namespace core

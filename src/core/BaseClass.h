@@ -16,6 +16,7 @@
 
 namespace core {
 
+class FocusPointer;
 class GameEntry;
 class TimerClass;
 } // namespace core
@@ -77,7 +78,8 @@ public:
     platform::ClipPtr knoppen, pauseKnop, sterretje, stopwatch, cursor, debugger;
     std::unique_ptr<TimerClass> timer;
     PointerRouter buttons;
-    std::unique_ptr<ui::HintButton> hintButton; // beside the pause button, while the room engine runs
+    std::unique_ptr<ui::HintButton>
+        hintButton; // beside the pause button, while the room engine runs
 
     void openAchievement(const std::string& name, bool silent = false);
     void makeParticle(int kind = 0, double x = -1, double y = -1, platform::Clip* parent = nullptr);
@@ -118,6 +120,14 @@ public:
     const std::string& noticeDue() const { return notices_.next(); }
 
     // --- routing from the runtime ---
+    // A press, release or move of the pointer, from any device: the buttons first, then
+    // the screens.
+    void pointerDown(platform::Point p);
+    void pointerUp(platform::Point p);
+    void pointerMove(platform::Point p);
+    // The keyboard's focus and the game controller's pointer (playing without a mouse).
+    std::unique_ptr<FocusPointer> focusPointer;
+    void padInput(const platform::InputEvent& event);
     void stageMouseDown(platform::Point p);
     void stageMouseUp(platform::Point p);
     // Text typed on the keyboard (whole characters) and Backspace, for the game screen

@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include "FocusPointer.h"
 #include "ui/ButtonMC.h"
 
 #include <algorithm>
@@ -24,18 +25,21 @@ void GameApp::handle(const InputEvent& event) {
     BaseClass& main = base();
     switch (event.type) {
     case InputEvent::Type::PointerDown:
-        main.mouse = event.position;
-        main.buttons.press(event.position);
-        main.stageMouseDown(event.position);
+        pointerUsed();
+        main.pointerDown(event.position);
         break;
     case InputEvent::Type::PointerUp:
-        main.mouse = event.position;
-        main.buttons.release(event.position);
-        main.stageMouseUp(event.position);
+        pointerUsed();
+        main.pointerUp(event.position);
         break;
     case InputEvent::Type::PointerMove:
-        main.mouse = event.position;
-        main.buttons.move(event.position);
+        pointerUsed();
+        main.pointerMove(event.position);
+        break;
+    case InputEvent::Type::PadDown:
+    case InputEvent::Type::PadUp:
+    case InputEvent::Type::PadStick:
+        main.padInput(event);
         break;
     case InputEvent::Type::Back:
         entry_->backKey();
@@ -66,6 +70,10 @@ void GameApp::handle(const InputEvent& event) {
     case InputEvent::Type::Quit:
         break;
     }
+}
+
+void GameApp::pointerUsed() {
+    if (base().focusPointer) base().focusPointer->pointerUsed();
 }
 
 void GameApp::step() {
@@ -186,6 +194,19 @@ Answer<Clip*> GameApp::button(const std::string& label) {
             return Answer<Clip*>::of(&clip);
     }
     return Answer<Clip*>::none("no shown button \"" + label + "\"");
+}
+
+Answer<Clip*> GameApp::focus() {
+    const FocusPointer* focus = base().focusPointer.get();
+    if (!focus) return Answer<Clip*>::none(platform::ScenarioHost::notYet("focus"));
+    return Answer<Clip*>::of(focus->focused());
+}
+
+Answer<platform::Point> GameApp::pointer() {
+    const FocusPointer* focus = base().focusPointer.get();
+    std::optional<platform::Point> at = focus ? focus->pointer() : std::nullopt;
+    if (!at) return Answer<platform::Point>::none("the pad pointer is not shown");
+    return Answer<platform::Point>::of(*at);
 }
 
 Answer<std::string> GameApp::popupKind() {

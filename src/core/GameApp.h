@@ -41,6 +41,8 @@ public:
     platform::Answer<std::string> screenName() override;
     platform::Done openScreen(const std::string& name) override;
     platform::Answer<std::string> popupKind() override;
+    platform::Answer<platform::Clip*> focus() override;
+    platform::Answer<platform::Point> pointer() override;
     platform::Answer<std::vector<std::string>> cuesPlayed() override;
     platform::Answer<int> music() override;
     platform::Answer<int> ambient() override;
@@ -58,6 +60,7 @@ public:
     platform::Done give(int item) override;
 
 private:
+    void pointerUsed();
     ValueStore& storeFor(platform::Store store);
     platform::ScenarioHost* screenHost();
 

@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -42,6 +44,31 @@ public:
     virtual void textErased() {}
     // A key of the game's own (platform::Key) while no pop-up is open.
     virtual void keyPressed(platform::Key) {}
+
+    // --- playing without a mouse (core::FocusPointer) ---
+    // The parts of the screen a tap or a drag reaches now, besides the buttons the
+    // controller finds itself (any order; shown ones only).
+    virtual void reachable(std::vector<platform::Clip*>& /*parts*/) {}
+    // True when a press at `p` (a point of the part) reaches the part, not another one
+    // that takes it first.
+    virtual bool tapReaches(const platform::Clip& /*part*/, platform::Point /*p*/) const {
+        return true;
+    }
+    // The arrow shown for a direction (Left, Right: the walls; Down: the step back), or
+    // null where there is none.
+    virtual platform::Clip* moveArrow(platform::Key /*direction*/) { return nullptr; }
+    // True while a press has picked something up: a part dragged or turned.
+    virtual bool holding() const { return false; }
+    // The turning part's centre on the stage while one is turned.
+    virtual std::optional<platform::Point> turnCentre() const { return std::nullopt; }
+    // True while keyboard text goes somewhere (Backspace erases then, it does not go back).
+    virtual bool takesText() const { return false; }
+    // Opens the inventory and gives the items held, in slot order (none: it stays shut).
+    virtual std::vector<platform::Clip*> inventoryItems() { return {}; }
+    // Moves a focused slider a step (-1 or 1); false when `part` is no slider.
+    virtual bool nudge(platform::Clip* /*part*/, int /*step*/) { return false; }
+    // Shows the next (1) or previous (-1) tab of a screen with tabs; false without tabs.
+    virtual bool nextTab(int /*step*/) { return false; }
 };
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(BaseClass&)>;

@@ -37,9 +37,13 @@ public:
     // The outlines' layer while shown.
     const platform::ClipPtr& layer() const { return layer_; }
 
-private:
+    // True when a tap-table row of the position shown reaches the object.
     bool reachable(int objectNumber) const;
+    // Adds the parts of the object its unit declares as answering taps in its present
+    // frame; false when none are declared for that frame (the whole object answers).
     bool answeringParts(const WorldItem& object, std::vector<const platform::Clip*>& parts) const;
+
+private:
     void collect(std::vector<platform::Rect>& areas, std::vector<int>& numbers) const;
     void draw(const std::vector<platform::Rect>& areas);
     void keepAboveWorld();

@@ -49,6 +49,14 @@ public:
     void update() override;
     void remove() override;
     void showHotspots(bool on) override;
+    // Playing without a mouse (managerScreenFocus.cpp).
+    void reachable(std::vector<platform::Clip*>& parts) override;
+    platform::Clip* moveArrow(platform::Key direction) override;
+    bool tapReaches(const platform::Clip& part, platform::Point p) const override;
+    bool holding() const override;
+    std::optional<platform::Point> turnCentre() const override;
+    bool takesText() const override;
+    std::vector<platform::Clip*> inventoryItems() override;
 
     // --- views and movement ---
     void makePos(int position, int direction = -1);

@@ -139,6 +139,16 @@ void SoundSlider::releaseOn() {
                                      std::move(options));
 }
 
+void SoundSlider::step(int direction) {
+    if (gliding_) {
+        main_.runtime.tweens.kill(glide_);
+        gliding_ = running_ = false;
+    }
+    knop_->x = clampToTrack(knop_->x + direction * kHalfLength / 5);
+    setVolumeFromKnob();
+    if (kind_ == kEffects) services::Sounds::playSound("Beep1", 0.2);
+}
+
 void SoundSlider::lift() {
     scaleKnob(1);
     if (kind_ == kEffects) services::Sounds::playSound("Beep1", 0.2);

@@ -6,6 +6,7 @@
 #include "SoundSlider.h"
 #include "TextMC.h"
 #include "core/BaseClass.h"
+#include "core/FocusPointer.h"
 #include "pauseScreen.h"
 #include "services/urlClass.h"
 
@@ -125,6 +126,16 @@ void pauseScreen::makeHelp(Clip& page) {
     chooseWalkthrough();
     addButton(page, "discord", {"Discord"}, 0, 70,
               [this](ButtonMC&) { openLink(main_.links().socialArray(kDiscordLink)); });
+    addText(page, controlsKey(), 115).clip->name = "controls";
+}
+
+// The help page's controls: of the device the player used last.
+std::string pauseScreen::controlsKey() const {
+    using Device = core::FocusPointer::Device;
+    const Device device = main_.focusPointer ? main_.focusPointer->device() : Device::Pointer;
+    return device == Device::Pad        ? "controls_pad"
+           : device == Device::Keyboard ? "controls_keyboard"
+                                        : "controls_pointer";
 }
 
 void pauseScreen::makeInfo(Clip& page) {

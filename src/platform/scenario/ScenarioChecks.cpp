@@ -259,6 +259,26 @@ Done ScenarioRunner::test(const ExpectLogged& e) {
     return what + quoted(e.text) + " (" + list + recent(log) + ")";
 }
 
+Done ScenarioRunner::test(const ExpectFocus& e) {
+    Answer<Clip*> wanted = node(e.path);
+    if (!wanted) return wanted.why;
+    Answer<Clip*> focused = host().focus();
+    if (!focused) return focused.why;
+    if (!*focused.value) return std::string("nothing is focused");
+    for (const Clip* c = *focused.value; c; c = c->parent())
+        if (c == *wanted.value) return std::nullopt;
+    return "the focus is on " + stagePath(**focused.value);
+}
+
+Done ScenarioRunner::test(const ExpectPointer& e) {
+    Answer<Point> at = host().pointer();
+    if (!at) return at.why;
+    const Point p = *at.value;
+    if (std::abs(p.x - e.at.x) <= e.tolerance && std::abs(p.y - e.at.y) <= e.tolerance)
+        return std::nullopt;
+    return "the pointer is at " + formatNumber(p.x) + " " + formatNumber(p.y);
+}
+
 Done ScenarioRunner::test(const ExpectQuit&) {
     if (session_.system.quitRequested()) return std::nullopt;
     return std::string("the game did not ask to quit");

@@ -317,8 +317,13 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::sta
         preparedBy("letters", 0, &stage::scatterLetters),
     };
     static constexpr StatusReset resets[] = {{keys::kWin}};
-    static constexpr UnitDeclaration unit{
-        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    // The curtain closed, a tap anywhere opens it; open, Mr Bimlow's act is the way on.
+    static constexpr TapPart tapParts[] = {{10, 1, 2, 2, "bimlow"}};
+    static constexpr UnitDeclaration unit{.taps = taps,
+                                          .setUp = setUp,
+                                          .miniatures = miniatures,
+                                          .resets = resets,
+                                          .tapParts = tapParts};
     return unit;
 }
 // clang-format on
