@@ -8,6 +8,16 @@ namespace engine {
 
 using platform::Clip;
 
+namespace {
+
+bool within(const Clip& part, const Clip& ancestor) {
+    for (const Clip* c = &part; c; c = c->parent())
+        if (c == &ancestor) return true;
+    return false;
+}
+
+} // namespace
+
 void managerScreen::reachable(std::vector<Clip*>& parts) {
     if (nowMoving) return;
     reachableParts(*this, parts);
@@ -18,12 +28,13 @@ void managerScreen::reachable(std::vector<Clip*>& parts) {
 
 // A press goes to the first object of the view under it (managerScreen::clickItem).
 bool managerScreen::tapReaches(const Clip& part, platform::Point p) const {
-    for (const WorldItem& object : itemArray) {
-        if (!object || !object->hitTest(p)) continue;
-        for (const Clip* c = &part; c; c = c->parent())
-            if (c == object.clip.get()) return true;
-        return false;
-    }
+    // The arrows and the inventory take a press before the objects under them.
+    for (const Arrow* arrow : {&pijlL, &pijlR, &pijlD})
+        if (arrow->clip == &part) return true;
+    if (const Clip* panel = inventory->clip().get(); panel && panel->visible && panel->hitTest(p))
+        return within(part, *panel);
+    for (const WorldItem& object : itemArray)
+        if (object && object->hitTest(p)) return within(part, *object);
     return true; // an arrow, an item of the inventory
 }
 
