@@ -299,7 +299,11 @@ void FocusPointer::flick(Point right) {
 // --- shared steps ---
 
 void FocusPointer::walk(int step) {
-    const std::vector<Clip*> parts = reachable();
+    std::vector<Clip*> parts = reachable();
+    // What is carried goes along with the walk; it is no stop of its own.
+    if (const ClipPtr carried = carrying_ ? carried_.lock() : nullptr)
+        std::erase(parts, carried.get());
+
     if (parts.empty()) {
         focus_.reset();
         return;
@@ -335,6 +339,7 @@ void FocusPointer::press() {
     steppedSincePress_ = false;
     releaseDue_ = false;
     carrying_ = main_.runningScreen && main_.runningScreen->holding();
+    carried_ = carrying_ ? focus_ : std::weak_ptr<Clip>{};
 }
 
 void FocusPointer::release() {

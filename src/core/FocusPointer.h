@@ -81,10 +81,11 @@ private:
     Device device_ = Device::Pointer;
     platform::Point at_{400, 240}; // the pad pointer, or the keyboard's press point
     std::weak_ptr<platform::Clip> focus_;
-    bool outlined_ = false;   // the focus came from a walk: it is outlined
-    bool pressed_ = false;    // a press of ours is down
-    bool carrying_ = false;   // ... and it picked something up (Enter drops it)
-    bool releaseDue_ = false; // let go at the next step (a tap is down one step)
+    std::weak_ptr<platform::Clip> carried_; // the part picked up, while carried
+    bool outlined_ = false;                 // the focus came from a walk: it is outlined
+    bool pressed_ = false;                  // a press of ours is down
+    bool carrying_ = false;                 // ... and it picked something up (Enter drops it)
+    bool releaseDue_ = false;               // let go at the next step (a tap is down one step)
     bool steppedSincePress_ = false;
     std::vector<std::weak_ptr<platform::Clip>> items_; // the inventory walk after X or I
     platform::Point stick_, rightStick_;

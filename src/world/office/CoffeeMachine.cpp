@@ -112,7 +112,8 @@ engine::routes::declarationOf<engine::office::CoffeeMachine>() {
     using Unit = office::CoffeeMachine;
     static constexpr TapRow taps[] = {{52, 1, R, always, CLICK(clickKoffie)}};
     static constexpr ObjectRow setUp[] = {{52, 1, MAKE(makeKoffie)}};
-    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    static constexpr TapPart tapParts[] = {{52, 1, 0, 0, "hendel1 hendel2 cup"}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .tapParts = tapParts};
     return unit;
 }
 // clang-format on

@@ -71,7 +71,8 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::off
         {78, 1, MAKE(makeGlobe)},
         {W, 78, MAKE(makeGlobe)},
     };
-    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    static constexpr TapPart tapParts[] = {{78, 1, 0, 0, "klep1 klep2 kopje"}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .tapParts = tapParts};
     return unit;
 }
 // clang-format on

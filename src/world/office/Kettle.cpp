@@ -124,7 +124,9 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::off
     static constexpr TapRow taps[] = {{52, 2, PR, always, CLICK(clickWaterkoker)}};
     static constexpr ObjectRow setUp[] = {{52, 2, MAKE(makeWaterkoker)}};
     static constexpr ObjectRow everyFrame[] = {{52, 2, MAKE(updateWaterkoker)}};
-    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .everyFrame = everyFrame};
+    static constexpr TapPart tapParts[] = {{52, 2, 0, 0, "binnen mok"}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrame = everyFrame, .tapParts = tapParts};
     return unit;
 }
 // clang-format on

@@ -295,7 +295,9 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::off
         {51, 1, MAKE(makeKeuken)},
         {ANYWHERE, 51, MAKE(makeKeuken)},
     };
-    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    static constexpr TapPart tapParts[] = {
+        {51, 1, 0, 0, "kast0 kast1 kast2 kast3 klarstein grill koffie waterkoker plant brief"}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .tapParts = tapParts};
     return unit;
 }
 // clang-format on
