@@ -123,13 +123,15 @@ std::vector<Clip*> FocusPointer::reachable() const {
     return parts;
 }
 
+// The part whose shape is under the point, else one whose bounds hold it.
 Clip* FocusPointer::partUnder(Point p) const {
-    Clip* under = nullptr;
-    for (Clip* part : reachable())
-        if (part->bounds().contains(p)) under = part; // the smallest wins below
-    for (Clip* part : reachable())
-        if (part->bounds().contains(p) && part->hitTest(p)) return part;
-    return under;
+    Clip* near = nullptr;
+    for (Clip* part : reachable()) {
+        if (!part->bounds().contains(p)) continue;
+        if (part->hitTest(p)) return part;
+        near = part;
+    }
+    return near;
 }
 
 std::optional<Point> FocusPointer::pointer() const {
@@ -217,11 +219,12 @@ bool FocusPointer::key(Key key) {
 void FocusPointer::pad(const platform::InputEvent& e) {
     using Type = platform::InputEvent::Type;
     if (e.type == Type::PadStick) {
-        Point& stick = e.stickName == platform::PadStick::Left ? stick_ : rightStick_;
-        stick = e.position;
-        if (stick.x == 0 && stick.y == 0) return; // coming to rest changes nothing
-        use(Device::Pad);
-        if (e.stickName == platform::PadStick::Right) flick(e.position);
+        const bool resting = e.position.x == 0 && e.position.y == 0;
+        if (!resting) use(Device::Pad); // coming to rest is no use of the pad
+        if (e.stickName == platform::PadStick::Left)
+            stick_ = e.position;
+        else
+            flick(e.position);
         return;
     }
     const bool down = e.type == Type::PadDown;

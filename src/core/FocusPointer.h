@@ -88,7 +88,7 @@ private:
     bool releaseDue_ = false;               // let go at the next step (a tap is down one step)
     bool steppedSincePress_ = false;
     std::vector<std::weak_ptr<platform::Clip>> items_; // the inventory walk after X or I
-    platform::Point stick_, rightStick_;
+    platform::Point stick_; // the left stick's place
     double heldFor_ = 0; // how long the left stick has been off its rest
     bool flicked_ = false;
     platform::ClipPtr hand_, outline_;

@@ -135,3 +135,22 @@ TEST_F(FocusPointerTest, StartOpensThePauseMenuWhoseSliderTheDpadStepsAndTabsThe
 }
 
 } // namespace
+
+TEST_F(FocusPointerTest, ARightStickPushJumpsOnceUntilItComesBack) {
+    main->openScreenNow("pause");
+    game.wait(1);
+    auto push = [&](double x) { game.send(InputEvent::stickAt(PadStick::Right, {x, 0})); };
+    push(1);
+    platform::Clip* first = focus().focused();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(focus().pointer()) << "the hand jumps there";
+    push(0.9);
+    EXPECT_EQ(focus().focused(), first) << "held over, it does not jump again";
+    push(0);
+    push(1);
+    platform::Clip* second = focus().focused();
+    EXPECT_NE(second, first);
+    push(0);
+    push(-1);
+    EXPECT_EQ(focus().focused(), first) << "pushed the other way, it jumps back";
+}
