@@ -24,9 +24,10 @@ constexpr int kWaterTank = 36;
 constexpr int kOfficeLaptop = 7;
 constexpr int kOfficeDesk = 3;
 constexpr int kFakeEnding = 81;
-constexpr double kTankTop = -700;    // Mr Bimlow hangs above the tank until lowered
-constexpr double kTankLowered = 105; // and is in the water here
-constexpr int kLastEarlyAct = 14;    // the act the stick in the laptop moves the show on to
+constexpr double kTankTop = -700;     // Mr Bimlow hangs above the tank until lowered
+constexpr double kTankLowered = 105;  // and is in the water here
+constexpr int kLastEarlyAct = 14;     // the act the stick in the laptop moves the show on to
+constexpr double kCurtainClosing = 2; // seconds the curtain takes to close on a won act
 
 platform::ClipPtr part(const platform::Clip& parent, const char* name) {
     return parent.childPtr(name);
@@ -45,7 +46,7 @@ int act(const UnitEngine& engine) {
 void takeWin(wereld1& world, platform::Clip& podium) {
     UnitEngine& engine = *world.unitEngine();
     engine.setFrame(podium, 1);
-    closeCurtain(world, podium, 2);
+    closeCurtain(world, podium, kCurtainClosing);
     Sounds::playSound("CurtainCartoon_Closes", 0.7);
     Sounds::playSound(anyOf(world, "Crowd_Applause", 3), 0.9);
 
@@ -61,6 +62,12 @@ void takeWin(wereld1& world, platform::Clip& podium) {
         world.later(2.3, [&world] { world.unitEngine()->moveRoom(kFakeEnding); });
         return;
     }
+    // Behind the closed curtain Mr Bimlow changes to the next act, so nothing of the act
+    // just played shows below the curtain on the card; its trick is set up as the curtain
+    // opens.
+    world.later(kCurtainClosing, [&podium, next] {
+        if (platform::Clip* bimlow = podium.child("bimlow")) bimlow->gotoAndStop(next);
+    });
     if (!txt) return;
     txt->alpha = 0;
     world.tween(txt, 0.5, {{Prop::Alpha, 1}}, timing(2));
