@@ -166,7 +166,9 @@ void managerScreen::makePos(int position, int direction) {
     if (blackFrame) blackFrame->x = placeX;
     placePijlen();
 
-    if (direction == 3 || direction == 1) {
+    const bool turned = direction == 3 || direction == 1;
+    offerArrowsHint(turned);
+    if (turned) {
         double from = direction == 3 ? placeX - kLean : placeX + kLean;
         TweenOptions slide;
         slide.owner = alive_;

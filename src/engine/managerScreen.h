@@ -109,6 +109,8 @@ public:
     // "drag_cooker", "phone"), shown after `delay` seconds, once per game.
     void makeTutorial(const std::string& name, double delay = 1);
     void removeTutorial();
+    // On a wall: the side arrows' hint before the first turn; a turn makes it needless.
+    void offerArrowsHint(bool turned);
     void openAchievement(const std::string& name, bool silent = false);
 
     // --- drag and turn ---

@@ -24,6 +24,17 @@ void managerScreen::removeTutorial() {
     balloons->removeTutorial();
 }
 
+// The hint shows on the first wall the player stands at, before any turn. A player who
+// has turned (also one who turned before the hint's delay ran out) knows the arrows, so
+// the hint is then marked as shown and never comes.
+void managerScreen::offerArrowsHint(bool turned) {
+    if (currentPos >= 5) return;
+    if (turned)
+        makeStatus("tut_arrows", 1);
+    else
+        makeTutorial("arrows");
+}
+
 void managerScreen::openAchievement(const std::string& name, bool silent) {
     balloons->openAchievement(name, silent);
 }

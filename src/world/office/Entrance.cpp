@@ -70,7 +70,6 @@ ClipPtr headOf(const Clip* guestClip) {
 void Entrance::makeIngang(const WorldItem& object) {
     if (!object) return;
     UnitEngine& e = engine();
-    e.makeTutorial("arrows");
     if (e.getStatus(keys::kAllVuilnis) != 0 && e.getStatus(keys::kVlaggen1) != 0 &&
         e.getStatus(keys::kVlaggen2) != 0 && e.getStatus(keys::kPeopleArrive) == 0)
         e.makeStatus(keys::kPeopleArrive);
