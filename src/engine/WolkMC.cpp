@@ -33,7 +33,7 @@ std::string shownText(const std::string& key) {
 } // namespace
 
 WolkMC::WolkMC(platform::Runtime& runtime, const std::string& text, int look, double x, double y,
-               const std::string& richting)
+               const std::string& richting, Entry entry)
     : key(text), shows(shownText(text)), runtime_(runtime) {
     clip = runtime_.library.create("WolkMC", "wolk");
     if (!clip) clip = Clip::make("wolk");
@@ -49,11 +49,7 @@ WolkMC::WolkMC(platform::Runtime& runtime, const std::string& text, int look, do
     drawText(look);
     drawBox(look, txt_->textField()->width);
     drawPointer(richting);
-
-    TweenOptions showText;
-    showText.delay = 0.2;
-    showText.owner = alive_;
-    runtime_.tweens.from(txt_, 0.3, {{Prop::Alpha, 0}}, showText);
+    if (entry == Entry::Grow) growIn();
 
     runtime_.tweens.delayedCall(
         displayTime(characters(shows)), [this] { removeWolk(); }, alive_);
@@ -96,10 +92,18 @@ void WolkMC::drawBox(int look, double textWidth) {
     g.clear();
     const double width = textWidth + kBoxMargin;
     g.roundRect(-width / 2, kBoxTop, width, kBoxHeight, kCorner, look == White ? kWhite : kBlack);
+}
+
+// The box grows to its size and the text fades in as it does.
+void WolkMC::growIn() {
     TweenOptions grow;
     grow.ease = platform::Ease::BackOut;
     grow.owner = alive_;
     runtime_.tweens.from(vlak_, 0.5, {{Prop::ScaleX, 0}}, grow);
+    TweenOptions showText;
+    showText.delay = 0.2;
+    showText.owner = alive_;
+    runtime_.tweens.from(txt_, 0.3, {{Prop::Alpha, 0}}, showText);
 }
 
 void WolkMC::drawPointer(const std::string& richting) {
