@@ -16,8 +16,9 @@ using platform::Point;
 namespace {
 
 constexpr Point kHintBalloon{0, -190};
-// The tap gesture's finger reaches this far (in the art's units) past the point it taps.
-constexpr double kFingertip = 2;
+// How far (in the gesture's units) left of the first slot the inventory hint taps: its
+// finger reaches 2 past the point it taps, and stops 1 short of the slot's edge.
+constexpr double kFingertip = 3;
 
 } // namespace
 

@@ -24,11 +24,12 @@ void managerScreen::removeTutorial() {
     balloons->removeTutorial();
 }
 
-// The hint shows on the first wall the player stands at, before any turn. A player who
-// has turned (also one who turned before the hint's delay ran out) knows the arrows, so
-// the hint is then marked as shown and never comes.
+// The hint shows on the first wall of the office (level 1, as the inventory's hint) the
+// player stands at, before any turn. A player who has turned (also one who turned before
+// the hint's delay ran out) knows the arrows, so the hint is then marked as shown and
+// never comes.
 void managerScreen::offerArrowsHint(bool turned) {
-    if (currentPos >= 5) return;
+    if (levelNum != 1 || currentPos >= 5) return;
     if (turned)
         makeStatus("tut_arrows", 1);
     else

@@ -170,7 +170,7 @@ TEST_F(BalloonTest, EachHintShowsItsGestureWhereTheTableSays) {
     Clip& arrow = *engine().pijlR.clip;
     const platform::Rect slot = inventory().slotClip(1)->bounds(engine().clip().get());
     for (Case c : {Case{"arrows", 1, 0, arrow.x, arrow.y, 3, "tutorial_arrows"},
-                   Case{"inventory", 1, 90, slot.x - 2 * 3, slot.y + slot.height / 2, 3,
+                   Case{"inventory", 1, 90, slot.x - 3 * 3, slot.y + slot.height / 2, 3,
                         "tutorial_inventory"},
                    Case{"drag_flowers", 2, -90, 400, 200, 3, "tutorial_drag"},
                    Case{"drag_wand", 2, -90, 500, 200, 3, "tutorial_drag"},
