@@ -166,7 +166,8 @@ private:
     void showArrows();
     void chooseSound();
     void turnBack();
-    void clickItem(bool release);
+    // Hands the press or release to the object under the pointer; false when there is none.
+    bool clickItem(bool release);
     void deliver(const WorldItem& object, bool release);
     bool fadeShowing() const;
     core::ValueStore& status() const;
@@ -177,6 +178,10 @@ private:
         int direction;
     };
     int worldCalls_ = 0;
+    // Counts what a handler keeps of a tap or a drop: store writes, stored frames, items
+    // given or used, moves. A dragged item offered to an object that changes none of
+    // these was refused.
+    int keptChanges_ = 0;
     std::optional<Move> pendingMove_;
 
     class Driver;
