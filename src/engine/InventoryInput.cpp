@@ -30,7 +30,6 @@ constexpr double kBack = 0.3; // a dragged item returns to its slot
 constexpr double kShakeSeconds = 0.3;
 constexpr double kShakeSwings = 3;
 constexpr double kShakeWidth = 5;
-constexpr const char* kRefusedCue = "Inventory_Refused";
 constexpr platform::Tint kNoTint{};
 constexpr platform::Tint kSilhouette{0x000000, 1};
 constexpr int kHeld = 2;
@@ -157,11 +156,10 @@ void Inventory::finishDrag(bool refused) {
                 back.onComplete = [this, item = item->shared_from_this(), home] {
                     shake(item, home);
                 };
-                services::Sounds::playSound(kRefusedCue, 0.5);
+                services::Sounds::playSound("Inventory_Refused", 0.5);
             }
             engine_.main.runtime.tweens.to(item->shared_from_this(), kBack,
-                                           {{Prop::X, home.x}, {Prop::Y, home.y}},
-                                           std::move(back));
+                                           {{Prop::X, home.x}, {Prop::Y, home.y}}, std::move(back));
         }
         Clip* vakje = slotClip(inventDown);
         if (!vakje || vakje->currentFrame() != kSelected) {
@@ -186,8 +184,8 @@ void Inventory::shake(const platform::ClipPtr& item, Point home) {
         0, 1, kShakeSeconds,
         [shaken, home](double t) {
             if (const platform::ClipPtr clip = shaken.lock())
-                clip->x = home.x + kShakeWidth * (1 - t) *
-                                       std::sin(2 * std::numbers::pi * kShakeSwings * t);
+                clip->x = home.x +
+                          kShakeWidth * (1 - t) * std::sin(2 * std::numbers::pi * kShakeSwings * t);
         },
         std::move(linear));
 }

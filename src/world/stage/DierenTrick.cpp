@@ -48,7 +48,7 @@ constexpr Animal kAnimals[] = {
 constexpr int kAnimalCount = static_cast<int>(std::size(kAnimals)) - 1;
 constexpr double kPeekVolume = 0.3;
 
-constexpr double kHidden = 200; // a head this far below its rest is inside its hole
+constexpr double kHidden = 200;      // a head this far below its rest is inside its hole
 constexpr double kSquashScale = 0.8; // a tapped hole squashes to this height
 constexpr double kSquashDrop = 15;   // and its opening sinks this far
 constexpr double kTakeDistance = 35;
@@ -196,7 +196,8 @@ void DierenTrick::squash(const platform::ClipPtr& hole, int number) {
     state.squashing = true;
     const double opening = state.restScaleY * state.headY;
     const double squashedY = state.restY + kSquashDrop + (1 - kSquashScale) * opening;
-    world.tweenFrom(hole, 1, {{Prop::ScaleY, state.restScaleY * kSquashScale}, {Prop::Y, squashedY}},
+    world.tweenFrom(hole, 1,
+                    {{Prop::ScaleY, state.restScaleY * kSquashScale}, {Prop::Y, squashedY}},
                     then([&state] { state.squashing = false; }));
     if (const char* call = callOf(number)) Sounds::playSound(call, kAnimals[number].tapVolume);
 }

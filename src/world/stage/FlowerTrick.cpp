@@ -33,7 +33,7 @@ constexpr double kSlotWidth = 30; // between two places
 constexpr double kFirstPlace = -75;
 constexpr double kDragLeft = -85;
 constexpr double kDragRight = 85;
-constexpr double kLean = 0.2; // a flower leans by this many degrees per unit of x
+constexpr double kLean = 0.2;     // a flower leans by this many degrees per unit of x
 constexpr double kRiseFrom = 450; // the flowers shoot up from this far below
 
 void lean(platform::Clip& flower) {

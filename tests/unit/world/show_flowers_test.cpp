@@ -47,13 +47,13 @@ TEST_P(FlowerSlot, AFlowerTakesThePlaceOfTheSlotItIsLetGoOfIn) {
 
 // Places stand at -75, -45, -15, 15, 45, 75; each slot reaches 15 either side.
 INSTANTIATE_TEST_SUITE_P(Slots, FlowerSlot,
-                         ::testing::Values(SlotCase{-15, 0, 2},  // on the third, from the left
-                                           SlotCase{-15, 5, 2},  // and from the right
-                                           SlotCase{-26, 5, 2},  // inside the third's slot
-                                           SlotCase{-5, 2, 2},   // not far enough: stays
-                                           SlotCase{-30, 0, 1},  // on the edge, from the left
-                                           SlotCase{-30, 5, 2},  // on the edge, from the right
-                                           SlotCase{-85, 3, 0},  // past the row's ends
+                         ::testing::Values(SlotCase{-15, 0, 2}, // on the third, from the left
+                                           SlotCase{-15, 5, 2}, // and from the right
+                                           SlotCase{-26, 5, 2}, // inside the third's slot
+                                           SlotCase{-5, 2, 2},  // not far enough: stays
+                                           SlotCase{-30, 0, 1}, // on the edge, from the left
+                                           SlotCase{-30, 5, 2}, // on the edge, from the right
+                                           SlotCase{-85, 3, 0}, // past the row's ends
                                            SlotCase{85, 0, 5}));
 
 class FlowerRow : public Show {
