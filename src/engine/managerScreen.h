@@ -166,9 +166,10 @@ private:
     void showArrows();
     void chooseSound();
     void turnBack();
-    // Hands the press or release to the object under the pointer; false when there is none.
+    // Hands the press or release to the object under the pointer; false when none heard it.
     bool clickItem(bool release);
-    void deliver(const WorldItem& object, bool release);
+    // False when the view is fading and hears nothing.
+    bool deliver(const WorldItem& object, bool release);
     bool fadeShowing() const;
     core::ValueStore& status() const;
     int& frameCell(int position, int objectNumber);

@@ -95,10 +95,8 @@ bool managerScreen::clickItem(bool release) {
     for (const WorldItem& object : itemArray) {
         if (!object || !object->hitTest(p)) continue;
         bool pressed = object.clip == clickedItem.lock();
-        if (!release || pressed || drag.worldControl() || drag.draggingInventory()) {
-            deliver(WorldItem(object), release);
-            return true;
-        }
+        if (!release || pressed || drag.worldControl() || drag.draggingInventory())
+            return deliver(WorldItem(object), release);
         return false;
     }
     return false;
@@ -116,16 +114,17 @@ void managerScreen::textErased() {
     wereld->eraseText();
 }
 
-void managerScreen::deliver(const WorldItem& object, bool release) {
-    if (!wereld) return;
+bool managerScreen::deliver(const WorldItem& object, bool release) {
+    if (!wereld) return false;
     // The darker half of a fade: the view is on its way out or not in yet.
-    if (blackLayer && blackLayer->alpha > 0.5) return;
+    if (blackLayer && blackLayer->alpha > 0.5) return false;
     if (!release) clickedItem = object.clip;
     {
         const WorldCall tap(*this);
         wereld->hitItem(currentPos, object, release, selectedNum);
     }
     if (!release) downItem = object.clip;
+    return true;
 }
 
 // --- drag and turn ---
