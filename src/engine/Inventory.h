@@ -66,7 +66,10 @@ public:
     // --- the pointer (routed by the engine) ---
     void mouseDownNow();
     void mouseUpNow();
-    void finishDrag();
+    // Ends an item drag: the item returns to its slot. `refused`: it was let go of on an
+    // object that took nothing of it, so it shakes there once with a soft "no" (a cue
+    // only: nothing is stored).
+    void finishDrag(bool refused = false);
     // The slot under the stage point among the columns shown, or 0.
     int slotAt(platform::Point p) const;
 
@@ -104,6 +107,7 @@ private:
     void clearSelection();
     void moveItem(int from, int to);
     void keepOverlayOnTop();
+    void shake(const platform::ClipPtr& item, platform::Point home);
     platform::TweenOptions owned() const;
 
     managerScreen& engine_;
@@ -117,6 +121,7 @@ private:
     // The press of the current tap closed the panel with the tab: its release must not
     // open it again.
     bool closedByPress_ = false;
+    platform::TweenId shake_ = 0; // the refused item's shake, stopped by the next press
     // Tween completions pass this token and stop once the panel is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -221,6 +221,7 @@ void managerScreen::showArrows() {
 // --- moving ---
 
 void managerScreen::moveRoom(int position, int direction) {
+    ++keptChanges_;
     removeTutorial();
     if (nowMoving) return;
     if (!blackLayer) {
@@ -267,6 +268,7 @@ int managerScreen::storedFrame(int position, int objectNumber) const {
 }
 
 void managerScreen::setFrame(Clip& object, int frame, int wallPosition) {
+    ++keptChanges_;
     object.gotoAndStop(frame);
     std::optional<int> number = objectNumber(object.name);
     if (!number) {
@@ -282,6 +284,7 @@ void managerScreen::setFrame(const WorldItem& object, int frame, int wallPositio
 }
 
 void managerScreen::setOtherFrame(int objectNumber, int frame, int position) {
+    ++keptChanges_;
     frameCell(position, objectNumber) = frame;
 }
 
@@ -328,24 +331,28 @@ core::ValueStore& managerScreen::status() const {
 }
 
 void managerScreen::makeStatus(const std::string& key, double value) {
+    ++keptChanges_;
     status().set(key, value);
 }
 int managerScreen::getStatus(const std::string& key) const {
     return status().get(key);
 }
 void managerScreen::makeStatusArray(const std::string& key, core::StoreList list) {
+    ++keptChanges_;
     status().setList(key, std::move(list));
 }
 core::StoreList managerScreen::getStatusArray(const std::string& key) const {
     return status().getList(key);
 }
 void managerScreen::makeStatusTexts(const std::string& key, core::StoreTexts texts) {
+    ++keptChanges_;
     status().setTexts(key, std::move(texts));
 }
 core::StoreTexts managerScreen::getStatusTexts(const std::string& key) const {
     return status().getTexts(key);
 }
 void managerScreen::makeProgress(const std::string& key, double value) {
+    ++keptChanges_;
     main.makeProgress(key, value);
 }
 int managerScreen::getProgress(const std::string& key) const {

@@ -168,8 +168,10 @@ private:
     void showArrows();
     void chooseSound();
     void turnBack();
-    void clickItem(bool release);
-    void deliver(const WorldItem& object, bool release);
+    // Hands the press or release to the object under the pointer; false when none heard it.
+    bool clickItem(bool release);
+    // False when the view is fading and hears nothing.
+    bool deliver(const WorldItem& object, bool release);
     bool fadeShowing() const;
     core::ValueStore& status() const;
     int& frameCell(int position, int objectNumber);
@@ -179,6 +181,10 @@ private:
         int direction;
     };
     int worldCalls_ = 0;
+    // Counts what a handler keeps of a tap or a drop: store writes, stored frames, items
+    // given or used, moves. A dragged item offered to an object that changes none of
+    // these was refused.
+    int keptChanges_ = 0;
     std::optional<Move> pendingMove_;
 
     class Driver;

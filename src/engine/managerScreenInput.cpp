@@ -46,6 +46,7 @@ void managerScreen::mouseUpNow() {
     const platform::Point p = mouse();
     Clip* panel = inventory->clip().get();
     const bool worldControl = drag.worldControl();
+    bool refused = false;
     if (panel && p.x > panel->x - 80 && !worldControl) {
         // Right of the panel's line the release is the inventory's, even where it is hidden.
         inventory->mouseUpNow();
@@ -57,7 +58,8 @@ void managerScreen::mouseUpNow() {
     } else if (on(pijlL, p) && pijlL.clicked) {
         moveRoom(currentPos - 1, 3);
     } else if (drag.draggingInventory()) {
-        clickItem(true);
+        const int kept = keptChanges_;
+        refused = clickItem(true) && keptChanges_ == kept;
         selectedNum = -1;
     } else if (worldControl && !downItem.expired()) {
         for (const WorldItem& object : itemArray)
@@ -69,7 +71,7 @@ void managerScreen::mouseUpNow() {
         turnBack();
         if (!clickedItem.expired()) clickItem(true);
     }
-    inventory->finishDrag();
+    inventory->finishDrag(refused);
     if (drag.worldControl()) {
         drag.endDrag();
         drag.endTurn();
@@ -88,15 +90,16 @@ void managerScreen::turnBack() {
                             {Prop::ScaleY, startScale}});
 }
 
-void managerScreen::clickItem(bool release) {
+bool managerScreen::clickItem(bool release) {
     const platform::Point p = mouse();
     for (const WorldItem& object : itemArray) {
         if (!object || !object->hitTest(p)) continue;
         bool pressed = object.clip == clickedItem.lock();
         if (!release || pressed || drag.worldControl() || drag.draggingInventory())
-            deliver(WorldItem(object), release);
-        return;
+            return deliver(WorldItem(object), release);
+        return false;
     }
+    return false;
 }
 
 void managerScreen::textTyped(const std::string& text) {
@@ -111,16 +114,17 @@ void managerScreen::textErased() {
     wereld->eraseText();
 }
 
-void managerScreen::deliver(const WorldItem& object, bool release) {
-    if (!wereld) return;
+bool managerScreen::deliver(const WorldItem& object, bool release) {
+    if (!wereld) return false;
     // The darker half of a fade: the view is on its way out or not in yet.
-    if (blackLayer && blackLayer->alpha > 0.5) return;
+    if (blackLayer && blackLayer->alpha > 0.5) return false;
     if (!release) clickedItem = object.clip;
     {
         const WorldCall tap(*this);
         wereld->hitItem(currentPos, object, release, selectedNum);
     }
     if (!release) downItem = object.clip;
+    return true;
 }
 
 // --- drag and turn ---

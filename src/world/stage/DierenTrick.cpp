@@ -48,7 +48,9 @@ constexpr Animal kAnimals[] = {
 constexpr int kAnimalCount = static_cast<int>(std::size(kAnimals)) - 1;
 constexpr double kPeekVolume = 0.3;
 
-constexpr double kHidden = 200; // a head this far down is inside its hole
+constexpr double kHidden = 200;      // a head this far below its rest is inside its hole
+constexpr double kSquashScale = 0.8; // a tapped hole squashes to this height
+constexpr double kSquashDrop = 15;   // and its opening sinks this far
 constexpr double kTakeDistance = 35;
 constexpr double kFeedSeconds = 0.7;
 constexpr double kWinDelay = 2;
@@ -176,7 +178,7 @@ void DierenTrick::takeHiddenCard(const platform::Clip& trick) {
     platform::ClipPtr head = headIn(trick, kBimlowHole);
     if (!head) return;
     if (platform::Clip* hand = head->child("hand")) hand->gotoAndStop(kHandEmpty);
-    world.tween(head, 0.3, {{Prop::Y, kHidden}}, timing(1));
+    world.tween(head, 0.3, {{Prop::Y, holes_[kBimlowHole].headY + kHidden}}, timing(1));
     engine().makeProgress(achievementKey(kCardAchievement));
     engine().openAchievement(std::to_string(kCardAchievement));
 }
@@ -187,11 +189,15 @@ void DierenTrick::pickUp(const platform::ClipPtr& thing) {
         world.tween(shadow, 0.3, {{Prop::Alpha, 0}});
 }
 
-// A tapped hole bounces, and the animal inside calls.
+// A tapped hole bounces, squashed about its opening (where its head rests, wherever the
+// art puts the hole's origin), and the animal inside calls.
 void DierenTrick::squash(const platform::ClipPtr& hole, int number) {
     Hole& state = holes_[static_cast<std::size_t>(number)];
     state.squashing = true;
-    world.tweenFrom(hole, 1, {{Prop::ScaleY, state.restScaleY * 0.8}, {Prop::Y, state.restY + 15}},
+    const double opening = state.restScaleY * state.headY;
+    const double squashedY = state.restY + kSquashDrop + (1 - kSquashScale) * opening;
+    world.tweenFrom(hole, 1,
+                    {{Prop::ScaleY, state.restScaleY * kSquashScale}, {Prop::Y, squashedY}},
                     then([&state] { state.squashing = false; }));
     if (const char* call = callOf(number)) Sounds::playSound(call, kAnimals[number].tapVolume);
 }

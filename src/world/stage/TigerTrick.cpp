@@ -1,7 +1,8 @@
 // The tiger (view 24, act 6): the tiger lies with its jaws open and blinks. While the
 // player holds the screen Mr Bimlow leans in and pushes his arm down its throat; if the
-// tiger opens its eyes with the hand inside, it bites the arm off. Held deep enough and
-// let go, the hand grabs the bunny the tiger swallowed, and a tap on it wins the act.
+// tiger opens its eyes with the hand inside, it bites the arm off. Held deep enough (the
+// bunny's ears then show between the fingers) and let go, the hand grabs the bunny the
+// tiger swallowed, and a tap on it wins the act.
 #include "TigerTrick.h"
 
 #include "ShowProgress.h"
@@ -138,6 +139,10 @@ void TigerTrick::updateTijger(const WorldItem& object) {
     if (!arm || !tiger || arm->currentFrame() != kArmWhole) return;
     platform::ClipPtr hand = part(kHand);
     const bool caught = hand && hand->currentFrame() >= kHandHolding;
+    // Held deep enough, the hand feels the bunny: its ears show between the fingers, the
+    // sign that letting go now catches it.
+    if (platform::Clip* ears = hand ? hand->child("oren") : nullptr)
+        ears->visible = moving_ && !caught && arm->rotation <= kDeepest;
 
     if (arm->rotation <= kDeepest && !moving_) {
         if (!caught) catchBunny(*object);
