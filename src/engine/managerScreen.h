@@ -49,6 +49,10 @@ public:
     void update() override;
     void remove() override;
     void showHotspots(bool on) override;
+    // What a tap or a drag reaches in the view (Reachable), and the drag or turn.
+    std::vector<core::ReachablePart> reachable() const override;
+    std::optional<core::ReachablePart> reachableAt(platform::Point p) const override;
+    bool dragging() const override;
 
     // --- views and movement ---
     void makePos(int position, int direction = -1);

@@ -1,6 +1,7 @@
 // The room engine's pointer routing and per-frame step.
 #include "Hotspots.h"
 #include "Inventory.h"
+#include "Reachable.h"
 #include "core/BaseClass.h"
 #include "managerScreen.h"
 #include "services/Sounds.h"
@@ -173,6 +174,23 @@ namespace engine {
 void managerScreen::showHotspots(bool on) {
     if (on && !hotspots) hotspots = std::make_unique<Hotspots>(*this);
     if (hotspots) hotspots->show(on);
+}
+
+} // namespace engine
+
+namespace engine {
+
+std::vector<core::ReachablePart> managerScreen::reachable() const {
+    return Reachable(*this).all();
+}
+
+std::optional<core::ReachablePart> managerScreen::reachableAt(platform::Point p) const {
+    if (nowMoving) return std::nullopt; // the view is on its way out
+    return Reachable(*this).at(p);
+}
+
+bool managerScreen::dragging() const {
+    return drag.worldControl() || drag.draggingInventory();
 }
 
 } // namespace engine
