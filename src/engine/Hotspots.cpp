@@ -1,7 +1,7 @@
 #include "Hotspots.h"
 
-#include "managerScreen.h"
 #include "Reachable.h"
+#include "managerScreen.h"
 #include "platform/Renderer.h"
 
 #include <algorithm>

@@ -175,10 +175,9 @@ struct ExpectHotspot {
     bool outlined = true;
 };
 
-using Check =
-    std::variant<ExpectStore, ExpectNumber, ExpectName, ExpectNode, ExpectFrame, ExpectText,
-                 ExpectProp, ExpectSound, ExpectHeld, ExpectSlot, ExpectLogged, ExpectQuit,
-                 ExpectCursor, ExpectHotspot>;
+using Check = std::variant<ExpectStore, ExpectNumber, ExpectName, ExpectNode, ExpectFrame,
+                           ExpectText, ExpectProp, ExpectSound, ExpectHeld, ExpectSlot,
+                           ExpectLogged, ExpectQuit, ExpectCursor, ExpectHotspot>;
 
 // `wait S until CHECK`: runs steps until the check holds, at most S seconds.
 struct WaitUntil {

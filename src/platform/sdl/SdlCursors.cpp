@@ -1,7 +1,6 @@
 #include "SdlCursors.h"
 
 #include <SDL.h>
-
 #include <cstdint>
 #include <string_view>
 
@@ -35,7 +34,8 @@ constexpr int kGrabHotX = 9 * kGrabScale, kGrabHotY = 9 * kGrabScale;
 
 SDL_Cursor* makeGrab() {
     constexpr int side = kGrabSide * kGrabScale;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     const int stride = surface->pitch / 4;
