@@ -89,9 +89,10 @@ std::optional<Reachable::Part> Reachable::at(platform::Point p) const {
             if (part.clip->hitTest(p)) return part;
         return std::nullopt;
     };
-    // A press on the panel is the inventory's: a press there reaches nothing else.
+    // A tap ends in a release: right of the panel's line that is the inventory's, so
+    // only the panel's items and tab are reached there.
     if (const Clip* panel = engine_.inventory->clip().get();
-        panel && panel->shownOnStage() && panel->hitTest(p)) {
+        panel && p.x > panel->x - managerScreen::kPanelLine) {
         std::vector<Part> inventory;
         addInventory(inventory);
         return under(inventory);

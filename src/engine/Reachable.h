@@ -28,9 +28,10 @@ public:
     std::vector<Part> worldParts() const;
     // The inventory's items and tab, the arrows, then the world's share.
     std::vector<Part> all() const;
-    // What a press at the stage point reaches, found as the engine routes a press: the
-    // inventory panel, then the arrows, then the first object under the point (which
-    // answers only where it or a declared part of it is reachable).
+    // What a tap at the stage point reaches, found as the engine routes its release:
+    // right of the inventory panel's line the panel's items and tab only, then the
+    // arrows, then the first object under the point (which answers only where it or a
+    // declared part of it is reachable).
     std::optional<Part> at(platform::Point p) const;
 
 private:

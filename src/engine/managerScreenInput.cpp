@@ -47,7 +47,7 @@ void managerScreen::mouseUpNow() {
     const platform::Point p = mouse();
     Clip* panel = inventory->clip().get();
     const bool worldControl = drag.worldControl();
-    if (panel && p.x > panel->x - 80 && !worldControl) {
+    if (panel && p.x > panel->x - kPanelLine && !worldControl) {
         // Right of the panel's line the release is the inventory's, even where it is hidden.
         inventory->mouseUpNow();
         turnBack();

@@ -4,9 +4,8 @@
 #include "engine/Reachable.h"
 #include "room_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 
@@ -78,10 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"object 1, with a tap row", [](Room&) { return kOne; }, Kind::object, 1},
         HitCase{"object 2, without one", [](Room&) { return kTwo; }, std::nullopt},
         HitCase{"where 2 lies over 65, 2 takes the press",
-                [](Room&) { return Point{kSixtyFive.x - 25, 200}; }, std::nullopt},
-        HitCase{"65 alone", [](Room&) { return Point{kSixtyFive.x + 25, 200}; }, Kind::object,
-                65},
-        HitCase{"the empty view", [](Room&) { return Point{200, 380}; }, std::nullopt},
+                [](Room&) {
+                    return Point{kSixtyFive.x - 25, 200};
+                },
+                std::nullopt},
+        HitCase{"65 alone",
+                [](Room&) {
+                    return Point{kSixtyFive.x + 25, 200};
+                },
+                Kind::object, 65},
+        HitCase{"the empty view",
+                [](Room&) {
+                    return Point{200, 380};
+                },
+                std::nullopt},
         HitCase{"the left arrow", [](Room& r) { return middle(*r.engine->pijlL.clip); },
                 Kind::arrow},
         HitCase{"an item in the panel", [](Room& r) { return slotMiddle(r, 1); }, Kind::item},
@@ -90,6 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HitCase>& param) {
         return "case" + std::to_string(param.index);
     });
+
+// Right of the panel's line a release is the inventory's, so an object there takes no tap.
+TEST(ReachableAtThePanel, AnObjectRightOfThePanelsLineIsNotReached) {
+    Room room;
+    room.enter(kWall);
+    const Clip& panel = *room.engine->inventory->clip();
+    const double line = panel.x - engine::managerScreen::kPanelLine;
+    room.place(1, {line, 300});
+    const Reachable reachable(*room.engine);
+    EXPECT_TRUE(reachable.at({line - 10, 300})) << "left of the line";
+    EXPECT_FALSE(reachable.at({line + 10, 300})) << "right of it";
+}
 
 TEST(ReachableSet, HoldsWhatIsShownAndReachedAndNothingElse) {
     Room room;
