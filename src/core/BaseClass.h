@@ -79,8 +79,7 @@ public:
     platform::ClipPtr knoppen, pauseKnop, sterretje, stopwatch, cursor, debugger;
     std::unique_ptr<TimerClass> timer;
     PointerRouter buttons;
-    std::unique_ptr<ui::HintButton>
-        hintButton; // beside the pause button, while the room engine runs
+    std::unique_ptr<ui::HintButton> hintButton; // beside the pause button, while the room engine runs
 
     void openAchievement(const std::string& name, bool silent = false);
     void makeParticle(int kind = 0, double x = -1, double y = -1, platform::Clip* parent = nullptr);
