@@ -210,7 +210,8 @@ void BaseClass::openScreenNow(std::string name) {
         if (ClipPtr old = runningScreen->clip()) old->removeFromParent();
         runningScreen.reset();
     }
-    // 6-7. The new screen, on top.
+    // 6-7. The new screen, on top (the pointer's shape is worked out for it).
+    pointerChanged();
     lastScreen = currentScreen;
     currentScreen = name;
     if (factory) {
@@ -349,6 +350,7 @@ void BaseClass::update() {
         cursor->y = mouse.y;
     }
     if (runningScreen) runningScreen->update();
+    updateCursorShape();
     if (hintButton) hintButton->update();
     showDueNotice();
 }

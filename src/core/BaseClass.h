@@ -12,7 +12,9 @@
 #include "platform/Runtime.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -136,6 +138,18 @@ public:
 
     // The pointer's last stage position.
     platform::Point mouse;
+
+    // --- the hover set and the pointer's shape (BaseClassPointer.cpp) ---
+    // What a tap or a drag reaches now: the shown buttons (topmost first), then, while
+    // no pop-up is open, the running screen's share.
+    std::vector<ReachablePart> reachable() const;
+    // What a press at the stage point reaches: the topmost button there, else (while no
+    // pop-up is open) what the running screen says.
+    std::optional<ReachablePart> reachableAt(platform::Point p) const;
+    // A pointer event or a new screen: on desktops the pointer's shape is worked out
+    // anew at the next frame (a still pointer costs nothing).
+    void pointerChanged() { cursorDue_ = true; }
+    platform::CursorShape cursorShape() const { return cursorShape_; }
     // The layout inputs of the display now.
     ScreenInfo screenInfo() const;
     // Expires with the controller: an answer that arrives later (a web request) checks it.
@@ -152,6 +166,9 @@ private:
     void closeBlackScreen();
     void removeBlackScreen();
     void bringToTop(platform::Clip* clip);
+    void updateCursorShape();
+    bool cursorDue_ = false;
+    platform::CursorShape cursorShape_ = platform::CursorShape::arrow;
     bool translationsSeenReady_ = false;
     void showDueNotice();
     NoticeQueue notices_;

@@ -26,16 +26,19 @@ void GameApp::handle(const InputEvent& event) {
     case InputEvent::Type::PointerDown:
         main.mouse = event.position;
         main.buttons.press(event.position);
+        main.pointerChanged();
         main.stageMouseDown(event.position);
         break;
     case InputEvent::Type::PointerUp:
         main.mouse = event.position;
         main.buttons.release(event.position);
+        main.pointerChanged();
         main.stageMouseUp(event.position);
         break;
     case InputEvent::Type::PointerMove:
         main.mouse = event.position;
         main.buttons.move(event.position);
+        main.pointerChanged();
         break;
     case InputEvent::Type::Back:
         entry_->backKey();
@@ -116,6 +119,11 @@ bool GameApp::settled() {
 Answer<std::string> GameApp::balloonKey() {
     if (auto* host = screenHost()) return host->balloonKey();
     return Answer<std::string>::none(notInGame());
+}
+
+Answer<std::vector<const Clip*>> GameApp::hotspots() {
+    if (auto* host = screenHost()) return host->hotspots();
+    return Answer<std::vector<const Clip*>>::none(notInGame());
 }
 
 Answer<bool> GameApp::inventoryHas(int item) {

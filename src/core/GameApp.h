@@ -52,6 +52,7 @@ public:
     platform::Done moveTo(int position) override;
     bool settled() override;
     platform::Answer<std::string> balloonKey() override;
+    platform::Answer<std::vector<const platform::Clip*>> hotspots() override;
     platform::Answer<bool> inventoryHas(int item) override;
     platform::Answer<int> slotItem(int slot) override;
     platform::Answer<platform::Clip*> slotClip(int slot) override;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ReachablePart.h"
 #include "platform/Clip.h"
 #include "platform/Input.h"
 #include "platform/ScenarioHost.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -34,6 +37,12 @@ public:
     // Pointer routing from the controller (only some screens take it).
     virtual void mouseDownNow() {}
     virtual void mouseUpNow() {}
+    // The screen's share of the hover set beyond the router's buttons, and what of it a
+    // press at a stage point reaches (BaseClass::reachable).
+    virtual std::vector<ReachablePart> reachable() const { return {}; }
+    virtual std::optional<ReachablePart> reachableAt(platform::Point) const { return {}; }
+    // True while the player drags or turns something of the screen.
+    virtual bool dragging() const { return false; }
     // While the player holds the hotspot key: outline what a tap or a drag reaches.
     // Only the room engine shows them; menus ignore the key.
     virtual void showHotspots(bool) {}

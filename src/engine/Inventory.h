@@ -85,6 +85,8 @@ public:
     platform::Clip* slotClip(int slot) const;
     platform::Clip* itemClip(int slot) const;
     platform::Clip* tab() const { return pijltje_; }
+    // True while the tab is shown (the panel has further columns to show).
+    bool tabShown() const;
     platform::Clip* overlay() const { return overlay_; }
     // Where slot r lies in the panel.
     static platform::Point slotPosition(int slot);
@@ -93,7 +95,6 @@ public:
 
 private:
     bool created() const { return vakjes_[1] != nullptr; }
-    bool tabShown() const;
     bool onTab(platform::Point p) const;
     int& storedNum(int slot);
     platform::ClipPtr makeItemClip(int number, int slot);

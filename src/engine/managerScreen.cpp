@@ -160,6 +160,7 @@ void managerScreen::makePos(int position, int direction) {
 
     showArrows();
     if (Clip* rand = world.child("rand")) rand->visible = false;
+    main.pointerChanged(); // a new view under a still pointer
 
     world.x = placeX;
     world.y = placeY;

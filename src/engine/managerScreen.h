@@ -30,6 +30,9 @@ class managerScreen : public core::Screen {
 public:
     static constexpr int kAutosaveFrames = 600;
     static constexpr double kLean = 18; // how far the view leans toward a turn
+    // Right of the inventory panel's x less this, a release is the inventory's (also
+    // where the panel is hidden), unless a part of the world is being dragged or turned.
+    static constexpr double kPanelLine = 80;
 
     explicit managerScreen(core::BaseClass& main);
     ~managerScreen() override;
@@ -49,6 +52,10 @@ public:
     void update() override;
     void remove() override;
     void showHotspots(bool on) override;
+    // What a tap or a drag reaches in the view (Reachable), and the drag or turn.
+    std::vector<core::ReachablePart> reachable() const override;
+    std::optional<core::ReachablePart> reachableAt(platform::Point p) const override;
+    bool dragging() const override;
 
     // --- views and movement ---
     void makePos(int position, int direction = -1);

@@ -1,6 +1,7 @@
 // The room engine's pointer routing and per-frame step.
 #include "Hotspots.h"
 #include "Inventory.h"
+#include "Reachable.h"
 #include "core/BaseClass.h"
 #include "managerScreen.h"
 #include "services/Sounds.h"
@@ -47,7 +48,7 @@ void managerScreen::mouseUpNow() {
     Clip* panel = inventory->clip().get();
     const bool worldControl = drag.worldControl();
     bool refused = false;
-    if (panel && p.x > panel->x - 80 && !worldControl) {
+    if (panel && p.x > panel->x - kPanelLine && !worldControl) {
         // Right of the panel's line the release is the inventory's, even where it is hidden.
         inventory->mouseUpNow();
         turnBack();
@@ -177,6 +178,23 @@ namespace engine {
 void managerScreen::showHotspots(bool on) {
     if (on && !hotspots) hotspots = std::make_unique<Hotspots>(*this);
     if (hotspots) hotspots->show(on);
+}
+
+} // namespace engine
+
+namespace engine {
+
+std::vector<core::ReachablePart> managerScreen::reachable() const {
+    return Reachable(*this).all();
+}
+
+std::optional<core::ReachablePart> managerScreen::reachableAt(platform::Point p) const {
+    if (nowMoving) return std::nullopt; // the view is on its way out
+    return Reachable(*this).at(p);
+}
+
+bool managerScreen::dragging() const {
+    return drag.worldControl() || drag.draggingInventory();
 }
 
 } // namespace engine

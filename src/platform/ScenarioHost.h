@@ -72,6 +72,12 @@ public:
     virtual Answer<Clip*> slotClip(int) { return Answer<Clip*>::none(notYet("inventory")); }
     virtual Done give(int) { return notYet("inventory"); }
 
+    // The nodes outlined by the hotspot reveal while it is held; none (with the reason)
+    // while it is not.
+    virtual Answer<std::vector<const Clip*>> hotspots() {
+        return Answer<std::vector<const Clip*>>::none(notYet("hotspots"));
+    }
+
     // The visible button widget whose label key or icon name is `label`.
     virtual Answer<Clip*> button(const std::string&) {
         return Answer<Clip*>::none(notYet("buttons"));

@@ -18,6 +18,8 @@ constexpr Color kClear{kBlack, 0};
 constexpr double kScaleSeconds = 0.3;
 constexpr double kOverScale = 1.1;
 constexpr double kDownScale = 0.9;
+// Under the pointer (desktops) the button's box, or its icon, is lightened this much.
+constexpr platform::Tint kHoverLight{0xFFFFFF, 0.22};
 // Buttons still fading in cannot be pressed.
 constexpr double kMinPressAlpha = 0.7;
 
@@ -102,12 +104,13 @@ void ButtonMC::toggleButton(int state) {
     if (state >= 0) waarde = state;
     clearDrawing();
     const std::string name = stateName();
-    if (drawIcon(name)) return;
-    if (uiterlijk == kAchievementCard) {
-        drawCard();
-        return;
+    if (!drawIcon(name)) {
+        if (uiterlijk == kAchievementCard)
+            drawCard();
+        else
+            drawText(name);
     }
-    drawText(name);
+    if (hovered_) showHover(true); // a new drawing under the pointer
 }
 
 void ButtonMC::clearDrawing() {
@@ -212,13 +215,22 @@ void ButtonMC::scaleTo(double scale, const ClipPtr& target) {
 
 void ButtonMC::over() {
     if (disable) return;
+    showHover(true);
     scaleTo(kOverScale);
 }
 
 void ButtonMC::out() {
+    showHover(false);
     if (disable) return;
     scaleTo(1);
     knopDown = false;
+}
+
+// The hover look: a text button's box, else its icon or card, lightened.
+void ButtonMC::showHover(bool on) {
+    hovered_ = on;
+    const ClipPtr& lit = label_ ? box_ : icon_;
+    if (lit) lit->tint = on ? kHoverLight : platform::Tint{};
 }
 
 void ButtonMC::press() {

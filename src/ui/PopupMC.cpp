@@ -51,8 +51,11 @@ PopupMC::PopupMC(core::BaseClass& main, const std::string& kind)
     content_->y = core::ScreenHandler::kDesignHeight / 2;
     clip_->addChild(content_);
     // The backdrop takes every press that misses the widgets above it, so nothing
-    // below the pop-up is reached.
-    main_.buttons.add(backdrop_, [this] { backdropReleased(); });
+    // below the pop-up is reached; the pointer shows no hand over it.
+    core::PointerRouter::Handlers backdrop;
+    backdrop.onRelease = [this] { backdropReleased(); };
+    backdrop.reachable = false;
+    main_.buttons.add(backdrop_, std::move(backdrop));
 
     if (kind == "exit")
         makeExit();

@@ -165,10 +165,19 @@ struct ExpectLogged {
     std::string text;
 };
 struct ExpectQuit {};
+// The desktop pointer's shape: "arrow", "hand" or "grab".
+struct ExpectCursor {
+    std::string shape;
+};
+// While the hotspot reveal is held, the node is (or is not) outlined.
+struct ExpectHotspot {
+    std::string path;
+    bool outlined = true;
+};
 
-using Check =
-    std::variant<ExpectStore, ExpectNumber, ExpectName, ExpectNode, ExpectFrame, ExpectText,
-                 ExpectProp, ExpectSound, ExpectHeld, ExpectSlot, ExpectLogged, ExpectQuit>;
+using Check = std::variant<ExpectStore, ExpectNumber, ExpectName, ExpectNode, ExpectFrame,
+                           ExpectText, ExpectProp, ExpectSound, ExpectHeld, ExpectSlot,
+                           ExpectLogged, ExpectQuit, ExpectCursor, ExpectHotspot>;
 
 // `wait S until CHECK`: runs steps until the check holds, at most S seconds.
 struct WaitUntil {

@@ -184,6 +184,36 @@ TEST_F(WidgetsTest, ButtonOnDesktopFollowsOverPressAndRelease) {
     EXPECT_NEAR(b.clip->scaleX, 1, 1e-9);
 }
 
+// The hover look: a text button's box (an icon button's icon) lightens while the pointer
+// is over it, survives a redraw of the label, and goes when the pointer leaves; a touch
+// screen never shows it.
+TEST_F(WidgetsTest, ButtonLightensUnderTheDesktopPointerOnly) {
+    start(0);
+    ButtonMC& text = make({"OK"});
+    router().move(kAt);
+    ASSERT_TRUE(text.box());
+    EXPECT_TRUE(text.box()->tint.active());
+    EXPECT_FALSE(text.label()->tint.active()) << "the label keeps its colour";
+    text.toggleButton(0);
+    EXPECT_TRUE(text.box()->tint.active()) << "redrawn under the pointer";
+    router().move(kAway);
+    EXPECT_FALSE(text.box()->tint.active());
+
+    ButtonMC& icon = make({"pause1"}, {}, ButtonMC::kBareIcon);
+    router().move(kAt);
+    ASSERT_TRUE(icon.icon());
+    EXPECT_TRUE(icon.icon()->tint.active());
+    router().move(kAway);
+    EXPECT_FALSE(icon.icon()->tint.active());
+
+    start(1);
+    ButtonMC& touched = make({"OK"});
+    router().press(kAt);
+    EXPECT_FALSE(touched.box()->tint.active());
+    router().release(kAt);
+    EXPECT_FALSE(touched.box()->tint.active());
+}
+
 TEST_F(WidgetsTest, ButtonPressReleasedElsewhereCallsNothing) {
     for (int platformNumber : {0, 1}) {
         calls.clear();
