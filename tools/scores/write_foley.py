@@ -1,0 +1,466 @@
+#!/usr/bin/env python3
+"""Writes the recipes of the game's most heard effects into assets/sounds/cues.json.
+
+Each family of sounds is a small model: struck resonant modes for clicks, knocks and
+latches, a stick-slip sawtooth through a wooden body's resonances for creaks, bubbles
+(a sine rising as it rings out) for water, crackles of tiny struck modes for paper and
+crunching, a band of noise stepped through its sweep for whooshes, and instruments of
+the General MIDI set (claps, a gunshot, breath, a marimba) layered under them. Every
+cue draws its scatter (timings, pitches, bodies) from a random generator seeded with
+its own name, so numbered variants are distinct sounds and a run writes the same
+recipes each time. Run it after changing a family: it replaces the "make" of each cue
+it knows, in place, and leaves every other cue and every line around them alone.
+"""
+import json
+import pathlib
+import random
+import re
+
+from write_scores import name
+
+
+def modes(spec, length, strike=0.001, hardness=0.9, **fx):
+    """Struck modes: spec is a list of (Hz, seconds to fall 60 dB, dB)."""
+    part = {"modes": [[round(f, 1), round(d, 4), round(g, 1)] for f, d, g in spec],
+            "strike": strike, "hardness": hardness, "length": round(length, 4)}
+    part.update(fx)
+    return part
+
+
+def mix(parts, **fx):
+    part = {"mix": parts}
+    part.update(fx)
+    return part
+
+
+def gm(notes, tempo=120, ring=0.6, **fx):
+    """A score of single-track hits: notes is a list of (track fields)."""
+    part = {"score": notes, "tempo": tempo, "ring": ring}
+    part.update(fx)
+    return part
+
+
+def drum(key, velocity, beats_before=0.0, beats=0.5):
+    play = (f"-:{beats_before:g} " if beats_before > 0 else "") + f"{name(key)}:{beats:g}"
+    return {"play": play, "drums": True, "velocity": velocity, "reverb": 20}
+
+
+def at(part, seconds):
+    if seconds > 0:
+        part["delay"] = round(seconds, 4)
+    return part
+
+
+class Scatter:
+    """Seeded jitter: the same cue name gives the same numbers on every run."""
+
+    def __init__(self, cue):
+        self.rng = random.Random(cue)
+
+    def near(self, value, spread=0.1):
+        return value * (1 + self.rng.uniform(-spread, spread))
+
+    def between(self, low, high):
+        return self.rng.uniform(low, high)
+
+    def pick(self, items):
+        return self.rng.choice(items)
+
+
+# Partials of a small plastic or wooden body, and of a thin metal bar.
+PLASTIC = [1, 1.59, 2.14, 2.65, 3.6]
+WOOD = [1, 2.3, 3.9, 5.6]
+METAL = [1, 2.76, 5.4, 8.93]
+
+
+def body(s, base, ratios, decay, gains=(0, -4, -8, -11, -14), spread=0.06):
+    return [(s.near(base * r, spread), s.near(decay / (1 + 0.4 * i), 0.15), g)
+            for i, (r, g) in enumerate(zip(ratios, gains))]
+
+
+def click(s, base, decay=0.02, length=0.06, hardness=0.95, ratios=PLASTIC, **fx):
+    return modes(body(s, s.near(base), ratios, decay), length, strike=0.0006,
+                 hardness=hardness, **fx)
+
+
+def crackle(s, count, start, end, low, high, decay=(0.004, 0.012), gain=0):
+    """Tiny struck modes at scattered times: paper, crunching, a card's edge."""
+    parts = []
+    for _ in range(count):
+        f = s.between(low, high)
+        d = s.between(*decay)
+        parts.append(at(modes([(f, d, 0), (f * s.near(1.7), d * 0.6, -5)], d * 1.5 + 0.004,
+                              strike=0.0004, hardness=1, gain=round(s.between(-9, 0) + gain, 1)),
+                        s.between(start, end)))
+    return parts
+
+
+def sweep(s, centre, length, rising, steps=5, width=0.7, colour="pink", gain=0, delay=0.0):
+    """A band of noise stepped through a sweep, each step swelling into the next."""
+    parts = []
+    ratio = s.near(1.5, 0.2) ** (1 / (steps - 1))
+    step = length / (steps + 1)
+    for i in range(steps):
+        k = i if rising else steps - 1 - i
+        c = centre * ratio ** (k - (steps - 1) / 2)
+        swell = 1 - abs(i - (steps - 1) * 0.6) / steps
+        parts.append(at({"noise": colour, "length": round(2 * step, 4),
+                         "band": [round(c), round(c * width)], "fade": [round(step, 4), round(step, 4)],
+                         "gain": round(gain - 9 * (1 - swell), 1)}, delay + i * step))
+    return parts
+
+
+def bubbles(s, count, start, end, low, high, gain=0):
+    """Bubbles: a sine rising as it rings out."""
+    out = []
+    for _ in range(count):
+        f = s.between(low, high)
+        length = s.between(0.02, 0.06) * 600 / f + 0.015
+        out.append(at({"tone": "sine", "pitch": [round(f), round(f * s.near(1.3))],
+                       "length": round(length, 4), "fade": [0.002, round(length * 0.8, 4)],
+                       "gain": round(s.between(-8, 0) + gain, 1)}, s.between(start, end)))
+    return out
+
+
+def creak(s, low, high, length, resonances=(650, 1400, 2500)):
+    """Stick-slip: a sawtooth's pulses through the resonances of a wooden door."""
+    return [{"tone": "sawtooth", "pitch": [round(s.near(low)), round(s.near(high))],
+             "length": round(length, 4), "band": [round(s.near(r)), round(s.near(r * 0.12))],
+             "tremolo": [round(s.between(7, 13), 1), 45], "fade": [round(length * 0.2, 4), round(length * 0.3, 4)],
+             "gain": -4 * i} for i, r in enumerate(resonances)]
+
+
+FOLEY = {}
+
+
+def family(names):
+    def register(make):
+        for n in names:
+            FOLEY[n] = make(Scatter(n), n)
+        return make
+    return register
+
+
+# --- the interface: button presses, mouse clicks, switches, picks ---
+
+@family(["Button_Press1", "Button_Press2"])
+def _(s, n):
+    return mix([click(s, 1900, 0.03, 0.07),
+                at(click(s, 2700, 0.02, 0.05, gain=-6), s.between(0.035, 0.055))], reverb=10, tail=0.05)
+
+
+@family([f"Mouseclick_Down{i}" for i in (1, 2, 3)])
+def _(s, n):
+    return mix([click(s, 3300, 0.012, 0.04, hardness=1), modes([(s.near(950), 0.01, -8)], 0.03)])
+
+
+@family([f"Mouseclick_Up{i}" for i in (1, 2, 3)])
+def _(s, n):
+    return click(s, 4100, 0.009, 0.03, hardness=1)
+
+
+@family([f"Switch_Flick{i}" for i in (1, 2, 3)])
+def _(s, n):
+    return mix([click(s, 1500, 0.025, 0.06, hardness=1),
+                modes([(s.near(1150), 0.12, -14), (s.near(2900), 0.06, -18)], 0.15)])
+
+
+@family(["Phone_Button"])
+def _(s, n):
+    # A key of a push-button phone: the key's click and its two tones.
+    return mix([click(s, 2400, 0.015, 0.04),
+                {"tone": "sine", "pitch": 770, "length": 0.1, "fade": [0.004, 0.03], "gain": -6},
+                {"tone": "sine", "pitch": 1336, "length": 0.1, "fade": [0.004, 0.03], "gain": -8}])
+
+
+def mallet(notes, program, velocity=84, tempo=240, ring=0.5):
+    return gm([{"play": notes, "program": program, "velocity": velocity, "reverb": 40}], tempo, ring)
+
+
+@family(["Inventory_Select1", "Inventory_Select2", "Inventory_Select3"])
+def _(s, n):
+    low = s.pick(["C5", "D5", "E5"])
+    high = {"C5": "G5", "D5": "A5", "E5": "B5"}[low]
+    return mallet(f"{low}:0.5 {high}:1", 12)
+
+
+@family(["Inventory_Deselect1", "Inventory_Deselect2", "Inventory_Deselect3"])
+def _(s, n):
+    high = s.pick(["G5", "A5", "B5"])
+    low = {"G5": "C5", "A5": "D5", "B5": "E5"}[high]
+    return mallet(f"{high}:0.5 {low}:1", 12, velocity=72)
+
+
+@family(["Pickup1", "Pickup2", "Pickup3", "Pickup4"])
+def _(s, n):
+    i = int(n[-1]) - 1
+    return mallet(["C6:0.5 E6:0.5 G6:1", "D6:0.5 G6:0.5 B6:1", "E6:0.5 A6:0.5 C7:1",
+                   "G5:0.5 C6:0.5 E6:1"][i], [9, 8, 9, 8][i], velocity=90, tempo=300)
+
+
+# --- air: whooshes and swishes ---
+
+@family([f"Woosh{i}" for i in range(1, 11)])
+def _(s, n):
+    length = s.between(0.25, 0.5)
+    return mix(sweep(s, s.between(500, 1500), length, s.pick([True, False]),
+                     colour=s.pick(["pink", "white", "brown"]), width=s.between(0.5, 0.9)),
+               reverb=15, tail=0.1)
+
+
+@family([f"Wand_Swish{i}" for i in (1, 2, 3)])
+def _(s, n):
+    return mix(sweep(s, s.between(1800, 3200), s.between(0.18, 0.26), True, colour="white", width=0.5),
+               reverb=20, tail=0.1)
+
+
+@family([f"DarkWand_Swish{i}" for i in (1, 2, 3, 4)])
+def _(s, n):
+    length = s.between(0.3, 0.45)
+    return mix(sweep(s, s.between(350, 800), length, False, colour="brown")
+               + [{"tone": "sine", "pitch": [round(s.near(300)), round(s.near(130))], "length": round(length, 4),
+                   "fade": [0.05, round(length * 0.7, 4)], "gain": -8}], reverb=35, tail=0.25)
+
+
+# --- pops, shots, puffs ---
+
+@family([f"Balloon_Pop{i}" for i in (1, 2, 3, 4)])
+def _(s, n):
+    return mix([{"noise": "white", "length": 0.09, "highpass": round(s.near(700)), "fade": [0.0005, 0.08]},
+                modes(body(s, s.near(170), [1, 2.4, 5.3], 0.09), 0.12, strike=0.0008, hardness=1),
+                gm([drum(39, round(s.between(100, 127)))], ring=0.2)], reverb=10, tail=0.05)
+
+
+@family([f"Gun_ShotHit{i}" for i in range(2, 7)])
+def _(s, n):
+    # A cap-gun shot and what it hits: a tin, a plank, a bell, a bottle, a pan.
+    i = int(n[-1]) - 2
+    target = [(METAL, 1500, 0.25), (WOOD, 320, 0.08), (METAL, 880, 0.6), ([1, 2.1, 3.6, 5.2], 1250, 0.35),
+              ([1, 1.7, 2.8, 3.9], 520, 0.3)][i]
+    return mix([gm([{"play": f"{s.pick(['C4', 'D4', 'E4', 'G4'])}:0.5", "program": 127,
+                     "velocity": round(s.between(96, 120)), "reverb": 30}], ring=0.3),
+                at(modes(body(s, target[1], target[0], target[2]), target[2] + 0.05, hardness=0.95),
+                   s.between(0.02, 0.05))], tail=0.1)
+
+
+@family([f"Candle_Blow{i}" for i in range(0, 11)])
+def _(s, n):
+    length = s.between(0.28, 0.6)
+    puffs = [0.0] if s.between(0, 1) < 0.7 else [0.0, s.between(0.12, 0.2)]
+    parts = []
+    for p in puffs:
+        parts.append(at({"noise": "pink", "length": round(length, 4),
+                         "band": [round(s.between(700, 1500)), round(s.between(500, 900))],
+                         "tremolo": [round(s.between(8, 16), 1), round(s.between(20, 40))],
+                         "fade": [round(s.between(0.02, 0.05), 4), round(length * 0.6, 4)]}, p))
+    parts.append(gm([{"play": f"{s.pick(['C4', 'E4', 'G4', 'A4'])}:{length * 2:.3f}", "program": 121,
+                      "velocity": round(s.between(80, 110)), "reverb": 20}], ring=0.2, gain=-3))
+    return mix(parts)
+
+
+# --- paper and cards ---
+
+@family(["Paper_Rip"])
+def _(s, n):
+    return mix(crackle(s, 36, 0, 0.45, 1800, 7500)
+               + [{"noise": "white", "length": 0.45, "band": [3500, 3000], "fade": [0.01, 0.15], "gain": -10},
+                  gm([{"play": f"{name(74)}:1", "drums": True, "velocity": 80, "reverb": 10}], ring=0.2, gain=-8)])
+
+
+@family(["Paper_Prop_Falls"])
+def _(s, n):
+    return mix(crackle(s, 14, 0, 0.5, 1500, 5000)
+               + [{"noise": "pink", "length": 0.5, "band": [2500, 2000], "tremolo": [7, 50],
+                   "fade": [0.05, 0.3], "gain": -8},
+                  at(modes(body(s, 240, WOOD, 0.05), 0.1, hardness=0.3, gain=-6), 0.5)])
+
+
+@family([f"Paper_Prop_Roll{i}" for i in range(1, 6)])
+def _(s, n):
+    length = s.between(0.18, 0.32)
+    return mix(crackle(s, round(s.between(6, 12)), 0, length, 1200, 4500, decay=(0.006, 0.015))
+               + [{"noise": "pink", "length": round(length, 4), "band": [round(s.between(1500, 2800)), 1500],
+                   "tremolo": [round(s.between(14, 30)), 60], "fade": [0.02, round(length * 0.5, 4)], "gain": -9}])
+
+
+@family(["Cards_Fan_Out1", "Cards_Fan_Out2"])
+def _(s, n):
+    count = round(s.between(8, 12))
+    gap = s.between(0.022, 0.032)
+    flicks = []
+    for k in range(count):
+        f = s.between(1100, 2400)
+        flicks.append(at(modes([(f, 0.012, 0), (f * 2.3, 0.008, -6)], 0.03, strike=0.0005, hardness=1),
+                         k * gap * s.near(1, 0.2)))
+        flicks.append(at({"noise": "white", "length": 0.02, "band": [round(s.between(3000, 5000)), 2000],
+                          "fade": [0.001, 0.015], "gain": -6}, k * gap))
+    return mix(flicks, reverb=10, tail=0.05)
+
+
+@family(["Card_Select1", "Card_Select2", "Card_Select3"])
+def _(s, n):
+    length = s.between(0.07, 0.11)
+    return mix([{"noise": "white", "length": round(length, 4), "band": [round(s.between(2500, 4000)), 1500],
+                 "fade": [round(length * 0.4, 4), round(length * 0.5, 4)]},
+                at(modes([(s.between(1200, 2000), 0.015, -3)], 0.03, strike=0.0005, hardness=1), length * 0.8)])
+
+
+# --- doors, drawers, the bin ---
+
+def latch(s, base=2300):
+    return modes(body(s, base, METAL, 0.05), 0.08, hardness=1)
+
+
+def thud(s, base=120, decay=0.15, gain=0):
+    return modes(body(s, base, WOOD, decay), decay + 0.05, strike=0.003, hardness=0.4, gain=gain)
+
+
+@family(["Door_Opens"])
+def _(s, n):
+    return mix([latch(s)] + [at(p, 0.08) for p in creak(s, 60, 95, 0.7)]
+               + [at({"noise": "brown", "length": 0.6, "lowpass": 400, "fade": [0.2, 0.3], "gain": -10}, 0.1)])
+
+
+@family(["Closet_Door_Opens1", "Closet_Door_Opens2", "Closet_Door_Opens3"])
+def _(s, n):
+    length = s.between(0.25, 0.4)
+    return mix(creak(s, s.between(70, 110), s.between(110, 180), length)
+               + [at(thud(s, s.between(130, 190), 0.1, gain=2), length - 0.02)])
+
+
+@family(["FridgeDoor_Open"])
+def _(s, n):
+    return mix([modes([(85, 0.12, 0), (190, 0.08, -6)], 0.2, strike=0.004, hardness=0.3),
+                {"noise": "pink", "length": 0.25, "band": [700, 500], "fade": [0.01, 0.2], "gain": -4},
+                at({"tone": "sawtooth", "pitch": 100, "length": 1.2, "lowpass": 300,
+                    "fade": [0.2, 0.6], "gain": -14}, 0.3)])
+
+
+@family([f"Drawer_End{i}" for i in range(1, 6)])
+def _(s, n):
+    return mix([thud(s, s.between(90, 150), s.between(0.08, 0.16)),
+                at(modes(body(s, s.between(1700, 2600), METAL, 0.06), 0.08, hardness=0.9, gain=-8),
+                   s.between(0.015, 0.03)),
+                at(modes(body(s, s.between(1700, 2600), METAL, 0.04), 0.06, hardness=0.9, gain=-14),
+                   s.between(0.06, 0.09))])
+
+
+@family(["Trashbin_Open"])
+def _(s, n):
+    return mix([latch(s, 1900), at(modes(body(s, 430, [1, 2.63, 4.8, 7.6], 0.35), 0.4, hardness=0.7), 0.12)])
+
+
+@family(["Trashbin_Deposit"])
+def _(s, n):
+    return mix(crackle(s, 10, 0.02, 0.25, 1000, 4000)
+               + [at(modes(body(s, 380, [1, 2.63, 4.8], 0.25), 0.3, strike=0.004, hardness=0.4), 0.22)])
+
+
+# --- water, machines, birds, food, the camera, the phone ---
+
+@family(["WarmWater_Pour"])
+def _(s, n):
+    return mix([{"noise": "pink", "length": 2, "band": [1100, 900], "tremolo": [9, 30]},
+                {"noise": "white", "length": 2, "band": [4000, 2500], "gain": -14}]
+               + bubbles(s, 40, 0, 1.95, 350, 1400, gain=2))
+
+
+@family(["CoffeeMachine_Run"])
+def _(s, n):
+    return mix([{"tone": "sawtooth", "pitch": 100, "length": 2, "lowpass": 450, "tremolo": [25, 30]},
+                {"noise": "pink", "length": 2, "band": [2500, 1500], "tremolo": [3, 60], "gain": -12}]
+               + bubbles(s, 18, 0, 1.95, 250, 700, gain=-2))
+
+
+@family(["Pigeon_Coo"])
+def _(s, n):
+    # Croo, COO, coo: a throaty glide with a second harmonic, the middle call longest.
+    calls = [(0.0, 0.16, 390, 470), (0.2, 0.32, 470, 520), (0.58, 0.24, 450, 360)]
+    parts = []
+    for start, length, a, b in calls:
+        for wave, mult, gain in (("sine", 1, 0), ("triangle", 2, -14)):
+            parts.append(at({"tone": wave, "pitch": [round(a * mult), round(b * mult)], "length": length,
+                             "tremolo": [32, 55], "lowpass": 1500, "fade": [0.03, length * 0.5], "gain": gain},
+                            start))
+    return mix(parts, reverb=15, tail=0.1)
+
+
+@family(["Pigeon_Fly1", "Pigeon_Fly2", "Pigeon_Fly3"])
+def _(s, n):
+    parts, t = [], 0.0
+    for k in range(round(s.between(6, 9))):
+        parts.append(at({"noise": "pink", "length": 0.07, "band": [round(s.between(500, 900)), 800],
+                         "fade": [0.006, 0.06]}, t))
+        parts.append(at(modes([(s.between(150, 220), 0.04, 0), (s.between(350, 450), 0.03, -6)], 0.06,
+                              strike=0.004, hardness=0.3, gain=-6), t))
+        t += s.between(0.07, 0.11) * (1.3 if k == 0 else 1)
+    return mix(parts, reverb=20, tail=0.15)
+
+
+def chewing(s, chews, loop, low, high):
+    parts = []
+    for k in range(chews):
+        start = k * loop / chews + s.between(0, 0.05)
+        parts += crackle(s, round(s.between(4, 7)), start, start + 0.12, low, high)
+        parts.append(at({"noise": "brown", "length": 0.1, "band": [round(s.between(300, 500)), 300],
+                         "fade": [0.01, 0.07], "gain": -6}, start + 0.05))
+    return mix(parts + [{"noise": "brown", "length": loop, "lowpass": 300, "gain": -30}])
+
+
+@family(["Munching_Sounds"])
+def _(s, n):
+    return chewing(s, 3, 1, 900, 4000)
+
+
+@family(["Ilvana_Munching"])
+def _(s, n):
+    return chewing(s, 3, 1, 1400, 5500)
+
+
+@family(["Frantic_Typing1", "Frantic_Typing2", "Frantic_Typing3"])
+def _(s, n):
+    parts, t = [], s.between(0, 0.05)
+    while t < 1.4:
+        parts.append(at(click(s, s.between(2200, 3400), 0.02, 0.04, gain=round(s.between(-6, 0), 1)), t))
+        t += s.between(0.06, 0.14)
+    return mix(parts + [{"noise": "brown", "length": 1.5, "lowpass": 300, "gain": -30}])
+
+
+@family(["Camera_Flash"])
+def _(s, n):
+    return mix([click(s, 3000, 0.03, 0.06, ratios=METAL), at(click(s, 2400, 0.04, 0.07, ratios=METAL), 0.06),
+                at({"tone": "sine", "pitch": [2500, 7000], "length": 0.5, "fade": [0.05, 0.3], "gain": -16}, 0.1)])
+
+
+@family(["Tolvane_Ringtone"])
+def _(s, n):
+    tune = "G5:0.25 C6:0.25 E6:0.25 C6:0.25 G5:0.25 C6:0.25 E6:0.5 -:2"
+    return {"score": [{"play": tune, "program": 12, "velocity": 100, "reverb": 30},
+                      {"play": tune, "program": 11, "velocity": 60, "pan": 0.3, "reverb": 40}],
+            "tempo": 120, "bars": 1, "ring": 1}
+
+
+def make_span(text, start):
+    """The end of the JSON object starting at text[start] (strings hold no braces)."""
+    depth = 0
+    for i in range(start, len(text)):
+        depth += {"{": 1, "}": -1}.get(text[i], 0)
+        if depth == 0:
+            return i + 1
+    raise SystemExit("unbalanced braces")
+
+
+def main():
+    path = pathlib.Path(__file__).resolve().parents[2] / "assets/sounds/cues.json"
+    text = path.read_text()
+    for cue, make in FOLEY.items():
+        head = re.search(r'"' + cue + r'": \{"file": "[^"]+", "kind": "\w+",\s*"make": ', text)
+        if not head:
+            raise SystemExit(f"{cue} is not in the cue list")
+        end = make_span(text, head.end())
+        text = text[:head.end()] + json.dumps(make, separators=(", ", ": ")) + text[end:]
+    path.write_text(text)
+
+
+if __name__ == "__main__":
+    main()
