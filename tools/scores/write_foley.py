@@ -440,6 +440,159 @@ def _(s, n):
             "tempo": 120, "bars": 1, "ring": 1}
 
 
+# --- the crowd: a choir's voices and applause from the SoundFont ---
+
+def voices(chords, program, velocity=80, tempo=120, ring=1.0, hold=0.9, spread=3, **fx):
+    """A crowd's voices: the chords spread over a few tracks panned apart."""
+    tracks = []
+    for i in range(spread):
+        tracks.append({"play": " ".join(f"{c.split('+')[i % len(c.split('+'))] if c != '-' else '-'}:{b:g}"
+                                        for c, b in chords),
+                       "program": program, "velocity": velocity - 6 * i, "pan": round(-0.5 + i / max(1, spread - 1), 2),
+                       "reverb": 60, "hold": hold})
+    return gm(tracks, tempo, ring, **fx)
+
+
+@family(["people_singing"])
+def _(s, n):
+    tune = ("C4:0.75 C4:0.25 D4 C4 F4 E4:2 C4:0.75 C4:0.25 D4 C4 G4 F4:2 C4:0.75 C4:0.25 C5 A4 F4 E4 D4:2 "
+            "Bb4:0.75 Bb4:0.25 A4 F4 G4 F4:2")
+    under = ("A3:0.75 A3:0.25 Bb3 A3 C4 C4:2 A3:0.75 A3:0.25 Bb3 A3 E4 C4:2 A3:0.75 A3:0.25 A4 F4 C4 C4 Bb3:2 "
+             "G4:0.75 G4:0.25 F4 C4 E4 C4:2")
+    return {"score": [{"play": tune, "program": 52, "velocity": 96, "pan": -0.2, "reverb": 60},
+                      {"play": tune, "program": 53, "velocity": 80, "pan": 0.3, "reverb": 60},
+                      {"play": under, "program": 52, "velocity": 76, "pan": 0.1, "reverb": 60}],
+            "tempo": 100, "ring": 1.5}
+
+
+@family(["Crowd_Cheer1", "Crowd_Cheer2", "Crowd_Hurray"])
+def _(s, n):
+    length = 2.5 if n != "Crowd_Cheer2" else 2
+    root = s.pick([("C4", "E4", "G4"), ("D4", "F#4", "A4"), ("E4", "G#4", "B4")])
+    return mix([gm([{"play": f"C4:{length * 2:g}", "program": 126, "velocity": 110, "reverb": 50}], ring=1),
+                voices([("+".join(root), 1), ("+".join(r.replace("4", "5") for r in root), 1.5)], 52, 90,
+                       ring=0.8, gain=-4),
+                at(gm([drum(72, round(s.between(70, 100)), beats=1)], ring=0.4, gain=-8), s.between(0.2, 0.6))])
+
+
+@family(["Crowd_Booo"])
+def _(s, n):
+    return voices([("A3+C4+E3", 1), ("G3+Bb3+D3", 1), ("F3+A3+C3", 1.2)], 53, 96, tempo=90, ring=0.8)
+
+
+@family(["Crowd_Gasp1"])
+def _(s, n):
+    return mix([gm([{"play": "C5:0.6", "program": 121, "velocity": 110, "reverb": 40}], ring=0.4),
+                voices([("G4+B4+D5", 0.6)], 52, 86, ring=0.5, hold=0.5, gain=-4)])
+
+
+@family(["Crowd_Shock1", "Crowd_Shock2"])
+def _(s, n):
+    top = s.pick([("E4+G#4+B4", "D4+F4+A4"), ("F4+A4+C5", "E4+G4+Bb4")])
+    return mix([voices([(top[0], 0.5), (top[1], 1.5)], 52, 92, ring=0.6),
+                gm([{"play": "E5:0.8", "program": 121, "velocity": 100, "reverb": 40}], ring=0.3, gain=-6)])
+
+
+@family(["Crowd_Disgust"])
+def _(s, n):
+    return voices([("E4+G4+B3", 0.5), ("D4+F4+A3", 0.5), ("C4+Eb4+G3", 1.6)], 53, 90, tempo=100, ring=0.6)
+
+
+@family([f"Coughing{i}" for i in range(1, 8)])
+def _(s, n):
+    # A cough: a sharp burst of breath through the throat's formants over a rough voice.
+    parts, t = [], 0.0
+    for _ in range(round(s.between(1, 3))):
+        length = s.between(0.12, 0.22)
+        for f1, g in ((s.near(600), 0), (s.near(1300), -4), (s.near(2600), -10)):
+            parts.append(at({"noise": "pink", "length": round(length, 4), "band": [round(f1), round(f1 * 0.5)],
+                             "fade": [0.004, round(length * 0.8, 4)], "gain": g}, t))
+        parts.append(at({"tone": "sawtooth", "pitch": [round(s.between(130, 190)), round(s.between(90, 120))],
+                         "length": round(length * 0.7, 4), "band": [round(s.near(700)), 500],
+                         "fade": [0.004, round(length * 0.5, 4)], "gain": -8}, t))
+        t += length + s.between(0.05, 0.12)
+    return mix(parts, reverb=15, tail=0.1)
+
+
+# --- the office's small things ---
+
+@family(["HatSoft_Falls"])
+def _(s, n):
+    return mix([thud(s, 140, 0.08), {"noise": "brown", "length": 0.12, "lowpass": 800, "fade": [0.003, 0.1],
+                                     "gain": -6}])
+
+
+@family(["HatHard_Falls"])
+def _(s, n):
+    return mix([modes(body(s, 210, [1, 1.6, 2.7, 3.9], 0.12), 0.2, strike=0.002, hardness=0.6),
+                at(modes(body(s, 260, [1, 1.6, 2.7], 0.08), 0.12, strike=0.002, hardness=0.6, gain=-8), 0.09)])
+
+
+@family(["Light_Turns_On"])
+def _(s, n):
+    return mix([click(s, 1600, 0.025, 0.05, hardness=1),
+                at({"tone": "sawtooth", "pitch": 100, "length": 0.6, "lowpass": 800, "tremolo": [50, 30],
+                    "fade": [0.02, 0.4], "gain": -16}, 0.03)])
+
+
+@family(["Light_Turns_Off"])
+def _(s, n):
+    return mix([click(s, 1450, 0.025, 0.05, hardness=1),
+                at({"tone": "sine", "pitch": [900, 300], "length": 0.3, "fade": [0.01, 0.2], "gain": -12}, 0.02)])
+
+
+@family(["Key_Insert"])
+def _(s, n):
+    return mix([{"noise": "white", "length": 0.12, "band": [5000, 3000], "tremolo": [60, 70], "fade": [0.01, 0.05],
+                 "gain": -6},
+                at(modes(body(s, 2100, METAL, 0.06), 0.08, hardness=1), 0.12)])
+
+
+@family(["Key_Turn"])
+def _(s, n):
+    return mix([modes(body(s, 1800, METAL, 0.05), 0.07, hardness=1),
+                at(modes(body(s, 1500, METAL, 0.08), 0.1, hardness=1), 0.15),
+                at(thud(s, 420, 0.04, gain=-6), 0.15)])
+
+
+@family(["Open_Soda_Can"])
+def _(s, n):
+    return mix([modes(body(s, 2600, METAL, 0.04), 0.06, hardness=1),
+                at({"noise": "white", "length": 0.45, "band": [5000, 3000], "fade": [0.005, 0.3]}, 0.03)]
+               + bubbles(s, 14, 0.05, 0.45, 2500, 5000, gain=-8))
+
+
+@family(["Slurp"])
+def _(s, n):
+    return mix([{"noise": "pink", "length": 0.6, "band": [900, 500], "tremolo": [15, 60], "fade": [0.05, 0.3],
+                 "gain": -6}] + bubbles(s, 20, 0, 0.5, 300, 900))
+
+
+@family(["Egg_CrackOpen"])
+def _(s, n):
+    return mix(crackle(s, 8, 0, 0.06, 2500, 6000)
+               + [at({"noise": "pink", "length": 0.2, "band": [700, 500], "fade": [0.01, 0.15], "gain": -6}, 0.07)]
+               + bubbles(s, 4, 0.08, 0.2, 300, 600, gain=-6))
+
+
+@family(["Pot_Cracks"])
+def _(s, n):
+    return mix([modes(body(s, 1350, [1, 1.9, 3.1, 4.6, 6.4], 0.25), 0.35, hardness=1)]
+               + crackle(s, 14, 0.01, 0.3, 1500, 6000, decay=(0.01, 0.03), gain=-4))
+
+
+@family(["Record_Place"])
+def _(s, n):
+    return mix([thud(s, 260, 0.06), {"noise": "pink", "length": 0.15, "band": [1200, 900], "fade": [0.005, 0.12],
+                                     "gain": -10}])
+
+
+@family(["Mug_PushAway"])
+def _(s, n):
+    return mix([{"noise": "brown", "length": 0.4, "band": [900, 600], "tremolo": [35, 40], "fade": [0.03, 0.2]},
+                at(modes(body(s, 1750, [1, 2.3, 3.9], 0.3), 0.35, hardness=0.8, gain=-8), 0.4)])
+
+
 def make_span(text, start):
     """The end of the JSON object starting at text[start] (strings hold no braces)."""
     depth = 0
