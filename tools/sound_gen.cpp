@@ -48,7 +48,7 @@ namespace {
 
 // Changes whenever the way sounds are made or finished changes, so cached renders of
 // an older way are not used.
-constexpr const char* kRenderVersion = "render-7";
+constexpr const char* kRenderVersion = "render-8";
 // Vorbis quality: loops higher (a coarse coder roughens the seam), the rest lower.
 constexpr float kQualityMusic = 0.3f;
 constexpr float kQualityLoops = 0.5f;
@@ -155,7 +155,10 @@ Speaker speakerOf(const Cue& cue, const SpeakerTable& speakers) {
 }
 
 // A voice line: espeak-ng babbles the line (the text handed over in a file, so no text
-// is ever read as an option), sox brings it to 44.1 kHz. The babble never lasts longer
+// is ever read as an option), sox brings it to 44.1 kHz. espeak-ng speaks at 22.05 kHz
+// only, so nothing of the line lies above 11 kHz: the band above is made from the
+// line's own bright sounds (its hisses and bursts, saturated, their overtones above
+// 11 kHz kept), so a line has the air of the other sounds. The babble never lasts longer
 // than the English line would: the game times its scenes by the line's length. A cue
 // with "words": true (an animal's call, a sung syllable) speaks its text as written.
 bool speak(const Cue& cue, const Tools& tools, const Options& o, const SpeakerTable& speakers,
@@ -189,11 +192,23 @@ bool speak(const Cue& cue, const Tools& tools, const Options& o, const SpeakerTa
                           static_cast<int>(std::ceil(speaker.speed * seconds / english * 1.05)));
         ok = english >= 0 && seconds >= 0;
     }
-    ok = ok && runProgram({tools.sox, "-V1", "-R", "-D", spoken.string(), "-r", "44100", "-c", "1",
-                           "-e", "floating-point", "-b", "32", out.string(), "highpass", "70"});
+    const fs::path full = fs::path(o.work) / (stemOf(cue.name) + "-full.wav");
+    const fs::path air = fs::path(o.work) / (stemOf(cue.name) + "-air.wav");
+    const std::vector<std::string> floats = {"-e", "floating-point", "-b", "32"};
+    auto sox = [&](std::vector<std::string> args, const std::vector<std::string>& effects) {
+        args.insert(args.begin(), {tools.sox, "-V1", "-R", "-D"});
+        args.insert(args.end() - 1, floats.begin(), floats.end());
+        args.insert(args.end(), effects.begin(), effects.end());
+        return runProgram(args);
+    };
+    ok = ok && sox({spoken.string(), "-r", "44100", "-c", "1", full.string()}, {"highpass", "70"});
+    ok = ok && sox({full.string(), air.string()},
+                   {"highpass", "2500", "highpass", "2500", "overdrive", "25", "highpass", "11000",
+                    "highpass", "11000", "gain", "-14"});
+    ok = ok && sox({"-m", full.string(), air.string(), out.string()}, {});
     std::error_code ignored;
-    fs::remove(textFile, ignored);
-    fs::remove(spoken, ignored);
+    for (const fs::path& file : {textFile, spoken, full, air})
+        fs::remove(file, ignored);
     return ok;
 }
 
