@@ -593,6 +593,108 @@ def _(s, n):
                 at(modes(body(s, 1750, [1, 2.3, 3.9], 0.3), 0.35, hardness=0.8, gain=-8), 0.4)])
 
 
+@family(["music0"])
+def _(s, n):
+    # The office's room tone: the building's hum (whole cycles in the loop), air from the
+    # vents, a murmur of far voices, and now and then someone typing down the corridor.
+    parts = [{"noise": "brown", "length": 10, "lowpass": 400},
+             {"noise": "pink", "length": 10, "band": [500, 400], "tremolo": [3.5, 50], "gain": -10},
+             {"noise": "pink", "length": 10, "band": [800, 500], "tremolo": [2.3, 60], "gain": -14},
+             {"tone": "sine", "pitch": 50, "length": 10, "gain": -22},
+             {"tone": "sine", "pitch": 100, "length": 10, "gain": -26}]
+    for start in (s.between(1, 2.5), s.between(5.5, 7)):
+        t = start
+        for _ in range(round(s.between(8, 14))):
+            parts.append(at(click(s, s.between(2000, 3000), 0.02, 0.04, lowpass=2500,
+                                  gain=round(s.between(-26, -20), 1)), t))
+            t += s.between(0.08, 0.2)
+    return mix(parts, fade=[0.05, 0.05])
+
+
+@family([f"Balloon_Squeak{i}" for i in range(1, 14)])
+def _(s, n):
+    # Rubber rubbed: stick-slip as fast as a voice, through the balloon's resonances.
+    length = s.between(0.18, 0.32)
+    low = s.between(220, 520)
+    return mix([{"tone": "sawtooth", "pitch": [round(low), round(low * s.between(1.2, 1.8))],
+                 "length": round(length, 4), "band": [round(r), round(r * 0.2)],
+                 "tremolo": [round(s.between(18, 34)), 40], "fade": [0.01, round(length * 0.4, 4)], "gain": g}
+                for r, g in ((s.between(900, 1300), 0), (s.between(2200, 3000), -6))])
+
+
+@family(["Phone_Start1", "Phone_Start2", "Phone_Start3"])
+def _(s, n):
+    # The handset lifted: its plastic knocks off the cradle and the hook springs up.
+    return mix([click(s, s.between(700, 1000), 0.04, 0.08, hardness=0.7),
+                at(click(s, s.between(2200, 2800), 0.015, 0.04, ratios=METAL, gain=-6), s.between(0.03, 0.06))])
+
+
+@family(["Phone_Stop1", "Phone_Stop2", "Phone_Stop3"])
+def _(s, n):
+    # The handset put down: the hook pressed, then the plastic settling in the cradle.
+    return mix([click(s, s.between(2200, 2800), 0.015, 0.04, ratios=METAL),
+                at(click(s, s.between(600, 900), 0.05, 0.1, hardness=0.6), s.between(0.03, 0.05)),
+                at(click(s, s.between(700, 1000), 0.03, 0.06, hardness=0.6, gain=-8), s.between(0.09, 0.12))])
+
+
+def rings(s, start, end, count):
+    """Curtain rings running along a rail: small metal clicks."""
+    return [at(modes(body(s, s.between(2500, 4000), METAL, 0.05), 0.06, hardness=1,
+                     gain=round(s.between(-16, -8), 1)), s.between(start, end)) for _ in range(count)]
+
+
+@family(["CurtainCartoon_Opens", "CurtainCartoon_Closes"])
+def _(s, n):
+    opening = n.endswith("Opens")
+    return mix(sweep(s, 600, 1.5, opening, steps=6, colour="brown", width=0.9)
+               + sweep(s, 1800, 1.5, opening, steps=6, colour="pink", width=0.8, gain=-10)
+               + rings(s, 0.1, 1.2, 14), reverb=25, tail=0.3)
+
+
+def slats(s, length, rate, low, high):
+    parts, t = [], 0.0
+    while t < length:
+        parts.append(at(click(s, s.between(low, high), 0.012, 0.03, gain=round(s.between(-8, 0), 1)), t))
+        t += s.near(1 / rate, 0.3)
+    return parts
+
+
+@family(["Blinds_Go_Down", "Blinds_Go_Up", "Blinds_Blind"])
+def _(s, n):
+    length = {"Blinds_Go_Down": 0.7, "Blinds_Go_Up": 0.8, "Blinds_Blind": 0.3}[n]
+    return mix(slats(s, length, s.between(25, 40), 1800, 3200)
+               + [{"noise": "white", "length": length, "band": [3000, 2000], "fade": [0.02, 0.2], "gain": -14}])
+
+
+@family(["Rattle_Clock"])
+def _(s, n):
+    # An alarm clock's hammer on its bell, twenty strikes a second.
+    bell = body(s, 2200, [1, 2.32, 4.25, 6.63], 0.3)
+    return mix([at(modes(bell, 0.06, hardness=1, gain=round(s.between(-3, 0), 1)), k * 0.05) for k in range(8)])
+
+
+@family(["Telephone_RotaryDrag"])
+def _(s, n):
+    # The dial wound round: its ratchet clicking ten times a second over the spring's hum.
+    return mix([at(click(s, 2600, 0.02, 0.04, ratios=METAL), k * 0.1) for k in range(10)]
+               + [{"noise": "brown", "length": 1, "band": [1500, 900], "gain": -18}])
+
+
+@family([f"Cabinet_Rearrange{i}" for i in range(1, 5)])
+def _(s, n):
+    length = s.between(0.25, 0.4)
+    return mix([{"noise": "brown", "length": round(length, 4), "band": [round(s.between(400, 800)), 500],
+                 "tremolo": [round(s.between(12, 20)), 50], "fade": [0.02, round(length * 0.4, 4)], "gain": -6},
+                at(thud(s, s.between(90, 140), 0.14), length - 0.03),
+                at(modes(body(s, s.between(1500, 2500), METAL, 0.08), 0.1, hardness=0.9, gain=-10), length)])
+
+
+@family(["Item_Liftup1", "Item_Liftup2", "Item_Liftup3"])
+def _(s, n):
+    return mix(sweep(s, s.between(900, 1500), s.between(0.16, 0.22), True, steps=4, width=0.6)
+               + [modes(body(s, s.between(300, 450), WOOD, 0.04), 0.06, strike=0.002, hardness=0.5, gain=-6)])
+
+
 def make_span(text, start):
     """The end of the JSON object starting at text[start] (strings hold no braces)."""
     depth = 0
