@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -104,13 +105,20 @@ bool readOptions(int argc, char** argv, Options& o) {
     return !o.cues.empty() && !o.source.empty() && !o.out.empty() && !o.work.empty();
 }
 
-// The time a kept file must be newer than: the cue list's, or this program's when
-// that is newer (a changed generator remakes everything).
-fs::file_time_type reference(const std::string& cues) {
+// The time a kept file must be newer than: the newest of the cue list, this program
+// (a changed generator remakes everything) and the recordings of the samples folder.
+fs::file_time_type reference(const std::string& cues, const std::string& samples) {
     std::error_code error;
     fs::file_time_type newest = fs::last_write_time(cues, error);
-    fs::file_time_type self = fs::last_write_time("/proc/self/exe", error);
-    if (!error && self > newest) newest = self;
+    auto later = [&](const fs::path& file) {
+        std::error_code missing;
+        fs::file_time_type time = fs::last_write_time(file, missing);
+        if (!missing && time > newest) newest = time;
+    };
+    later("/proc/self/exe");
+    if (fs::is_directory(samples, error))
+        for (const auto& entry : fs::directory_iterator(samples, error))
+            later(entry.path());
     return newest;
 }
 
@@ -280,12 +288,37 @@ bool finish(audio::Audio sound, const Cue& cue, const std::optional<Part>& recip
     }
 }
 
+// The folder of the recordings that sample parts name: sounds/samples/ of the source
+// asset folder.
+std::string samplesFolder(const Options& o) {
+    return (fs::path(o.source) / "sounds" / "samples").string();
+}
+
+// The bytes of every recording a recipe's sample parts name, so a changed recording
+// is rendered again.
+void addSampleBytes(const nlohmann::json& make, const Options& o, std::string& into) {
+    if (make.is_object()) {
+        if (auto it = make.find("sample");
+            it != make.end() && it->is_string() && plainSampleName(it->get<std::string>())) {
+            std::ifstream file(fs::path(samplesFolder(o)) / it->get<std::string>(),
+                               std::ios::binary);
+            into += std::string(std::istreambuf_iterator<char>(file), {});
+        }
+        for (const auto& item : make.items())
+            addSampleBytes(item.value(), o, into);
+    } else if (make.is_array()) {
+        for (const auto& item : make)
+            addSampleBytes(item, o, into);
+    }
+}
+
 // The hash a cue's render is cached under: everything that goes into its sound.
 std::string cacheKey(const Cue& cue, const Speaker& speaker, const Options& o) {
     std::string recipe = std::string(kRenderVersion) + "|" + cue.name + "|" + cue.kind + "|" +
                          cue.text + "|" + cue.make.dump() + "|" + o.soundfontSum + "|" +
                          speaker.variant + std::to_string(speaker.pitch) + "," +
                          std::to_string(speaker.speed) + speaker.consonants + speaker.vowels;
+    addSampleBytes(cue.make, o, recipe);
     char key[40];
     std::snprintf(key, sizeof key, "%016llx%016llx",
                   static_cast<unsigned long long>(hashText(recipe)),
@@ -420,7 +453,7 @@ int main(int argc, char** argv) {
 
     Tools tools{findProgram("sox"),
                 findProgram("espeak-ng"),
-                {findProgram("fluidsynth"), pinnedSoundfont(options)}};
+                {findProgram("fluidsynth"), pinnedSoundfont(options), samplesFolder(options)}};
     if (tools.sox.empty()) report("sox is not on PATH: sounds are made as silence");
     if (tools.espeak.empty()) report("espeak-ng is not on PATH: voice lines are made as silence");
     if (tools.synth.fluidsynth.empty() && !options.soundfont.empty())
@@ -432,7 +465,8 @@ int main(int argc, char** argv) {
 
     Tally tally;
     tally.problems = static_cast<int>(problems.size());
-    const Context context{tools, options, speakers, reference(options.cues), tally};
+    const Context context{tools, options, speakers, reference(options.cues, samplesFolder(options)),
+                          tally};
     // Cues are made side by side; each has work files of its own.
     const unsigned jobs = options.jobs > 0
                               ? static_cast<unsigned>(options.jobs)

@@ -352,8 +352,10 @@ def _(s, n):
 
 @family(["Trashbin_Deposit"])
 def _(s, n):
-    return mix(crackle(s, 10, 0.02, 0.25, 1000, 4000)
-               + [at(modes(body(s, 380, [1, 2.63, 4.8], 0.25), 0.3, strike=0.004, hardness=0.4), 0.22)])
+    # A recording of rubbish tipped into a bin (samples/trash-empty.ogg, SOURCES.md),
+    # over the struck body of the office's bin.
+    return mix([{"sample": "trash-empty.ogg", "length": 1.1},
+                at(modes(body(s, 380, [1, 2.63, 4.8], 0.25), 0.3, strike=0.004, hardness=0.4, gain=-8), 0.02)])
 
 
 # --- water, machines, birds, food, the camera, the phone ---
