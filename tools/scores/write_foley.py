@@ -697,6 +697,99 @@ def _(s, n):
                + [modes(body(s, s.between(300, 450), WOOD, 0.04), 0.06, strike=0.002, hardness=0.5, gain=-6)])
 
 
+@family(["Confetti_Machine_Gun"])
+def _(s, n):
+    # Nineteen confetti pops, one every 0.2 s (the animation's beat), each a clap, a
+    # burst of air and paper fluttering after it.
+    parts = [gm([{"play": " ".join([f"{name(39)}:0.4"] * 19), "drums": True, "velocity": 118, "reverb": 30}],
+                ring=0.4)]
+    for k in range(19):
+        parts.append(at({"noise": "white", "length": 0.05, "highpass": round(s.between(600, 1200)),
+                         "fade": [0.0005, 0.045], "gain": -4}, k * 0.2))
+        parts += crackle(s, 3, k * 0.2 + 0.02, k * 0.2 + 0.18, 2500, 7000, gain=-10)
+    return mix(parts)
+
+
+@family(["Bomb_Explode"])
+def _(s, n):
+    return mix([gm([{"play": "C3:1", "program": 127, "velocity": 127, "reverb": 60}], ring=1),
+                {"noise": "brown", "length": 1.4, "lowpass": 900, "fade": [0.005, 1.2]},
+                {"tone": "sine", "pitch": [90, 35], "length": 0.8, "fade": [0.005, 0.6], "gain": -2}]
+               + crackle(s, 12, 0.1, 0.9, 1500, 5000, decay=(0.01, 0.03), gain=-10), reverb=30, tail=0.3)
+
+
+@family(["Grenade_MuffledExplosion"])
+def _(s, n):
+    return mix([gm([{"play": "G2:1", "program": 127, "velocity": 120, "reverb": 40}], ring=0.8, lowpass=400),
+                {"noise": "brown", "length": 0.9, "lowpass": 250, "fade": [0.005, 0.7]},
+                modes([(55, 0.4, 0), (90, 0.3, -4)], 0.5, strike=0.006, hardness=0.2)])
+
+
+@family(["Candle_On1", "Candle_On2"])
+def _(s, n):
+    # A match struck along the box, and the flame taking.
+    return mix(crackle(s, 10, 0, 0.12, 2000, 6000)
+               + [{"noise": "white", "length": 0.12, "band": [round(s.between(3000, 4000)), 2500],
+                   "fade": [0.005, 0.1], "gain": -6}]
+               + sweep(s, 500, 0.3, True, steps=4, colour="brown", width=0.9, delay=0.1)
+               + [at({"noise": "pink", "length": 0.3, "band": [600, 500], "tremolo": [11, 30],
+                      "fade": [0.05, 0.2], "gain": -10}, 0.3)])
+
+
+@family(["BagOfBread_Open"])
+def _(s, n):
+    return mix(crackle(s, 40, 0, 0.55, 3000, 9000, decay=(0.003, 0.008))
+               + [{"noise": "white", "length": 0.6, "band": [5000, 3000], "tremolo": [25, 60],
+                   "fade": [0.02, 0.3], "gain": -14}])
+
+
+def squeak(s, start, gain=0):
+    low = s.between(650, 900)
+    length = s.between(0.1, 0.16)
+    return [at({"tone": "sawtooth", "pitch": [round(low), round(low * s.between(1.05, 1.2))],
+                "length": round(length, 4), "band": [round(r), round(r * 0.15)],
+                "fade": [0.01, round(length * 0.5, 4)], "gain": round(gain + g, 1)}, start)
+            for r, g in ((s.between(1700, 2100), 0), (s.between(3300, 3900), -8))]
+
+
+@family(["Squeaky_Cart"])
+def _(s, n):
+    # A wheel that squeaks twice a turn, over the rumble of the cart (whole cycles in
+    # the one-second loop).
+    return mix(squeak(s, 0.25) + squeak(s, 0.75, -3)
+               + [{"noise": "brown", "length": 1, "lowpass": 400, "tremolo": [4, 40]}], fade=[0.02, 0.02])
+
+
+@family(["Squeaky_Cart_Fade"])
+def _(s, n):
+    parts = []
+    for k in range(6):
+        parts += squeak(s, 0.1 + k * 0.5, -3 * k)
+    return mix(parts + [{"noise": "brown", "length": 3, "lowpass": 400, "tremolo": [4, 40]}], fade=[0.1, 2.5])
+
+
+@family(["Thing_Fall"])
+def _(s, n):
+    return mix([thud(s, 150, 0.12), at(thud(s, 210, 0.06, gain=-10), 0.1)])
+
+
+@family(["Record_Remove"])
+def _(s, n):
+    return mix(sweep(s, 1200, 0.3, True, steps=4, colour="pink", width=0.8)
+               + [at(modes(body(s, 900, PLASTIC, 0.03), 0.05, hardness=0.6, gain=-8), 0.3)])
+
+
+@family(["USBStick_Plug"])
+def _(s, n):
+    return mix([click(s, 2800, 0.02, 0.05, ratios=METAL),
+                at(mallet("E5:0.5 B5:1", 11, velocity=80, tempo=300), 0.08)])
+
+
+@family(["FridgeHandle_Fix"])
+def _(s, n):
+    return mix([click(s, 1800, 0.03, 0.06), at(latch(s, 2600), 0.12)])
+
+
 def make_span(text, start):
     """The end of the JSON object starting at text[start] (strings hold no braces)."""
     depth = 0
