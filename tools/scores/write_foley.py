@@ -15,8 +15,10 @@ import json
 import pathlib
 import random
 import re
+import sys
 
-from write_scores import name
+sys.dont_write_bytecode = True  # no cache folder beside the scripts
+from write_scores import name  # noqa: E402
 
 
 def modes(spec, length, strike=0.001, hardness=0.9, **fx):
@@ -33,16 +35,16 @@ def mix(parts, **fx):
     return part
 
 
-def gm(notes, tempo=120, ring=0.6, **fx):
-    """A score of single-track hits: notes is a list of (track fields)."""
-    part = {"score": notes, "tempo": tempo, "ring": ring}
+def gm(tracks, tempo=120, ring=0.6, **fx):
+    """A score part: tracks is a list of score tracks (docs/sound-cues.md)."""
+    part = {"score": tracks, "tempo": tempo, "ring": ring}
     part.update(fx)
     return part
 
 
-def drum(key, velocity, beats_before=0.0, beats=0.5):
-    play = (f"-:{beats_before:g} " if beats_before > 0 else "") + f"{name(key)}:{beats:g}"
-    return {"play": play, "drums": True, "velocity": velocity, "reverb": 20}
+def drum(key, velocity, beats=0.5):
+    """One hit of the drum kit: key is its General MIDI number."""
+    return {"play": f"{name(key)}:{beats:g}", "drums": True, "velocity": velocity, "reverb": 20}
 
 
 def at(part, seconds):
