@@ -792,6 +792,100 @@ def _(s, n):
     return mix([click(s, 1800, 0.03, 0.06), at(latch(s, 2600), 0.12)])
 
 
+@family(["Beep1", "Beep2", "Beep3"])
+def _(s, n):
+    # The interface's blips: a tiny struck bar at each beep's own pitch, over its tone.
+    pitch, wave = {"Beep1": (1320, "sine"), "Beep2": (880, "triangle"), "Beep3": (1175, "sine")}[n]
+    return mix([modes([(pitch, 0.09, 0), (pitch * 2.76, 0.04, -14), (pitch * 5.4, 0.02, -22)], 0.1,
+                      strike=0.0008, hardness=0.6),
+                {"tone": wave, "pitch": pitch, "length": 0.05, "fade": [0.002, 0.04], "gain": -10}])
+
+
+@family([f"Thing_DissapearsInHat{i}" for i in range(1, 10)])
+def _(s, n):
+    # A thing sinks into the hat: a celesta running down into it, and a puff of air.
+    i = int(n[-1])
+    scale = ["C", "D", "E", "G", "A"]
+    top = 7 + (i % 3)
+    notes = [f"{scale[(top - k) % 5]}{5 + (top - k) // 5}" for k in range(4)]
+    return mix([gm([{"play": " ".join(f"{x}:0.25" for x in notes), "program": s.pick([8, 9, 10]),
+                     "velocity": 86, "reverb": 50}], tempo=s.between(200, 260), ring=0.6)]
+               + sweep(s, s.between(1200, 2600), 0.3, False, steps=4, width=0.6, gain=-8), reverb=20, tail=0.2)
+
+
+@family(["Wand_Appears"])
+def _(s, n):
+    return mix([gm([{"play": "C6:0.125 E6:0.125 G6:0.125 C7:0.125 E7:0.5", "program": 8, "velocity": 90,
+                     "reverb": 70},
+                    {"play": f"-:0.25 {name(81)}:1", "drums": True, "velocity": 70, "reverb": 60}], ring=1)]
+               + sweep(s, 3000, 0.4, True, steps=4, colour="white", width=0.5, gain=-10), reverb=30, tail=0.3)
+
+
+@family(["Final_Wand"])
+def _(s, n):
+    return {"score": [{"play": "G5:0.25 B5:0.25 D6:0.25 G6:1.5", "program": 9, "velocity": 96, "reverb": 70},
+                      {"play": "G5:0.25 B5:0.25 D6:0.25 G6:1.5", "program": 8, "velocity": 70, "pan": 0.3,
+                       "reverb": 70},
+                      {"play": f"-:0.75 {name(81)}:1.5", "drums": True, "velocity": 80, "reverb": 70}],
+            "tempo": 120, "ring": 1.5}
+
+
+def sizzle(s, length, count, gain=0):
+    return crackle(s, count, 0, length - 0.02, 3000, 9000, decay=(0.002, 0.006), gain=gain) + [
+        {"noise": "white", "length": length, "band": [6000, 4000], "tremolo": [13, 30], "gain": gain - 10}]
+
+
+@family(["PaniniGrill_On"])
+def _(s, n):
+    return mix(sizzle(s, 2, 70), fade=[0.05, 0.05])
+
+
+@family(["Grill_Open"])
+def _(s, n):
+    return mix(creak(s, 120, 180, 0.3, resonances=(900, 1900, 3200))
+               + [at(modes(body(s, 600, METAL, 0.2), 0.25, hardness=0.6, gain=-4), 0.28)])
+
+
+@family(["Toastie_Ingredient_add1", "Toastie_Ingredient_add2"])
+def _(s, n):
+    return mix([thud(s, s.between(180, 300), 0.05, gain=0)] + [at(p, 0.03) for p in sizzle(s, 0.25, 12, -6)])
+
+
+@family(["CakeSlice_Move"])
+def _(s, n):
+    return mix([{"noise": "pink", "length": 0.3, "band": [900, 700], "tremolo": [20, 40], "fade": [0.03, 0.2]},
+                at(thud(s, 200, 0.05, gain=-4), 0.25)])
+
+
+@family(["Brannik_Chugging_Coke"])
+def _(s, n):
+    # Four gulps: each a falling glug down the throat and the fizz rising in the can.
+    parts = []
+    for k in range(4):
+        t = k * 0.25
+        parts.append(at({"tone": "sine", "pitch": [round(s.between(260, 320)), round(s.between(120, 160))],
+                         "length": 0.12, "band": [250, 300], "fade": [0.01, 0.08]}, t))
+        parts += bubbles(s, 5, t + 0.05, t + 0.2, 500, 1500, gain=-6)
+    return mix(parts)
+
+
+@family(["Balloon_Appear", "Balloons_Appear"])
+def _(s, n):
+    # Blown up: breath through the neck rising as the rubber stretches, with its squeak.
+    length = 0.9 if n == "Balloon_Appear" else 0.7
+    return mix(sweep(s, 700, length, True, steps=5, colour="pink", width=0.6)
+               + [{"tone": "sawtooth", "pitch": [250, 700], "length": length, "band": [1200, 300],
+                   "fade": [0.05, length * 0.4], "gain": -10}])
+
+
+@family(["Balloon_FlyOff"])
+def _(s, n):
+    # Let go: the air farting out of the neck as the balloon darts away.
+    return mix([{"tone": "sawtooth", "pitch": [160, 90], "length": 1.2, "band": [900, 400], "tremolo": [18, 80],
+                 "fade": [0.02, 0.8]}]
+               + sweep(s, 900, 1.2, False, steps=5, colour="pink", width=0.7, gain=-6))
+
+
 def make_span(text, start):
     """The end of the JSON object starting at text[start] (strings hold no braces)."""
     depth = 0
