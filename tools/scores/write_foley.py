@@ -886,6 +886,23 @@ def _(s, n):
                + sweep(s, 900, 1.2, False, steps=5, colour="pink", width=0.7, gain=-6))
 
 
+@family(["People_Enter_Office"])
+def _(s, n):
+    # The guests come in: a few people's footsteps, heel and sole, under their murmur.
+    parts = []
+    for _ in range(5):
+        t = s.between(0, 0.8)
+        pace = s.between(0.45, 0.6)
+        while t < 3.6:
+            parts.append(at(thud(s, s.between(110, 170), 0.05, gain=round(s.between(-8, 0), 1)), t))
+            parts.append(at(click(s, s.between(1200, 1800), 0.015, 0.03, hardness=0.7, gain=-12), t + 0.02))
+            t += s.near(pace, 0.08)
+    murmur = voices([("C4+E4+G3", 1.5), ("D4+F4+A3", 1), ("C4+E4+G3", 1.5), ("B3+D4+G3", 2)], 53, 60,
+                    tempo=90, ring=0.8, hold=0.7, lowpass=1500, gain=-6)
+    return mix(parts + [murmur, {"noise": "brown", "length": 4, "lowpass": 500, "gain": -12}],
+               fade=[0.5, 1.5])
+
+
 def make_span(text, start):
     """The end of the JSON object starting at text[start] (strings hold no braces)."""
     depth = 0
