@@ -39,8 +39,11 @@ constexpr Ambience kAmbiences[] = {
 
 constexpr int kRecordPlayer = 67;
 
-// The office's own music, quieter than the show's, under the room's ambience.
+// The office's own music, quieter than the show's, under the room's ambience; the
+// party view has a piece of its own.
 constexpr int kOfficeTheme = 14;
+constexpr int kPartyView = 77;
+constexpr int kPartyTheme = 16;
 constexpr double kOfficeMusicVolume = 0.5;
 
 } // namespace
@@ -55,7 +58,8 @@ void managerScreen::chooseSound() {
                 break;
             }
     } else {
-        Sounds::playMusic(kOfficeTheme, kOfficeMusicVolume);
+        Sounds::playMusic(currentPos == kPartyView ? kPartyTheme : kOfficeTheme,
+                          kOfficeMusicVolume);
     }
 
     Sounds::changeClipVolume(currentPos == kRecordPlayer ? 1 : 0.4);

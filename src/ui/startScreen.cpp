@@ -22,6 +22,9 @@ constexpr double kFadeSeconds = 0.5;
 constexpr double kCoverDelay = 0.3;
 constexpr double kCoverSeconds = 1;
 constexpr double kBeamerDelay = 0.4;
+// The start screen's own music, under the projector's hum.
+constexpr int kStartTheme = 15;
+constexpr double kStartMusicVolume = 0.6;
 constexpr double kSpotY = 30;
 constexpr double kSpotRange = 15;
 constexpr double kSpotMinSeconds = 0.2;
@@ -56,6 +59,7 @@ startScreen::startScreen(core::BaseClass& main) : main_(main) {
     liftCover();
     services::Sounds::playSound("Beamer_Start", 0.8, kBeamerDelay);
     services::Sounds::playRadio("Beamer_Loop", 0.5);
+    services::Sounds::playMusic(kStartTheme, kStartMusicVolume);
     spot_ = kader_->childPtr("spot");
     if (spot_) {
         spot_->y = kSpotY;

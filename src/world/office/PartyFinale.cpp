@@ -40,6 +40,8 @@ constexpr int kPiecesPerShot = 4;
 constexpr int kBimlowDone = 8; // the transformation's last frame
 constexpr int kBimlowBow = 9;  // his bow behind the curtains
 constexpr double kCreditsSeconds = 34;
+// The end's music: it plays on under the closing lines and the end screen.
+constexpr int kEndTheme = 17;
 constexpr double kClosingLineGap = 4;
 
 platform::TweenOptions eased(Ease ease, std::function<void()> then = {}) {
@@ -251,7 +253,7 @@ void Party::closeCurtains(const WorldItem& object) {
 void Party::rollCredits(const WorldItem& object) {
     UnitEngine& e = engine();
     e.makePopup("credits_ingame");
-    Sounds::playMusic(11);
+    Sounds::playMusic(kEndTheme);
     if (const ClipPtr dark = object->childPtr("zwart"))
         world.tween(dark, 1, {{Prop::Alpha, 1}}, platform::after(kCreditsSeconds - 1));
     world.later(kCreditsSeconds, [this] {
