@@ -26,8 +26,11 @@ class HintButton;
 } // namespace ui
 
 namespace services {
+class FilterWords;
+class Language;
+class Sounds;
 class urlClass;
-}
+} // namespace services
 
 namespace core {
 
@@ -47,13 +50,24 @@ public:
     GameEntry& entry;
     const BuildFlags flags;
 
-    // Outside services; null until they exist (the steps that need them are skipped).
-    SoundControl* sounds = nullptr;
-    LanguageControl* language = nullptr;
-    // The game's web links: the program's, once given (`useLinks`), else an empty set
-    // of the controller's own, so a game without them opens nothing.
+    // The controller's own steps on the outside services; null until they exist (the
+    // steps that need them are skipped).
+    SoundControl* soundControl = nullptr;
+    LanguageControl* languageControl = nullptr;
+    // The game's web links, sounds and translations: the program's, once given
+    // (`useLinks`, ...), else unbound ones of the controller's own, so a game without
+    // them opens, plays and translates nothing.
     services::urlClass& links() const { return linksGiven_ ? *linksGiven_ : *ownLinks_; }
     void useLinks(services::urlClass* links) { linksGiven_ = links; }
+    services::Sounds& sounds() const { return soundsGiven_ ? *soundsGiven_ : *ownSounds_; }
+    void useSounds(services::Sounds* sounds) { soundsGiven_ = sounds; }
+    services::Language& language() const {
+        return languageGiven_ ? *languageGiven_ : *ownLanguage_;
+    }
+    void useLanguage(services::Language* language) { languageGiven_ = language; }
+    // The online check of the employee name; its verdict becomes the progress value
+    // "name_approved".
+    services::FilterWords& nameCheck() const { return *nameCheck_; }
 
     // --- screens ---
     std::unique_ptr<Screen> runningScreen;
@@ -160,6 +174,11 @@ private:
     std::unique_ptr<SaveFile> saveFile_;
     std::unique_ptr<services::urlClass> ownLinks_;
     services::urlClass* linksGiven_ = nullptr;
+    std::unique_ptr<services::Sounds> ownSounds_;
+    services::Sounds* soundsGiven_ = nullptr;
+    std::unique_ptr<services::Language> ownLanguage_;
+    services::Language* languageGiven_ = nullptr;
+    std::unique_ptr<services::FilterWords> nameCheck_;
     // Delayed steps pass this token, so they do nothing once the controller is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -29,7 +29,8 @@ void Balloons::makeWolk(const std::string& text, int look, double x, double y,
                         const std::string& pointer) {
     if (!engine_.wereld) return;
     if (wolk_) wolk_->deleteWolk();
-    wolk_ = std::make_unique<WolkMC>(engine_.main.runtime, text, look, x, y, pointer);
+    wolk_ = std::make_unique<WolkMC>(engine_.main.runtime, engine_.main.language(), text, look, x,
+                                     y, pointer);
     engine_.wereld->clip()->addChild(wolk_->clip);
     // Sized like the other overlays, but inside the world, which has its own scale.
     core::ScreenHandler::setPlace(engine_.main.screenInfo(), wolk_->clip.get(), "mid");

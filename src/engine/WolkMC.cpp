@@ -25,16 +25,16 @@ constexpr double kPointerLength = 15;
 constexpr double kPointerHalf = 7.5;
 
 // The translation of a key; a key the translations do not know is shown as it is.
-std::string shownText(const std::string& key) {
-    std::string text = services::Language::checkWord(key);
+std::string shownText(const services::Language& language, const std::string& key) {
+    std::string text = language.checkWord(key);
     return text.empty() ? key : text;
 }
 
 } // namespace
 
-WolkMC::WolkMC(platform::Runtime& runtime, const std::string& text, int look, double x, double y,
-               const std::string& richting)
-    : key(text), shows(shownText(text)), runtime_(runtime) {
+WolkMC::WolkMC(platform::Runtime& runtime, const services::Language& language,
+               const std::string& text, int look, double x, double y, const std::string& richting)
+    : key(text), shows(shownText(language, text)), runtime_(runtime), language_(language) {
     clip = runtime_.library.create("WolkMC", "wolk");
     if (!clip) clip = Clip::make("wolk");
     clip->x = x;

@@ -86,13 +86,13 @@ void CreditsMC::layout(const Table& rows) {
                 if (w == kSecondColumn) p -= kLineStep * static_cast<double>(kSecondColumn);
                 if (w == kThirdColumn)
                     p -= kLineStep * static_cast<double>(kThirdColumn - kSecondColumn);
-                entry.text = std::make_unique<TextMC>(text, kBlockWidth);
+                entry.text = std::make_unique<TextMC>(main_.language(), text, kBlockWidth);
             } else if (w == 0 && !text.empty()) {
                 const bool alone = row.size() == 1;
-                entry.text = std::make_unique<TextMC>(headingMarkup(text, alone), kBlockWidth,
+                entry.text = std::make_unique<TextMC>(main_.language(), headingMarkup(text, alone), kBlockWidth,
                                                       alone ? kHeadingSize : 17);
             } else {
-                entry.text = std::make_unique<TextMC>(text, kBlockWidth);
+                entry.text = std::make_unique<TextMC>(main_.language(), text, kBlockWidth);
             }
             if (underHeadingGap && w == 1) p += kUnderHeading;
 

@@ -157,7 +157,7 @@ void PopupMC::makeNotice(const std::string& key, const std::string& textName) {
 // --- widgets ---
 
 TextMC& PopupMC::addText(const std::string& key, double x, double y) {
-    auto text = std::make_unique<TextMC>(key);
+    auto text = std::make_unique<TextMC>(main_.language(), key);
     text->clip->x = x;
     text->clip->y = y;
     content_->addChild(text->clip);

@@ -19,8 +19,9 @@ TextAlign alignmentOf(const std::string& name) {
 }
 } // namespace
 
-TextMC::TextMC(std::string key, double width, double size)
-    : clip(Clip::make("text")), txt(std::move(key)), breed(width), letter_size(size) {
+TextMC::TextMC(const services::Language& language, std::string key, double width, double size)
+    : clip(Clip::make("text")), txt(std::move(key)), breed(width), letter_size(size),
+      language_(language) {
     toggleText();
 }
 
@@ -58,7 +59,8 @@ void TextMC::toggleText() {
     clip->addChild(field_);
 }
 
-VersionTextMC::VersionTextMC(const std::string& platformName) : TextMC({}, 200, 12) {
+VersionTextMC::VersionTextMC(const services::Language& language, const std::string& platformName)
+    : TextMC(language, {}, 200, 12) {
     txt = platformName + " version " + core::VersionClass::getNumber();
     uitlijnen = "left";
     toggleText();

@@ -86,8 +86,8 @@ void pauseScreen::makeLanguages(platform::Clip& page) {
 
 void pauseScreen::toggleLanguage(ButtonMC& button) {
     const int number = button.number;
-    if (main_.language)
-        main_.language->setLanguage(number);
+    if (main_.languageControl)
+        main_.languageControl->setLanguage(number);
     else
         services::Language::languageNum = number;
     main_.makeSetting("language", number);

@@ -40,7 +40,6 @@ void ServicesTest::stop() {
     if (!fixture) return;
     services::Sounds::unbind();
     services::Language::unbind();
-    services::Language::languageNum = 0;
     fixture.reset();
 }
 
