@@ -27,6 +27,8 @@ struct ShippedContentTest : ::testing::Test {
     platform::RecordingSystem system{"/save"};
     platform::Random random{1};
     platform::Runtime runtime{library, audio, http, files, system, random};
+    services::Language language_;
+    services::Language& language() { return language_; }
 
     void SetUp() override {
         std::vector<platform::ContentError> errors = library.loadAssets(BIMLOW_ASSET_DIR);
@@ -42,7 +44,7 @@ struct ShippedContentTest : ::testing::Test {
     }
 
     // The English text of the first entry with this key, or nothing.
-    static std::optional<std::string> master(const std::string& key) {
+    std::optional<std::string> master(const std::string& key) {
         for (const auto& row : services::Language::wordArray())
             if (row[services::kKeySlot] == key) return row[0];
         return std::nullopt;

@@ -61,6 +61,7 @@ protected:
     static constexpr int kLevel = 2;
 
     void SetUp() override { start(); }
+    services::Sounds& sounds() { return game.soundService; }
     void TearDown() override {
         game.app.reset();
         Sounds::unbind();

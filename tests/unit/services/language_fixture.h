@@ -48,6 +48,9 @@ protected:
         platform::setTraceEcho(true);
     }
 
+    services::Language& language() { return language_; }
+    services::Language language_;
+
     static bool traced(const std::string& line) {
         const auto& lines = platform::traceLines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();

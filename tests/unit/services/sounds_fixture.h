@@ -96,7 +96,10 @@ protected:
         return static_cast<int>(std::count(lines.begin(), lines.end(), line));
     }
 
+    services::Sounds& sounds() { return sounds_; }
+
     testing_support::ScratchFolder folder{"sounds"};
+    services::Sounds sounds_;
 };
 
 // A test whose cues are loaded.

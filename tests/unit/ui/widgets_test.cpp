@@ -28,14 +28,12 @@ class WidgetsTest : public ::testing::Test {
 protected:
     void TearDown() override {
         buttons.clear();
-        services::Sounds::unbind();
-        services::Language::languageNum = 0;
+        fixture.reset(); // its services unbind as they go
     }
 
     // Starts a fresh game as a platform, with the sound service bound to it.
     core::BaseClass& start(int platformNumber = 0) {
         buttons.clear();
-        services::Sounds::unbind();
         fixture.reset();
         fixture = std::make_unique<GameFixture>();
         core::BaseClass& main = game().start(platformNumber);
@@ -62,7 +60,9 @@ protected:
         game().wait(0.3);
         router().release(p);
     }
-    int beeps() const {
+    services::Sounds& sounds() { return game().soundService; }
+    services::Language& language() { return game().languageService; }
+    int beeps() {
         const auto& cues = services::Sounds::cuesPlayed();
         return static_cast<int>(std::count_if(cues.begin(), cues.end(), [](const std::string& c) {
             return c == "Beep1" || c == "Beep2" || c == "Beep3";

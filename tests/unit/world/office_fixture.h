@@ -62,6 +62,9 @@ protected:
         platform::setTraceEcho(true);
     }
 
+    services::Sounds& sounds() { return game.soundService; }
+    services::Language& language() { return game.languageService; }
+
     void SetUp() override {
         ASSERT_TRUE(engine) << "the game screen is shown";
         ASSERT_TRUE(Language::ready()) << "the translation table is loaded";
