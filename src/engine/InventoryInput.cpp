@@ -108,14 +108,14 @@ void Inventory::select(int slot) {
     item->tint = kSilhouette;
     slotClip(slot)->gotoAndStop(kSelected);
     announce(*item);
-    services::Sounds::playSound(
+    engine_.main.sounds().playSound(
         "Inventory_Select" + std::to_string(engine_.main.runtime.random.between(1, 3)), 0.5);
 }
 
 void Inventory::deselect() {
     unmarkSelected();
     clearSelection();
-    services::Sounds::playSound(
+    engine_.main.sounds().playSound(
         "Inventory_Deselect" + std::to_string(engine_.main.runtime.random.between(1, 3)), 0.5);
 }
 

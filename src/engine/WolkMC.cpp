@@ -75,14 +75,14 @@ ClipPtr WolkMC::part(const std::string& name) {
 
 void WolkMC::drawText(int look) {
     platform::TextField& f = txt_->textField() ? *txt_->textField() : txt_->makeTextField();
-    f.font = services::Language::getFont();
+    f.font = language_.getFont();
     f.size = kTextSize;
     f.align = platform::TextAlign::Center;
     f.color = look == White ? kBlack : kWhite;
     f.bold = false;
     f.wordWrap = false;
     f.multiline = true;
-    f.leading = services::Language::getLeading();
+    f.leading = language_.getLeading();
     f.width = 4000; // measured unbounded, then fitted
     f.setText(shows);
     f.width = f.textWidth() + kTextMargin;

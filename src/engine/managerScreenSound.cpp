@@ -9,7 +9,6 @@ namespace engine {
 
 namespace {
 
-using services::Sounds;
 
 // The stage's theme by the act of the show: the first row whose last act is not
 // below the current act.
@@ -51,24 +50,24 @@ void managerScreen::chooseSound() {
         int act = getStatus(keys::kAct);
         for (const StageTheme& row : kStageThemes)
             if (act <= row.lastAct) {
-                Sounds::playMusic(row.theme);
+                main.sounds().playMusic(row.theme);
                 break;
             }
     } else {
-        Sounds::playMusic(kOfficeTheme, kOfficeMusicVolume);
+        main.sounds().playMusic(kOfficeTheme, kOfficeMusicVolume);
     }
 
-    Sounds::changeClipVolume(currentPos == kRecordPlayer ? 1 : 0.4);
+    main.sounds().changeClipVolume(currentPos == kRecordPlayer ? 1 : 0.4);
 
     if (stage) {
-        Sounds::stopAmbient();
+        main.sounds().stopAmbient();
         return;
     }
     for (const Ambience& row : kAmbiences)
         if (row.holds(*this)) {
-            if (Sounds::ambientNum() != row.number) {
-                Sounds::playAmbient(row.cue, row.volume);
-                Sounds::setAmbientNum(row.number);
+            if (main.sounds().ambientNum() != row.number) {
+                main.sounds().playAmbient(row.cue, row.volume);
+                main.sounds().setAmbientNum(row.number);
             }
             return;
         }

@@ -51,7 +51,7 @@ int labelledFrame(const platform::Library& library, std::string_view symbol,
 }
 
 void beep(platform::Runtime& runtime) {
-    services::Sounds::playSound("Beep" + std::to_string(runtime.random.between(1, 3)), 0.8);
+    main_.sounds().playSound("Beep" + std::to_string(runtime.random.between(1, 3)), 0.8);
 }
 std::vector<ButtonMC*>& liveButtons() {
     static std::vector<ButtonMC*> buttons;
@@ -159,12 +159,12 @@ void ButtonMC::drawCard() {
 }
 
 void ButtonMC::drawText(const std::string& name) {
-    std::string word = services::Language::checkWord(name);
+    std::string word = main_.language().checkWord(name);
     if (word.empty()) word = name;
 
     label_ = Clip::make("label");
     platform::TextField& field = label_->makeTextField();
-    field.font = services::Language::getFont(fontNum >= 0 ? fontNum : -1);
+    field.font = main_.language().getFont(fontNum >= 0 ? fontNum : -1);
     field.size = kLabelSize;
     field.align = platform::TextAlign::Center;
     field.multiline = false;

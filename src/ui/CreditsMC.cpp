@@ -35,7 +35,7 @@ double columnX(std::size_t index) {
 // A heading: its translation (or itself), bold and larger alone on its row, else
 // underlined.
 std::string headingMarkup(const std::string& key, bool alone) {
-    std::string text = services::Language::checkWord(key);
+    std::string text = main_.language().checkWord(key);
     if (text.empty()) text = key;
     return alone ? "<b>" + text + "</b>" : "<u>" + text + "</u>";
 }

@@ -218,8 +218,8 @@ void PopupMC::quitNow() {
 void PopupMC::resetNow() {
     main_.resetGame(tickBox_ && tickBox_->waarde == 1);
     main_.openScreen("start");
-    services::Sounds::stopMusic();
-    services::Sounds::stopAmbient();
+    main_.sounds().stopMusic();
+    main_.sounds().stopAmbient();
 }
 
 } // namespace ui

@@ -28,14 +28,14 @@ TextMC::TextMC(const services::Language& language, std::string key, double width
 void TextMC::toggleText() {
     if (field_) clip->removeChild(field_.get());
 
-    std::string text = services::Language::checkWord(txt);
+    std::string text = language_.checkWord(txt);
     if (text.empty()) text = txt;
 
     field_ = Clip::make("txt");
     platform::TextField& f = field_->makeTextField();
-    f.font = services::Language::getFont();
+    f.font = language_.getFont();
     f.size = letter_size;
-    f.leading = services::Language::getLeading();
+    f.leading = language_.getLeading();
     f.align = alignmentOf(uitlijnen);
     f.color = platform::Color{kleur, 1};
     f.multiline = true;

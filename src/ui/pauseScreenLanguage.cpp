@@ -60,7 +60,7 @@ constexpr std::array<WalkthroughMark, 26> kWalkthroughMarks{{
 }};
 
 int currentLanguage() {
-    return services::Language::languageNum;
+    return main_.language().languageNum();
 }
 
 } // namespace
@@ -89,7 +89,7 @@ void pauseScreen::toggleLanguage(ButtonMC& button) {
     if (main_.languageControl)
         main_.languageControl->setLanguage(number);
     else
-        services::Language::languageNum = number;
+        main_.language().setLanguageNum(number);
     main_.makeSetting("language", number);
 
     for (ButtonMC* b : languageButtons_) {

@@ -54,8 +54,8 @@ startScreen::startScreen(core::BaseClass& main) : main_(main) {
     if (Clip* txt = kader_->child("txt")) txt->gotoAndStop(1);
     addWidgets();
     liftCover();
-    services::Sounds::playSound("Beamer_Start", 0.8, kBeamerDelay);
-    services::Sounds::playRadio("Beamer_Loop", 0.5);
+    main_.sounds().playSound("Beamer_Start", 0.8, kBeamerDelay);
+    main_.sounds().playRadio("Beamer_Loop", 0.5);
     spot_ = kader_->childPtr("spot");
     if (spot_) {
         spot_->y = kSpotY;

@@ -34,8 +34,8 @@ void makeBordje(platform::Clip* plaque, int number) {
     if (!plaque) return;
     platform::Clip* txt = plaque->child("txt");
     if (!txt) return;
-    services::TxtHandler::fitTxt(
-        *txt, services::Language::checkWord("item_label" + std::to_string(number)));
+    services::TxtHandler::fitTxt(engine().language(), 
+        *txt, engine().language().checkWord("item_label" + std::to_string(number)));
 }
 
 HiddenCards::Card& HiddenCards::cardOf(const platform::ClipPtr& card) {

@@ -21,7 +21,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kMachineView = 52;
 constexpr int kGrillView = 54;
@@ -62,10 +61,10 @@ void eachNumbered(const platform::Clip& clip, std::string_view prefix, Step step
 }
 
 void doorOpens() {
-    Sounds::playSound(anyOf("Closet_Door_Opens", 3), kCupboardVolume);
+    engine().sounds().playSound(anyOf("Closet_Door_Opens", 3), kCupboardVolume);
 }
 void doorShuts() {
-    Sounds::playSound(anyOf("Drawer_End", 5), kCupboardVolume);
+    engine().sounds().playSound(anyOf("Drawer_End", 5), kCupboardVolume);
 }
 
 } // namespace
@@ -232,7 +231,7 @@ bool Kitchen::fitHandle(const platform::Clip& fridge, int selectedNum) {
     if (!world.clickedOn(&fridge)) return false;
     screen.makeStatus(kHandleKey);
     if (const platform::ClipPtr handle = partOf(fridge, "deur2.handle")) handle->visible = true;
-    Sounds::playSound("FridgeHandle_Fix", 0.9);
+    engine().sounds().playSound("FridgeHandle_Fix", 0.9);
     screen.useItem();
     return true;
 }
@@ -261,7 +260,7 @@ bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
         screen.makeStatus(kBigDoorKey);
         if (screen.getStatus(kFirstOpenKey) == 0) {
             screen.makeStatus(kFirstOpenKey);
-            Sounds::playSound("FridgeDoor_Open", 0.9);
+            engine().sounds().playSound("FridgeDoor_Open", 0.9);
         } else {
             doorOpens();
         }

@@ -19,8 +19,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Language;
-using services::Sounds;
 
 constexpr int kJapanese = 12;
 
@@ -47,7 +45,7 @@ constexpr int kBriefText = 1;
 constexpr int kBriefDrawn = 2;
 
 bool japanese() {
-    return Language::languageNum == kJapanese;
+    return engine().language().languageNum() == kJapanese;
 }
 
 // The texts of `key` + 1 to `count`, each a paragraph of its own.
@@ -55,18 +53,18 @@ std::string paragraphs(std::string_view key, int count) {
     std::string text;
     for (int n = 1; n <= count; ++n) {
         if (n > 1) text += "\n\n";
-        text += Language::checkWord(std::string(key) + std::to_string(n));
+        text += engine().language().checkWord(std::string(key) + std::to_string(n));
     }
     return text;
 }
 
 void fitLetter(const platform::Clip& letter, std::string_view key, int count) {
     if (platform::Clip* txt = letter.child("txt"))
-        services::TxtHandler::fitTxt(*txt, paragraphs(key, count));
+        services::TxtHandler::fitTxt(engine().language(), *txt, paragraphs(key, count));
 }
 
 void woosh() {
-    Sounds::playSound(anyOf("Woosh", 10), 0.3);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
 }
 
 } // namespace

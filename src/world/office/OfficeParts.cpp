@@ -66,7 +66,7 @@ bool tappedShown(const wereld1& world, const platform::Clip* part) {
 
 void fitLabel(const platform::Clip& clip, std::string_view path, std::string_view key) {
     if (const platform::ClipPtr field = partOf(clip, path))
-        services::TxtHandler::fitTxt(*field, services::Language::checkWord(std::string(key)));
+        services::TxtHandler::fitTxt(engine().language(), *field, engine().language().checkWord(std::string(key)));
 }
 
 void fitTyped(const platform::Clip& clip, std::string_view path, std::string_view text) {
@@ -76,7 +76,7 @@ void fitTyped(const platform::Clip& clip, std::string_view path, std::string_vie
         if (field->textField()) field->textField()->setText({});
         return;
     }
-    services::TxtHandler::fitTxt(*field, ::office::escapedForMarkup(text));
+    services::TxtHandler::fitTxt(engine().language(), *field, ::office::escapedForMarkup(text));
 }
 
 bool allHadLunch(const UnitEngine& engine) {
@@ -89,7 +89,7 @@ void sayLine(wereld1& world, const std::string& key, double x, double y, const s
              double volume) {
     if (!world.attached()) return;
     world.unitEngine()->makeWolk(key, 1, x, y, side);
-    services::Sounds::playSound(key, volume);
+    world.unitEngine()->sounds().playSound(key, volume);
 }
 
 WorldItem asObject(const platform::ClipPtr& part, int number) {

@@ -22,8 +22,6 @@ namespace engine::office {
 
 namespace {
 
-using services::Language;
-using services::Sounds;
 
 constexpr int kBrannikView = 60;
 constexpr int kParts = 10; // palette entries d0 to d9, slots p0 to p9, captions txt0 to txt9
@@ -58,7 +56,7 @@ constexpr std::array kHints = {Hint{"popup1.hint1", "hint_on_screen1", " (13)"},
 std::string wordOf(const std::array<const char*, 8>& table, int index) {
     if (index < 0 || index >= static_cast<int>(table.size())) return {};
     const std::string key = table[static_cast<std::size_t>(index)];
-    return key.empty() ? key : Language::checkWord(key);
+    return key.empty() ? key : engine().language().checkWord(key);
 }
 
 void fitWord(const platform::Clip& clip, const std::string& path, const std::string& word) {
@@ -68,7 +66,7 @@ void fitWord(const platform::Clip& clip, const std::string& path, const std::str
         if (field->textField()) field->textField()->setText({});
         return;
     }
-    services::TxtHandler::fitTxt(*field, word);
+    services::TxtHandler::fitTxt(engine().language(), *field, word);
 }
 
 void border(const platform::Clip& clip, const std::string& part, bool on) {
@@ -110,7 +108,7 @@ void ProgrammingScreen::makeScherm(const WorldItem& object) {
         fitLabel(clip, "popup8.label1", "computer_sketches");
         fitLabel(clip, "popup1.label1", "computer_achievements");
         for (const Hint& hint : kHints)
-            fitWord(clip, hint.field, Language::checkWord(hint.key) + hint.count);
+            fitWord(clip, hint.field, engine().language().checkWord(hint.key) + hint.count);
         return;
     }
 
@@ -237,7 +235,7 @@ bool ProgrammingScreen::pickWord(const platform::Clip& screen) {
                 border(screen, "popup1.d" + std::to_string(j), false);
             border(screen, "popup1.d" + n, true);
             selection_ = i;
-            Sounds::playSound(anyOf("Mouseclick_Up", 3), 0.9);
+            engine().sounds().playSound(anyOf("Mouseclick_Up", 3), 0.9);
             return true;
         }
         const platform::ClipPtr slot = partOf(screen, "popup1.p" + n);
@@ -252,7 +250,7 @@ bool ProgrammingScreen::pickWord(const platform::Clip& screen) {
                 const platform::ClipPtr program = ref.lock();
                 if (program && program->parent()) hideSlotBorders(*program->parent());
             });
-            Sounds::playSound(anyOf("Mouseclick_Up", 3), 0.9);
+            engine().sounds().playSound(anyOf("Mouseclick_Up", 3), 0.9);
             return true;
         }
     }
@@ -267,13 +265,13 @@ void ProgrammingScreen::hideSlotBorders(const platform::Clip& screen) const {
 void ProgrammingScreen::checkProgram(const platform::Clip& screen) {
     if (solved(slots_)) {
         show(screen, "popup2");
-        Sounds::playSound("Game_Published", 0.9);
+        engine().sounds().playSound("Game_Published", 0.9);
         return;
     }
     show(screen, "popup6");
     fitWord(screen, "popup6.txt1", errorText(slots_));
     fitLabel(screen, "popup6.txt2", "computer_try");
-    Sounds::playSound("Windows_ErrorMsg", 0.8);
+    engine().sounds().playSound("Windows_ErrorMsg", 0.8);
 }
 
 // The program compiles while the bar runs; then it is done.

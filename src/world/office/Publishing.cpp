@@ -18,7 +18,6 @@ namespace engine::office {
 
 namespace {
 
-using services::Sounds;
 
 constexpr int kStage = 10;
 constexpr int kPodium = 1; // the stage's object 1
@@ -185,7 +184,7 @@ bool Publishing::passwordForm(const platform::Clip& form, bool release) {
             publish(form);
         } else {
             show(form, "popup5");
-            Sounds::playSound(password == kVoiceCode ? "vessa_voice" : "Windows_ErrorMsg", 0.8);
+            engine().sounds().playSound(password == kVoiceCode ? "vessa_voice" : "Windows_ErrorMsg", 0.8);
         }
         return true;
     }
@@ -215,7 +214,7 @@ bool Publishing::passwordForm(const platform::Clip& form, bool release) {
 // The right password: the game is published while the bar runs.
 void Publishing::publish(const platform::Clip& form) {
     show(form, "popup3");
-    Sounds::playSound("Loading_Bar", 0.4);
+    engine().sounds().playSound("Loading_Bar", 0.4);
     const platform::ClipPtr bar = partOf(form, "popup3.bar.binnen");
     if (bar) bar->scaleX = 1;
     const platform::ClipPtr success = partOf(form, "popup4");

@@ -19,7 +19,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kMaskPlaque = 2;
 constexpr int kValmeyrePlaque = 4;
@@ -44,7 +43,7 @@ void CrowMaskExhibit::clickMask(const WorldItem& object, int, bool release) {
     platform::Clip* oog = object->child("oog");
     if (!oog || oog->currentFrame() != 1 || !world.clickedOn(oog)) return;
     playOnce(world, *oog);
-    Sounds::playSound("CrowMask_EyeRoll", 0.8);
+    engine().sounds().playSound("CrowMask_EyeRoll", 0.8);
 }
 
 // --- the Valmeyre painting ---
@@ -57,7 +56,7 @@ void ValmeyreExhibit::clickValmeyrePaiting(const WorldItem& object, int, bool re
     if (!release || !object || object->currentFrame() == kTorn) return;
     if (!world.clickedOn(object->child("vlak"))) return;
     engine().setFrame(object, kTorn);
-    Sounds::playSound("Paper_Rip", 0.8);
+    engine().sounds().playSound("Paper_Rip", 0.8);
     engine().makeStatus(keys::kValmeyreRip);
 }
 
@@ -80,7 +79,7 @@ void TessaryExhibit::clickTessary(const WorldItem& object, int, bool release) {
     const double rest = masker->y;
     masker->y = 0;
     world.tween(masker, 1.5, {{Prop::Y, rest}});
-    Sounds::playSound("Tessary_Hint", 0.7);
+    engine().sounds().playSound("Tessary_Hint", 0.7);
 }
 
 // --- the tin ---
@@ -95,7 +94,7 @@ void TinExhibit::clickBlik(const WorldItem& object, int, bool release) {
     platform::Clip* binnen = object->child("binnen");
     if (!binnen || binnen->currentFrame() != 1) return;
     playOnce(world, *binnen);
-    Sounds::playSound(anyOf("Woosh", 10), 0.3);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
 }
 
 // --- the statuette ---
@@ -115,7 +114,7 @@ void FanArtExhibit::makeFanart(const WorldItem& object) {
     world.unit<HiddenCards>().makeAchievementCard(object, kFanArtCard);
     if (platform::Clip* bordje = object->child("bordje"))
         if (platform::Clip* txt = bordje->child("txt"))
-            services::TxtHandler::fitTxt(*txt, services::Language::checkWord("fan_art_label"));
+            services::TxtHandler::fitTxt(engine().language(), *txt, engine().language().checkWord("fan_art_label"));
 }
 
 void FanArtExhibit::clickFanart(const WorldItem& object, int, bool release) {

@@ -26,8 +26,6 @@ using namespace phone;
 using platform::Clip;
 using platform::ClipPtr;
 using platform::Prop;
-using services::Language;
-using services::Sounds;
 
 constexpr const char* kShownMail = "phone_mail";
 constexpr const char* kShownNote = "phone_note";
@@ -52,16 +50,16 @@ bool gameEnded(const UnitEngine& e) {
 }
 
 std::string word(const std::string& key) {
-    return Language::checkWord(key);
+    return engine().language().checkWord(key);
 }
 // A key's translation, or `fallback` when the table has none.
 std::string wordOr(const std::string& key, const std::string& fallback) {
-    const std::string found = Language::checkWord(key);
+    const std::string found = engine().language().checkWord(key);
     return found.empty() || found == key ? fallback : found;
 }
 
 void fit(Clip& phone, const std::string& field, const std::string& text) {
-    if (Clip* f = phone.find(field)) services::TxtHandler::fitTxt(*f, text);
+    if (Clip* f = phone.find(field)) services::TxtHandler::fitTxt(engine().language(), *f, text);
 }
 
 const char* titleOf(int frame) {
@@ -113,7 +111,7 @@ void Smartphone::clickPhone(const WorldItem& object, int, bool release) {
         return;
     }
     if (frame == kDialler && world.clickedOn(phoneClip.child("linkKnop"))) {
-        const bool chinese = Language::languageNum == services::kChineseSimplified;
+        const bool chinese = engine().language().languageNum() == services::kChineseSimplified;
         engine().openPage(chinese ? "short_film_chinese" : "short_film");
         return;
     }
@@ -137,7 +135,7 @@ bool Smartphone::pressHomeButton(const WorldItem& object, bool release) {
     if (!release) {
         if (onButton && dark) {
             world.tween(dark, 0.3, {{Prop::Alpha, 0.3}});
-            Sounds::playSound("Phone_Button", 0.2);
+            engine().sounds().playSound("Phone_Button", 0.2);
         }
         return true;
     }
@@ -220,7 +218,7 @@ void Smartphone::typeCode(const WorldItem& object) {
         if (typed < kCodeLength) return;
         if (login_ == kMailboxCode) {
             engine().makeStatus(keys::kMailUnlocked);
-            Sounds::playSound("Game_Published", 0.6);
+            engine().sounds().playSound("Game_Published", 0.6);
             show(object, kMailbox);
             return;
         }
@@ -326,7 +324,7 @@ void Smartphone::setPhone(const WorldItem& object) {
 
 void Smartphone::fillMail(Clip& phoneClip, int mail) {
     const std::string n = std::to_string(mail);
-    if (mail == kTranslatorsMail && Language::languageNum == 0) {
+    if (mail == kTranslatorsMail && engine().language().languageNum() == 0) {
         fit(phoneClip, "txt1", "Selwyk");
         fit(phoneClip, "txt3", word("mail_translators_english"));
     } else {
@@ -372,12 +370,12 @@ void Smartphone::fillEveryFrame(Clip& phoneClip) {
 // --- a call ---
 
 void Smartphone::ring(const WorldItem& object) {
-    Sounds::playRadio("Tolvane_Ringtone", 1);
+    engine().sounds().playRadio("Tolvane_Ringtone", 1);
     world.later(1, [this, object] { answer(object); });
 }
 
 void Smartphone::answer(const WorldItem& object) {
-    Sounds::stopRadio();
+    engine().sounds().stopRadio();
     Clip* ringClip = object->child("rondje");
     if (Clip* inner = ringClip ? ringClip->child("binnen") : nullptr)
         inner->gotoAndStop(foutGebeld_ ? 3 : 2);
@@ -387,7 +385,7 @@ void Smartphone::answer(const WorldItem& object) {
         e.makeStatus(keys::kDorrinCalled);
     } else if (foutGebeld_) {
         e.makeWolk("phone_answer_wrong", 1, 0, -180, "mid");
-        Sounds::playSound("Incorrect_PhoneNumber", 1);
+        engine().sounds().playSound("Incorrect_PhoneNumber", 1);
     } else if (e.getStatus(keys::kTaartInRoom) != 0) {
         e.makeWolk("phone_answer_delivered", 1, 0, -180, "mid");
     } else {
@@ -395,7 +393,7 @@ void Smartphone::answer(const WorldItem& object) {
         e.makeStatus(keys::kTaartOrdered);
         world.later(3, [this] {
             engine().makeWolk("phone_answer_seconds", 1, 0, -180, "mid");
-            Sounds::playSound("Typical_Phone_Mumblings", 1);
+            engine().sounds().playSound("Typical_Phone_Mumblings", 1);
             world.later(3,
                         [this] { engine().makeWolk("phone_answer_needles", 1, 0, -180, "mid"); });
         });

@@ -17,7 +17,6 @@ namespace engine::office {
 
 namespace {
 
-using services::Language;
 
 constexpr int kRows = 9;
 constexpr int kRowsBeforeTheShowEnds = 4;
@@ -36,7 +35,7 @@ void fit(platform::Clip& board, const std::string& field, const std::string& tex
         if (clip->textField()) clip->textField()->setText({});
         return;
     }
-    services::TxtHandler::fitTxt(*clip, text);
+    services::TxtHandler::fitTxt(engine().language(), *clip, text);
 }
 
 } // namespace
@@ -63,14 +62,14 @@ void Whiteboard::makeWhiteboard(const WorldItem& object) {
         set(keys::kAllPeople),
     };
 
-    fit(board, "txt0", Language::checkWord("whiteboard0"));
+    fit(board, "txt0", engine.language().checkWord("whiteboard0"));
     for (int row = 1; row <= kRows; ++row) {
         const std::string n = std::to_string(row);
         platform::Clip* text = board.child("txt" + n);
         platform::Clip* strike = board.child("streep" + n);
         const bool shown = row <= kRowsBeforeTheShowEnds || showEnded;
         if (text) {
-            services::TxtHandler::fitTxt(*text, "-" + Language::checkWord("whiteboard" + n));
+            services::TxtHandler::fitTxt(engine.language(), *text, "-" + engine.language().checkWord("whiteboard" + n));
             text->visible = shown;
         }
         if (strike) {
@@ -85,8 +84,8 @@ void Whiteboard::makeWhiteboard(const WorldItem& object) {
         const bool approved = engine.getProgress(keys::kNameApproved) != 0;
         fit(board, "naam",
             approved ? ::office::escapedForMarkup(::office::employeeName(engine))
-                     : Language::checkWord("YOU"));
-        fit(board, "txt", Language::checkWord("sign_month"));
+                     : engine.language().checkWord("YOU"));
+        fit(board, "txt", engine.language().checkWord("sign_month"));
         world.unit<HiddenCards>().makeAchievementCard(object, kBoardCard);
         return;
     }

@@ -15,7 +15,7 @@ using platform::ShapeItem;
 namespace {
 
 struct BalloonTest : Room {
-    BalloonTest() { metrics.fonts = {"sans", services::Language::getFont()}; }
+    BalloonTest() { metrics.fonts = {"sans", language().getFont()}; }
 
     WolkMC& shown() {
         WolkMC* wolk = engine().balloons->wolk();

@@ -17,10 +17,10 @@ using inventory_test::ItemWorld;
 // The sound service for the lifetime of one game (the scenario's restart makes another).
 struct BoundSounds {
     explicit BoundSounds(platform::Runtime& runtime) {
-        services::Sounds::bind(runtime);
-        services::Sounds::loadLibrary(BIMLOW_ASSET_DIR);
+        sounds().bind(runtime);
+        sounds().loadLibrary(BIMLOW_ASSET_DIR);
     }
-    ~BoundSounds() { services::Sounds::unbind(); }
+    ~BoundSounds() { sounds().unbind(); }
     BoundSounds(const BoundSounds&) = delete;
     BoundSounds& operator=(const BoundSounds&) = delete;
 };
@@ -33,7 +33,7 @@ public:
 private:
     static Setup setup() {
         Setup s;
-        s.sounds = &services::Sounds::control();
+        s.sounds = &sounds().control();
         return s;
     }
 };

@@ -41,10 +41,10 @@ protected:
     void SetUp() override {
         platform::clearTrace();
         platform::setTraceEcho(false);
-        services::Language::bind(runtime);
+        language().bind(runtime);
     }
     void TearDown() override {
-        services::Language::unbind();
+        language().unbind();
         platform::setTraceEcho(true);
     }
 

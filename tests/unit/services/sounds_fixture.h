@@ -17,7 +17,6 @@
 
 namespace sounds_test {
 
-using services::Sounds;
 
 struct CueFile {
     std::string cue;
@@ -57,14 +56,14 @@ protected:
         platform::setTraceEcho(false);
         platform::clearTrace();
         writeSoundAssets(folder, kCues);
-        Sounds::bind(runtime);
+        sounds().bind(runtime);
     }
     void TearDown() override {
-        Sounds::unbind();
+        sounds().unbind();
         platform::setTraceEcho(true);
     }
 
-    void loadCues() { ASSERT_TRUE(Sounds::loadLibrary(folder.path().string())); }
+    void loadCues() { ASSERT_TRUE(sounds().loadLibrary(folder.path().string())); }
 
     // Runs the game clock for whole logic steps.
     void wait(double seconds) {

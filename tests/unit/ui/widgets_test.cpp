@@ -37,8 +37,8 @@ protected:
         fixture.reset();
         fixture = std::make_unique<GameFixture>();
         core::BaseClass& main = game().start(platformNumber);
-        services::Sounds::bind(game().runtime);
-        EXPECT_TRUE(services::Sounds::loadLibrary());
+        sounds().bind(game().runtime);
+        EXPECT_TRUE(sounds().loadLibrary());
         return main;
     }
 
@@ -63,7 +63,7 @@ protected:
     services::Sounds& sounds() { return game().soundService; }
     services::Language& language() { return game().languageService; }
     int beeps() {
-        const auto& cues = services::Sounds::cuesPlayed();
+        const auto& cues = sounds().cuesPlayed();
         return static_cast<int>(std::count_if(cues.begin(), cues.end(), [](const std::string& c) {
             return c == "Beep1" || c == "Beep2" || c == "Beep3";
         }));
@@ -251,15 +251,15 @@ TEST_F(WidgetsTest, ButtonLabelTooWideForTheStageIsCutWithAnEllipsis) {
 
 TEST_F(WidgetsTest, ButtonFontNumberPicksThatLanguagesFont) {
     start();
-    services::Language::languageNum = 0; // English
+    language().setLanguageNum(0); // English
     ButtonMC& b = make({"日本語"});
     b.fontNum = 12;
     b.toggleButton();
-    EXPECT_EQ(b.label()->textField()->font, services::Language::getFont(12));
-    EXPECT_NE(b.label()->textField()->font, services::Language::getFont(0));
+    EXPECT_EQ(b.label()->textField()->font, language().getFont(12));
+    EXPECT_NE(b.label()->textField()->font, language().getFont(0));
     b.fontNum = -1;
     b.toggleButton();
-    EXPECT_EQ(b.label()->textField()->font, services::Language::getFont(0));
+    EXPECT_EQ(b.label()->textField()->font, language().getFont(0));
 }
 
 TEST_F(WidgetsTest, ButtonThisButtonParameterBecomesTheButton) {

@@ -159,8 +159,8 @@ TEST_F(Cards, APlaqueShowsItsCaption) {
     ClipPtr plaque = game.runtime.library.create("bordjeMC", "bordje");
     ASSERT_TRUE(plaque);
     engine::office::makeBordje(plaque.get(), 1);
-    EXPECT_EQ(plaque->child("txt")->textField()->plainText(), Language::checkWord("item_label1"));
-    EXPECT_NE(Language::checkWord("item_label1"), "item_label1");
+    EXPECT_EQ(plaque->child("txt")->textField()->plainText(), language().checkWord("item_label1"));
+    EXPECT_NE(language().checkWord("item_label1"), "item_label1");
 }
 
 TEST_F(Cards, APlaqueWithoutATranslationNeverShowsItsKey) {

@@ -31,7 +31,6 @@ using engine::WorldItem;
 using platform::Clip;
 using platform::ClipPtr;
 using services::Language;
-using services::Sounds;
 
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,10 +45,10 @@ protected:
         platform::setTraceEcho(false);
         platform::clearTrace();
         game.start();
-        Sounds::bind(game.runtime);
-        Sounds::loadLibrary(BIMLOW_ASSET_DIR);
-        Language::bind(game.runtime);
-        Language::processXML(
+        sounds().bind(game.runtime);
+        sounds().loadLibrary(BIMLOW_ASSET_DIR);
+        language().bind(game.runtime);
+        language().processXML(
             readFile(std::string(BIMLOW_ASSET_DIR) + "/" + std::string(Language::kFileName)));
         game.base().openScreen("manager");
         game.wait(1);
@@ -57,8 +56,8 @@ protected:
     }
     ~Office() override {
         game.app.reset();
-        Language::unbind();
-        Sounds::unbind();
+        language().unbind();
+        sounds().unbind();
         platform::setTraceEcho(true);
     }
 
@@ -67,7 +66,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(engine) << "the game screen is shown";
-        ASSERT_TRUE(Language::ready()) << "the translation table is loaded";
+        ASSERT_TRUE(language().ready()) << "the translation table is loaded";
     }
 
     // Moves to the position the way the game does (fade out, build, fade in).
@@ -121,7 +120,7 @@ protected:
 
     std::string balloonKey() const { return engine->balloons->shownKey(); }
     bool played(const std::string& cue) const {
-        const auto& cues = Sounds::cuesPlayed();
+        const auto& cues = sounds().cuesPlayed();
         return std::find(cues.begin(), cues.end(), cue) != cues.end();
     }
 
