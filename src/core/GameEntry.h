@@ -24,7 +24,7 @@ namespace core {
 class GameEntry {
 public:
     GameEntry(platform::Runtime& runtime, int platformNumber, NativeServices& native,
-              SoundControl* sounds = nullptr, LanguageControl* language = nullptr,
+              SoundControl* soundControl = nullptr, LanguageControl* languageControl = nullptr,
               BuildFlags flags = BuildFlags::fromBuild(), services::urlClass* links = nullptr,
               services::Sounds* sounds = nullptr, services::Language* language = nullptr);
     ~GameEntry();

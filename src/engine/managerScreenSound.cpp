@@ -1,5 +1,6 @@
 // Music, clip volume and ambience of the view being built.
 #include "managerScreen.h"
+#include "core/BaseClass.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
 

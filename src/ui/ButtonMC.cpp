@@ -50,8 +50,8 @@ int labelledFrame(const platform::Library& library, std::string_view symbol,
     return s ? s->labelFrame(name) : 0;
 }
 
-void beep(platform::Runtime& runtime) {
-    main_.sounds().playSound("Beep" + std::to_string(runtime.random.between(1, 3)), 0.8);
+void beep(core::BaseClass& main) {
+    main.sounds().playSound("Beep" + std::to_string(main.runtime.random.between(1, 3)), 0.8);
 }
 std::vector<ButtonMC*>& liveButtons() {
     static std::vector<ButtonMC*> buttons;
@@ -232,11 +232,11 @@ void ButtonMC::release() {
     if (knopDown) {
         // The callback may close the screen that holds this button.
         std::weak_ptr<int> alive = alive_;
-        platform::Runtime& runtime = main_.runtime;
+        core::BaseClass& main = main_;
         ButtonCallback callback = callback_;
         Params args = parameters;
         if (callback) callback(args);
-        beep(runtime);
+        beep(main);
         if (alive.expired()) return;
     }
     if (touch_) return; // enlarged and pressed until the pointer-out after the lift

@@ -34,8 +34,8 @@ double columnX(std::size_t index) {
 
 // A heading: its translation (or itself), bold and larger alone on its row, else
 // underlined.
-std::string headingMarkup(const std::string& key, bool alone) {
-    std::string text = main_.language().checkWord(key);
+std::string headingMarkup(const services::Language& language, const std::string& key, bool alone) {
+    std::string text = language.checkWord(key);
     if (text.empty()) text = key;
     return alone ? "<b>" + text + "</b>" : "<u>" + text + "</u>";
 }
@@ -89,7 +89,7 @@ void CreditsMC::layout(const Table& rows) {
                 entry.text = std::make_unique<TextMC>(main_.language(), text, kBlockWidth);
             } else if (w == 0 && !text.empty()) {
                 const bool alone = row.size() == 1;
-                entry.text = std::make_unique<TextMC>(main_.language(), headingMarkup(text, alone), kBlockWidth,
+                entry.text = std::make_unique<TextMC>(main_.language(), headingMarkup(main_.language(), text, alone), kBlockWidth,
                                                       alone ? kHeadingSize : 17);
             } else {
                 entry.text = std::make_unique<TextMC>(main_.language(), text, kBlockWidth);

@@ -36,7 +36,7 @@ double showing(double rotation, double angle) {
 
 void AutomatonExhibit::makeAutomata(const WorldItem& object) {
     if (!object) return;
-    labelExhibit(object, kPlaque);
+    labelExhibit(engine().language(), object, kPlaque);
     for (const Figure& figure : kFigures)
         if (platform::Clip* clip = object->child(figure.name)) clip->alpha = 0;
 }

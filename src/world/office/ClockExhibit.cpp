@@ -21,7 +21,7 @@ constexpr int kPlaque = 1;
 
 void ClockExhibit::makeKlok(const WorldItem& object) {
     if (!object) return;
-    labelExhibit(object, kPlaque);
+    labelExhibit(engine().language(), object, kPlaque);
     if (platform::Clip* hand = object->child("wijzer1")) rest1_ = hand->rotation;
     if (platform::Clip* hand = object->child("wijzer2")) rest2_ = hand->rotation;
 }

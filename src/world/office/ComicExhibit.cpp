@@ -29,7 +29,7 @@ constexpr int kOpen = 2;
 
 void ComicExhibit::makeComic(const WorldItem& object) {
     if (!object) return;
-    labelExhibit(object, kComicPlaque);
+    labelExhibit(engine().language(), object, kComicPlaque);
     if (platform::Clip* boek = object->child("boek")) {
         bookScaleX_ = boek->scaleX;
         boek->stop();

@@ -58,15 +58,15 @@ std::optional<int> thingNumber(std::string_view name) {
 
 } // namespace
 
-void showGiftBoxCaption(platform::Clip* field) {
-    if (field) services::TxtHandler::fitTxt(engine().language(), *field, engine().language().checkWord(kCaptionKey));
+void showGiftBoxCaption(const services::Language& language, platform::Clip* field) {
+    if (field) services::TxtHandler::fitTxt(language, *field, language.checkWord(kCaptionKey));
 }
 
 void GiftBox::makeDoos(const WorldItem& object) {
     bringTheRecordBack();
     if (!object) return;
     hideWhatWasTaken(*object);
-    showGiftBoxCaption(object->child("txt"));
+    showGiftBoxCaption(engine().language(), object->child("txt"));
     showTheWallpaper(*object);
 }
 

@@ -88,7 +88,7 @@ void Grill::setUpPlaces(const platform::Clip& grill) const {
 }
 
 void Grill::showSign(const platform::Clip& grill) const {
-    fitLabel(grill, "txt", "sign_grill");
+    fitLabel(engine().language(), grill, "txt", "sign_grill");
 }
 
 platform::ClipPtr Grill::draggedSlice() const {

@@ -116,7 +116,7 @@ bool IlvanaDesk::tapScreen(const WorldItem& object) {
     if (frame == kPromotion) {
         object->gotoAndStop(kPromotionOpen);
         if (const platform::ClipPtr promo = object->childPtr("scherm2")) {
-            fitLabel(*promo, "txt", "Wishlist Now!");
+            fitLabel(engine().language(), *promo, "txt", "Wishlist Now!");
             world.tweenFrom(promo, kSpring, {{Prop::ScaleX, 0.9}}, timing(0, Ease::ElasticOut));
         }
         engine().sounds().playSound(anyOf("Woosh", 10), 0.5);

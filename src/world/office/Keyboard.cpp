@@ -102,7 +102,7 @@ void Keyboard::labelKeys(const platform::Clip& board) const {
         if (!k) continue;
         const std::string label =
             key < kCharacterKeys ? std::string(1, table[static_cast<std::size_t>(key)]) : "";
-        fitTyped(*k, "txt", label);
+        fitTyped(engine().language(), *k, "txt", label);
     }
 }
 

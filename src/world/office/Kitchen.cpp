@@ -60,11 +60,11 @@ void eachNumbered(const platform::Clip& clip, std::string_view prefix, Step step
             if (step(n, child)) return;
 }
 
-void doorOpens() {
-    engine().sounds().playSound(anyOf("Closet_Door_Opens", 3), kCupboardVolume);
+void doorOpens(services::Sounds& sounds) {
+    sounds.playSound(anyOf("Closet_Door_Opens", 3), kCupboardVolume);
 }
-void doorShuts() {
-    engine().sounds().playSound(anyOf("Drawer_End", 5), kCupboardVolume);
+void doorShuts(services::Sounds& sounds) {
+    sounds.playSound(anyOf("Drawer_End", 5), kCupboardVolume);
 }
 
 } // namespace
@@ -185,14 +185,14 @@ bool Kitchen::tapCupboards(const platform::Clip& kitchen) {
             cupboard->gotoAndStop(kOpen);
             dressCupboard(*cupboard);
             screen.makeStatus(cupboardKey(n));
-            doorOpens();
+            doorOpens(engine().sounds());
             return acted = true;
         }
         const platform::ClipPtr door = cupboard->childPtr("deur");
         if (door && world.clickedOn(door.get())) {
             cupboard->gotoAndStop(kClosed);
             screen.makeStatus(cupboardKey(n), 0);
-            doorShuts();
+            doorShuts(engine().sounds());
             return acted = true;
         }
         eachNumbered(*cupboard, "ding", [&](int item, const platform::ClipPtr& thing) {
@@ -243,7 +243,7 @@ bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
         const bool open = top->currentFrame() == kClosed;
         top->gotoAndStop(open ? kOpen : kClosed);
         screen.makeStatus(kTopDoorKey, open ? 1 : 0);
-        open ? doorOpens() : doorShuts();
+        open ? doorOpens(engine().sounds()) : doorShuts(engine().sounds());
         dressFridge(fridge);
         return true;
     }
@@ -262,7 +262,7 @@ bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
             screen.makeStatus(kFirstOpenKey);
             engine().sounds().playSound("FridgeDoor_Open", 0.9);
         } else {
-            doorOpens();
+            doorOpens(engine().sounds());
         }
         dressFridge(fridge);
         return true;
@@ -270,7 +270,7 @@ bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
     if (!handle) return false;
     big->gotoAndStop(kClosed);
     screen.makeStatus(kBigDoorKey, 0);
-    doorShuts();
+    doorShuts(engine().sounds());
     dressFridge(fridge);
     return true;
 }

@@ -46,19 +46,19 @@ int laptopScreenFrame(const UnitEngine& engine, bool stickIn) {
     return stickIn ? kScreenStickIn : kScreenBeforeStick;
 }
 
-void pressButton(const platform::ClipPtr& button) {
+void pressButton(services::Sounds& sounds, const platform::ClipPtr& button) {
     if (!button) return;
     button->gotoAndStop(kButtonDown);
-    engine().sounds().playSound(anyOf("Mouseclick_Down", 3), kClickVolume);
+    sounds.playSound(anyOf("Mouseclick_Down", 3), kClickVolume);
 }
 
-void releaseButton(const platform::ClipPtr& button) {
+void releaseButton(services::Sounds& sounds, const platform::ClipPtr& button) {
     if (button) button->gotoAndStop(kButtonUp);
-    engine().sounds().playSound(anyOf("Mouseclick_Up", 3), kClickVolume);
+    sounds.playSound(anyOf("Mouseclick_Up", 3), kClickVolume);
 }
 
-void raiseButton(const platform::ClipPtr& button) {
-    if (button && button->currentFrame() == kButtonDown) releaseButton(button);
+void raiseButton(services::Sounds& sounds, const platform::ClipPtr& button) {
+    if (button && button->currentFrame() == kButtonDown) releaseButton(sounds, button);
 }
 
 void runProgressBar(wereld1& world, const platform::ClipPtr& inner, std::function<void()> done) {

@@ -25,7 +25,7 @@ constexpr double kLift = 50;
 
 void PlushiesExhibit::makePlushies(const WorldItem& object) {
     if (!object) return;
-    labelExhibit(object, kPlushiesPlaque);
+    labelExhibit(engine().language(), object, kPlushiesPlaque);
     for (int n = 0; n < kPlushies; ++n)
         if (platform::Clip* p = object->child("p" + std::to_string(n))) restY_[n] = p->y;
 }

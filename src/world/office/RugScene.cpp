@@ -58,7 +58,7 @@ void RugScene::makeKleed(const WorldItem& object) {
         doos->gotoAndStop(kBoxOpen);
     else if (object->currentFrame() >= kBoxOnLaterVisits)
         doos->gotoAndStop(kBoxClosed);
-    showGiftBoxCaption(doos->child("txt"));
+    showGiftBoxCaption(engine().language(), doos->child("txt"));
 }
 
 void RugScene::clickKleed(const WorldItem& object, int, bool release) {
@@ -92,7 +92,7 @@ void RugScene::presentTheBox(const WorldItem& object) {
 void RugScene::putTheBoxDown(const WorldItem& object) {
     engine().setFrame(object, kBoxSetDown);
     if (platform::ClipPtr doos = object->childPtr("doos")) {
-        showGiftBoxCaption(doos->child("txt"));
+        showGiftBoxCaption(engine().language(), doos->child("txt"));
         world.objects->fallDown(doos);
     }
     for (const char* name : {"brannik", "selwyk"})

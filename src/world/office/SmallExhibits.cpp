@@ -34,7 +34,7 @@ constexpr double kCoverDown = 250; // the Tessary cover's y at rest, lower down
 // --- the crow mask ---
 
 void CrowMaskExhibit::makeMask(const WorldItem& object) {
-    labelExhibit(object, kMaskPlaque);
+    labelExhibit(engine().language(), object, kMaskPlaque);
     if (platform::Clip* oog = object ? object->child("oog") : nullptr) oog->gotoAndStop(1);
 }
 
@@ -49,7 +49,7 @@ void CrowMaskExhibit::clickMask(const WorldItem& object, int, bool release) {
 // --- the Valmeyre painting ---
 
 void ValmeyreExhibit::makeValmeyrePainting(const WorldItem& object) {
-    labelExhibit(object, kValmeyrePlaque);
+    labelExhibit(engine().language(), object, kValmeyrePlaque);
 }
 
 void ValmeyreExhibit::clickValmeyrePaiting(const WorldItem& object, int, bool release) {
@@ -63,7 +63,7 @@ void ValmeyreExhibit::clickValmeyrePaiting(const WorldItem& object, int, bool re
 // --- the Tessary exhibit ---
 
 void TessaryExhibit::makeTessary(const WorldItem& object) {
-    labelExhibit(object, kTessaryPlaque);
+    labelExhibit(engine().language(), object, kTessaryPlaque);
 }
 
 void TessaryExhibit::clickTessary(const WorldItem& object, int, bool release) {
@@ -85,7 +85,7 @@ void TessaryExhibit::clickTessary(const WorldItem& object, int, bool release) {
 // --- the tin ---
 
 void TinExhibit::makeBlik(const WorldItem& object) {
-    labelExhibit(object, kTinPlaque);
+    labelExhibit(engine().language(), object, kTinPlaque);
     if (platform::Clip* binnen = object ? object->child("binnen") : nullptr) binnen->gotoAndStop(1);
 }
 
@@ -100,7 +100,7 @@ void TinExhibit::clickBlik(const WorldItem& object, int, bool release) {
 // --- the statuette ---
 
 void StatuetteExhibit::makeBeeldje(const WorldItem& object) {
-    labelExhibit(object, kStatuettePlaque);
+    labelExhibit(engine().language(), object, kStatuettePlaque);
 }
 
 // --- the fan art ---

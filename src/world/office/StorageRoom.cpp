@@ -52,8 +52,8 @@ constexpr int kOneGarlandLeft = 4;
 constexpr int kSecondGarland = 5;
 constexpr int kBalloons = 5;
 
-void fit(Clip* field, const char* key) {
-    if (field) services::TxtHandler::fitTxt(engine().language(), *field, engine().language().checkWord(key));
+void fit(const services::Language& language, Clip* field, const char* key) {
+    if (field) services::TxtHandler::fitTxt(language, *field, language.checkWord(key));
 }
 
 } // namespace
@@ -129,9 +129,9 @@ void StorageRoom::makeStorage(const WorldItem& object) {
         const int frame = e.getStatus(kBoxFrame);
         box->gotoAndStop(frame > 0 ? frame : kBoxShut);
         if (frame >= kBoxOpen) box->x = 0;
-        fit(box->child("txt"), "sign_stuff");
+        fit(engine().language(), box->child("txt"), "sign_stuff");
     }
-    fit(room.child("txt"), "sign_storage");
+    fit(engine().language(), room.child("txt"), "sign_storage");
 }
 
 void StorageRoom::clickStorage(const WorldItem& object, int, bool release) {

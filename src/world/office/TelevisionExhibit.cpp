@@ -42,7 +42,7 @@ constexpr std::array<Channel, 3> kChannels = {{
 
 void TelevisionExhibit::makeTv(const WorldItem& object) {
     if (!object) return;
-    labelExhibit(object, kPlaque);
+    labelExhibit(engine().language(), object, kPlaque);
     object->gotoAndStop(kOff);
 }
 

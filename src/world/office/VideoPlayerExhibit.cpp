@@ -33,7 +33,7 @@ constexpr int kPlayingDorrin = 4;
 
 void VideoPlayerExhibit::makeSpeler(const WorldItem& object) {
     if (!object) return;
-    labelExhibit(object, kPlaque);
+    labelExhibit(engine().language(), object, kPlaque);
     if (platform::Clip* band = object->child("band"))
         band->gotoAndStop(engine().getStatus(kSecondTapeKey) != 0 ? 2 : 1);
 }

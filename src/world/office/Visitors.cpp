@@ -106,7 +106,7 @@ void Dorrin::clickDorrin(const WorldItem& object, int, bool release) {
 void Ulvard::makeUlvard(const WorldItem& object) {
     if (!object) return;
     if (engine().getStatus(keys::kUlvardCalled) != 0) object->gotoAndStop(2);
-    makeBordje(object->child("bordje"), kUlvardPlaque);
+    makeBordje(engine().language(), object->child("bordje"), kUlvardPlaque);
 }
 
 void Ulvard::clickUlvard(const WorldItem& object, int, bool release) {

@@ -28,14 +28,14 @@ constexpr double kFarAway = 100000;
 constexpr int kLetterView = 110;
 
 // Fits a text to the board's field; an empty text empties the field.
-void fit(platform::Clip& board, const std::string& field, const std::string& text) {
+void fit(const services::Language& language, platform::Clip& board, const std::string& field, const std::string& text) {
     platform::Clip* clip = board.child(field);
     if (!clip) return;
     if (text.empty()) {
         if (clip->textField()) clip->textField()->setText({});
         return;
     }
-    services::TxtHandler::fitTxt(engine().language(), *clip, text);
+    services::TxtHandler::fitTxt(language, *clip, text);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ void Whiteboard::makeWhiteboard(const WorldItem& object) {
         set(keys::kAllPeople),
     };
 
-    fit(board, "txt0", engine.language().checkWord("whiteboard0"));
+    fit(engine.language(), board, "txt0", engine.language().checkWord("whiteboard0"));
     for (int row = 1; row <= kRows; ++row) {
         const std::string n = std::to_string(row);
         platform::Clip* text = board.child("txt" + n);
@@ -82,10 +82,10 @@ void Whiteboard::makeWhiteboard(const WorldItem& object) {
     if (engine.getProgress(keys::kGameEnded) != 0) {
         board.gotoAndStop(kEmployeeOfTheMonth);
         const bool approved = engine.getProgress(keys::kNameApproved) != 0;
-        fit(board, "naam",
+        fit(engine.language(), board, "naam",
             approved ? ::office::escapedForMarkup(::office::employeeName(engine))
                      : engine.language().checkWord("YOU"));
-        fit(board, "txt", engine.language().checkWord("sign_month"));
+        fit(engine.language(), board, "txt", engine.language().checkWord("sign_month"));
         world.unit<HiddenCards>().makeAchievementCard(object, kBoardCard);
         return;
     }

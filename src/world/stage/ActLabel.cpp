@@ -22,7 +22,7 @@ std::string actLabel(const services::Language& language, int act) {
 
 void writeActLabel(const services::Language& language, platform::Clip& actTxt, int act) {
     if (platform::Clip* binnen = actTxt.child("binnen"))
-        services::TxtHandler::fitTxt(engine().language(), language, *binnen, actLabel(language, act));
+        services::TxtHandler::fitTxt(language, *binnen, actLabel(language, act));
 }
 
 } // namespace engine::stage

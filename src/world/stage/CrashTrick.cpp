@@ -50,19 +50,18 @@ platform::Clip* buttonUnder(const wereld1& world, const platform::Clip& trick) {
     return nullptr;
 }
 
-void fit(platform::Clip& parent, const char* field, const std::string& text) {
-    if (platform::Clip* clip = parent.child(field)) services::TxtHandler::fitTxt(engine().language(), *clip, text);
+void fit(const services::Language& language, platform::Clip& parent, const char* field, const std::string& text) {
+    if (platform::Clip* clip = parent.child(field)) services::TxtHandler::fitTxt(language, *clip, text);
 }
 
-void writeWindows(const platform::Clip& trick) {
-    using services::Language;
+void writeWindows(const services::Language& language, const platform::Clip& trick) {
     for (const char* name : kWindows) {
         platform::Clip* window = trick.child(name);
         if (!window) continue;
-        fit(*window, "label1", engine().language().checkWord("computer_error"));
-        fit(*window, "txt", engine().language().checkWord("laptop_error") + ": #09234345");
+        fit(language, *window, "label1", language.checkWord("computer_error"));
+        fit(language, *window, "txt", language.checkWord("laptop_error") + ": #09234345");
         if (platform::Clip* knop = window->child("knop"))
-            fit(*knop, "txt", engine().language().checkWord("computer_OK"));
+            fit(language, *knop, "txt", language.checkWord("computer_OK"));
     }
 }
 
@@ -181,7 +180,7 @@ void CrashTrick::clickCrash(const WorldItem& object, int, bool release) {
     if (platform::Clip* window = topWindow(trick))
         if (platform::Clip* own = window->child("knop")) own->gotoAndStop(1);
     if (!advances) perform(world, object);
-    if (world.attached()) writeWindows(*object);
+    if (world.attached()) writeWindows(engine().language(), *object);
 }
 
 } // namespace engine::stage

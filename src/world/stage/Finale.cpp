@@ -31,10 +31,10 @@ constexpr int kTheEnd = 9;
 constexpr double kSweepEnd = 400;
 constexpr double kCatch = 30; // how near the middle the hole must stop
 
-void writeTheEnd(const platform::Clip& trick) {
+void writeTheEnd(const services::Language& language, const platform::Clip& trick) {
     platform::Clip* end = trick.child("end_txt");
     platform::Clip* txt = end ? end->child("txt") : nullptr;
-    if (txt) services::TxtHandler::fitTxt(engine().language(), *txt, engine().language().checkWord("THE END"));
+    if (txt) services::TxtHandler::fitTxt(language, *txt, language.checkWord("THE END"));
 }
 
 void dropBimlow(wereld1& world, const WorldItem& object) {
@@ -76,7 +76,7 @@ void popBalloon(wereld1& world, const WorldItem& object, platform::Clip& ballon)
         engine.makeProgress("walkthrough_office2");
         if (platform::ClipPtr end = object->childPtr("end_txt")) {
             world.tweenFrom(end, 0.5, {{Prop::Alpha, 0}}, timing(0.8));
-            writeTheEnd(*object);
+            writeTheEnd(engine.language(), *object);
             engine.sounds().playSound("Crowd_Hurray", 1, 0.8);
         }
     });
@@ -90,7 +90,7 @@ void Finale::makeGat(const WorldItem& object) {
     if (!object) return;
     const int stored = engine().getStatus(kFrameKey);
     object->gotoAndStop(stored > 0 ? stored : 1);
-    writeTheEnd(*object);
+    writeTheEnd(engine().language(), *object);
     if (platform::Clip* gat = object->child("gat"); gat && object->currentFrame() >= kFalling)
         gat->x = 0;
 }

@@ -64,7 +64,7 @@ void takeWin(wereld1& world, platform::Clip& podium) {
     txt->alpha = 0;
     world.tween(txt, 0.5, {{Prop::Alpha, 1}}, timing(2));
     if (platform::ClipPtr label = part(*txt, "act_txt")) {
-        writeActLabel(*label, next);
+        writeActLabel(world.unitEngine()->language(), *label, next);
         world.tween(label, 0.5, {{Prop::Alpha, 1}}, timing(2.5));
     }
 }
@@ -195,7 +195,7 @@ void Podium::makePodium(const WorldItem& object) {
         if (!world.attached()) return;
     }
     platform::ClipPtr label = txt ? part(*txt, "act_txt") : nullptr;
-    if (label) writeActLabel(*label, act(engine));
+    if (label) writeActLabel(engine.language(), *label, act(engine));
 
     if (podium.currentFrame() == 2 && engine.getStatus(keys::kWin) != 0) {
         takeWin(world, podium);

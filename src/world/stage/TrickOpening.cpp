@@ -61,7 +61,7 @@ void TrickOpening::dropWand(const WorldItem& object, const platform::ClipPtr& wa
         wand->visible = false;
         showFrame(world_, object, 4, rules_.frameKey);
         swing(world_, trick.childPtr("arm1"), "binnen", 10);
-        engine().sounds().playSound("Woosh2", 0.8);
+        world_.unitEngine()->sounds().playSound("Woosh2", 0.8);
         return;
     }
     const platform::Point home = wandStart_.value_or(platform::Point{wand->x, wand->y});

@@ -216,7 +216,7 @@ void WatertankTrick::checkFree(const WorldItem& object) {
     engine.sounds().playSound("MrBimlow_JumpsOut", 0.8, 1);
     engine.sounds().playSound("Trick_Complete_Jingle1", 0.8);
     world.later(1, [this, object] {
-        engine.sounds().stopRadio();
+        this->engine().sounds().stopRadio();
         if (platform::Clip* bimlow = bimlowOf(*object)) bimlow->gotoAndStop(2);
         object->gotoAndStop(2);
         winNow(world);

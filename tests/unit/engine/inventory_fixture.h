@@ -61,6 +61,7 @@ protected:
 
     void SetUp() override { start(); }
     services::Sounds& sounds() { return game.soundService; }
+    services::Language& language() { return game.languageService; }
     void TearDown() override {
         game.app.reset();
         sounds().unbind();
@@ -134,7 +135,7 @@ protected:
     }
 
     // How many cues played since the start begin with `prefix`.
-    static int played(const std::string& prefix) {
+    int played(const std::string& prefix) {
         int n = 0;
         for (const std::string& cue : sounds().cuesPlayed())
             n += cue.rfind(prefix, 0) == 0 ? 1 : 0;

@@ -17,6 +17,8 @@ struct FitTextTest : ::testing::Test {
     testing_support::ScopedFontMetrics installed{&metrics};
     platform::ClipPtr field = platform::Clip::make("txt");
     platform::TextField& format = field->makeTextField();
+    services::Language language_;
+    services::Language& language() { return language_; }
 
     void SetUp() override {
         metrics.fonts = {"editor",      "Lettertype0",  "Lettertype1",
@@ -109,13 +111,13 @@ TEST_F(FitTextTest, AnEmptyTextKeepsTheFieldsTextAndFitsIt) {
 
 TEST_F(FitTextTest, OnlyLanguagesTheEditorFontLacksSwapTheFont) {
     const std::set<int> swapped{2, 18, 5, 21, 10, 12, 13, 14, 19, 17, 6};
-    for (int language = 0; language <= 21; ++language) {
-        if (language == 20) continue;
-        language().setLanguageNum(language);
+    for (int number = 0; number <= 21; ++number) {
+        if (number == 20) continue;
+        language().setLanguageNum(number);
         format.font = "editor";
         TxtHandler::fitTxt(language(), *field, "Hi");
-        std::string expected = swapped.count(language) ? language().getFont() : "editor";
-        EXPECT_EQ(format.font, expected) << language;
+        std::string expected = swapped.count(number) ? language().getFont() : "editor";
+        EXPECT_EQ(format.font, expected) << number;
     }
     language().setLanguageNum(6);
     format.font = "editor";

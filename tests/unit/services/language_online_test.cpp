@@ -20,6 +20,8 @@ const std::string kPath = "/translate/translate_xml_mr_bimlow.xml";
 
 // The service on the real web loader, fetching from a server on this machine.
 struct LanguageOnlineTest : ::testing::Test, testing_support::HeadlessRuntime<platform::CurlHttp> {
+    services::Language language_;
+    services::Language& language() { return language_; }
 
     void SetUp() override {
         platform::clearTrace();
@@ -54,14 +56,14 @@ TEST_F(LanguageOnlineTest, TheServedFileIsUsed) {
     LoopbackServer server(LoopbackServer::Routes{
         {kPath, {"200 OK", translationXml({{"Start", {{"Master", "Go!"}}}})}}});
     ASSERT_NE(server.port(), 0);
-    loadFrom(server.url("/translate/"), [] { return language().ready(); });
+    loadFrom(server.url("/translate/"), [this] { return language().ready(); });
     EXPECT_EQ(language().checkWord("Start"), "Go!");
     EXPECT_EQ(server.paths(), std::vector<std::string>{kPath});
 }
 
 TEST_F(LanguageOnlineTest, AMissingFileOnTheServerFallsBackToTheLocalCopy) {
     LoopbackServer server(LoopbackServer::Routes{});
-    loadFrom(server.url("/translate/"), [] { return language().ready(); });
+    loadFrom(server.url("/translate/"), [this] { return language().ready(); });
     EXPECT_EQ(language().checkWord("Start"), "Start local");
     EXPECT_TRUE(traced("no connection to language"));
 }
@@ -96,7 +98,7 @@ TEST_F(LanguageOnlineTest, EachBadAnswerFallsBackToTheLocalCopy) {
         platform::clearTrace();
         LoopbackServer server(LoopbackServer::Routes{{kPath, c.answer}});
         ASSERT_NE(server.port(), 0);
-        loadFrom(server.url("/translate/"), [] { return language().ready(); });
+        loadFrom(server.url("/translate/"), [this] { return language().ready(); });
         EXPECT_EQ(language().checkWord("Start"), "Start local");
         EXPECT_TRUE(traced("check local"));
         EXPECT_EQ(server.paths(), std::vector<std::string>{kPath});
@@ -142,21 +144,21 @@ TEST_F(LanguageOnlineTest, APartialTableChangesOnlyTheTextsItHolds) {
         files.files["translate_xml_mr_bimlow.xml"] = shipped;
         LoopbackServer server(LoopbackServer::Routes{{kPath, {"200 OK", c.body}}});
         ASSERT_NE(server.port(), 0);
-        loadFrom(server.url("/translate/"), [] { return language().ready(); });
+        loadFrom(server.url("/translate/"), [this] { return language().ready(); });
         ASSERT_TRUE(language().ready());
         if (c.changed.empty()) {
             EXPECT_TRUE(traced("translation: the online copy holds no texts; "
                                "the shipped copy is used"));
         }
-        for (int language : {services::kDutch, services::kJapanese}) {
-            language().setLanguageNum(language);
+        for (int number : {services::kDutch, services::kJapanese}) {
+            language().setLanguageNum(number);
             for (const auto& row : reference.rows()) {
                 const std::string& key = *row[services::kKeySlot];
                 if (key == "Continue") continue; // known by heart in most languages
-                auto change = c.changed.find({key, language});
+                auto change = c.changed.find({key, number});
                 const std::string expected =
-                    change != c.changed.end() ? change->second : *reference.text(key, language);
-                ASSERT_EQ(language().checkWord(key), expected) << key << " " << language;
+                    change != c.changed.end() ? change->second : *reference.text(key, number);
+                ASSERT_EQ(language().checkWord(key), expected) << key << " " << number;
             }
         }
     }

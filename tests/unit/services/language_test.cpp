@@ -14,8 +14,8 @@ struct LanguageTest : services_test::LanguageFixture {
         ASSERT_TRUE(language().processXML(translationXml(entries)));
         ASSERT_TRUE(language().ready());
     }
-    std::string wordIn(int language, const std::string& key) {
-        language().setLanguageNum(language);
+    std::string wordIn(int number, const std::string& key) {
+        language().setLanguageNum(number);
         return language().checkWord(key);
     }
 };
@@ -243,7 +243,7 @@ TEST_F(LanguageTest, BindingAgainStartsOverInEnglishWithoutATable) {
 
 TEST_F(LanguageTest, ControllerHooksDetectSetAndLoad) {
     language().unbind();
-    services::LanguageHooks hooks(runtime);
+    services::LanguageHooks hooks(language(), runtime);
     system.setLanguageCode("ko-KR");
     EXPECT_EQ(hooks.detectLanguage(), 10);
     EXPECT_EQ(language().languageNum(), 10);

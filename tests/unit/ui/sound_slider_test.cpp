@@ -33,7 +33,7 @@ protected:
         }
         send(Type::PointerUp, at(s, toX, toY));
     }
-    static double volume(int kind) {
+    double volume(int kind) {
         return kind == SoundSlider::kEffects ? sounds().effectVolume()
                                              : sounds().allVolume();
     }

@@ -319,6 +319,7 @@ protected:
         return m;
     }();
     ScopedFontMetrics useMetrics{&metrics};
+    services::Language language; // unbound: a text is its own key
 };
 
 TEST_F(TextMCTest, AlignmentPlacesTheFieldAroundTheOrigin) {
@@ -327,7 +328,7 @@ TEST_F(TextMCTest, AlignmentPlacesTheFieldAroundTheOrigin) {
         double x;
     };
     for (const Case& c : {Case{"center", -150}, Case{"left", 0}, Case{"right", -300}}) {
-        ui::TextMC text("a few words that wrap over more than one line here", 300, 20);
+        ui::TextMC text(language, "a few words that wrap over more than one line here", 300, 20);
         text.uitlijnen = c.align;
         text.toggleText();
         ASSERT_EQ(text.clip->numChildren(), 1) << c.align;
@@ -341,7 +342,7 @@ TEST_F(TextMCTest, AlignmentPlacesTheFieldAroundTheOrigin) {
 }
 
 TEST_F(TextMCTest, DefaultsAndMarkup) {
-    ui::TextMC text("<b>bold</b> plain");
+    ui::TextMC text(language, "<b>bold</b> plain");
     const platform::TextField& f = *text.field()->textField();
     EXPECT_DOUBLE_EQ(f.width, 600);
     EXPECT_DOUBLE_EQ(f.size, 17);
@@ -352,7 +353,7 @@ TEST_F(TextMCTest, DefaultsAndMarkup) {
 }
 
 TEST_F(TextMCTest, VersionLabelNamesPlatformAndNumber) {
-    ui::VersionTextMC version("android");
+    ui::VersionTextMC version(language, "android");
     const platform::TextField& f = *version.field()->textField();
     EXPECT_EQ(f.plainText(), "android version " + core::VersionClass::getNumber());
     EXPECT_DOUBLE_EQ(f.width, 200);

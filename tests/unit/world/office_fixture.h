@@ -119,7 +119,7 @@ protected:
     }
 
     std::string balloonKey() const { return engine->balloons->shownKey(); }
-    bool played(const std::string& cue) const {
+    bool played(const std::string& cue) {
         const auto& cues = sounds().cuesPlayed();
         return std::find(cues.begin(), cues.end(), cue) != cues.end();
     }

@@ -263,7 +263,7 @@ TEST_F(Show, TheActLabelFollowsTheLanguage) {
     for (Case c : {Case{0, "ACT 7"}, Case{10, "7 ACT"}, Case{12, "\u7b2c7\u5e55"},
                    Case{2, "\u7b2c7\u5e55"}, Case{18, "\u7b2c7\u5e55"}}) {
         language().setLanguageNum(c.language);
-        EXPECT_EQ(engine::stage::actLabel(7), c.label) << "language " << c.language;
+        EXPECT_EQ(engine::stage::actLabel(language(), 7), c.label) << "language " << c.language;
     }
     language().setLanguageNum(before);
 }

@@ -87,7 +87,7 @@ protected:
     }
     void TearDown() override { sounds().unbind(); }
 
-    static int jingles() {
+    int jingles() {
         const auto& cues = sounds().cuesPlayed();
         return static_cast<int>(std::count(cues.begin(), cues.end(), kWinJingle));
     }
