@@ -197,7 +197,8 @@ void BaseClass::openScreen(const std::string& name) {
 
 void BaseClass::openScreenNow(std::string name) {
     // 1. The Back key handler is armed once more when the translations arrive (Android).
-    if (getSetting("platform") == 1 && !backButtonReset && languageControl && languageControl->tableReady()) {
+    if (getSetting("platform") == 1 && !backButtonReset && languageControl &&
+        languageControl->tableReady()) {
         entry.action("back_button");
         backButtonReset = true;
     }
@@ -209,8 +210,10 @@ void BaseClass::openScreenNow(std::string name) {
         factory = findScreen(name);
     }
     // 3. The translation table (loaded once per run).
-    if (languageControl && isOneOf(name, {"manager", "pause", "start", "tolvane"})) languageControl->loadTable();
-    if (languageControl && name != "tolvane") languageControl->settleTable(); // no screen shows raw keys
+    if (languageControl && isOneOf(name, {"manager", "pause", "start", "tolvane"}))
+        languageControl->loadTable();
+    if (languageControl && name != "tolvane")
+        languageControl->settleTable(); // no screen shows raw keys
     // 4-5. Away with the pop-up and the old screen.
     clearPopup();
     if (runningScreen) {

@@ -215,7 +215,8 @@ Answer<int> GameApp::music() {
 }
 
 Answer<int> GameApp::ambient() {
-    return fromSounds<int>(base().soundControl, [](const SoundControl& s) { return s.ambientNum(); });
+    return fromSounds<int>(base().soundControl,
+                           [](const SoundControl& s) { return s.ambientNum(); });
 }
 
 Answer<std::string> GameApp::clipPlaying() {

@@ -5,8 +5,8 @@
 namespace core {
 
 GameEntry::GameEntry(platform::Runtime& rt, int platformNo, NativeServices& nativeServices,
-                     SoundControl* soundControl, LanguageControl* languageControl,
-                     BuildFlags flags, services::urlClass* links, services::Sounds* sounds,
+                     SoundControl* soundControl, LanguageControl* languageControl, BuildFlags flags,
+                     services::urlClass* links, services::Sounds* sounds,
                      services::Language* language)
     : runtime(rt), platformNumber(platformNo), native(nativeServices) {
     // 1. The sound library (cues are found by name once it is loaded).

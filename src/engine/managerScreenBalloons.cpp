@@ -1,7 +1,7 @@
 // The engine's balloon, hint and notice operations, as handlers call them.
 #include "Balloons.h"
-#include "managerScreen.h"
 #include "core/BaseClass.h"
+#include "managerScreen.h"
 #include "services/Sounds.h"
 
 namespace engine {

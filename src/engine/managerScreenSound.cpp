@@ -1,6 +1,6 @@
 // Music, clip volume and ambience of the view being built.
-#include "managerScreen.h"
 #include "core/BaseClass.h"
+#include "managerScreen.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
 
@@ -9,7 +9,6 @@
 namespace engine {
 
 namespace {
-
 
 // The stage's theme by the act of the show: the first row whose last act is not
 // below the current act.

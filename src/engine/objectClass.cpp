@@ -180,7 +180,8 @@ void objectClass::getInsideItem(const ClipPtr& part, int itemNumber, const std::
     const int position = roomEngine.currentPos;
     PartState& state = fields(*part);
     if (state.omhoog || !part->visible) return;
-    roomEngine.main.sounds().playSound("Woosh" + std::to_string(roomEngine.main.runtime.random.between(1, 9)), 0.5);
+    roomEngine.main.sounds().playSound(
+        "Woosh" + std::to_string(roomEngine.main.runtime.random.between(1, 9)), 0.5);
     state.omhoog = true;
     TweenOptions up;
     up.ease = Ease::BackOut;
@@ -217,7 +218,8 @@ void objectClass::getItem(const ClipPtr& object, const ClipPtr& part, int itemNu
         pieces = true;
         tweens.to(deel, 0.5 + random(0.4), {{Prop::Y, deel->y - random(100)}}, up);
     }
-    roomEngine.main.sounds().playSound("Woosh" + std::to_string(roomEngine.main.runtime.random.between(1, 9)), 0.5);
+    roomEngine.main.sounds().playSound(
+        "Woosh" + std::to_string(roomEngine.main.runtime.random.between(1, 9)), 0.5);
     state.omhoog = true;
     auto then = [this, objectRef = ClipRef(object), itemNumber, wallPosition, position] {
         taken(objectRef, itemNumber, wallPosition, position);
@@ -246,13 +248,14 @@ void objectClass::updateSlider(const ClipPtr&) {
         PartState& state = fields(*part);
         if (state.soundX && state.soundY)
             roomEngine.main.sounds().updateRadio(std::abs(*state.soundX - part->x) +
-                                std::abs(*state.soundY - part->y));
+                                                 std::abs(*state.soundY - part->y));
         state.soundX = part->x;
         state.soundY = part->y;
     }
     if (Clip* part = drag.turnPart()) {
         PartState& state = fields(*part);
-        if (state.soundR) roomEngine.main.sounds().updateRadio(std::abs(*state.soundR - part->rotation));
+        if (state.soundR)
+            roomEngine.main.sounds().updateRadio(std::abs(*state.soundR - part->rotation));
         state.soundR = part->rotation;
     }
 }

@@ -86,7 +86,7 @@ private:
     void onlineFailed();
     void checkLocal();
 
-    std::unique_ptr<State> state_; // null while unbound
+    std::unique_ptr<State> state_;  // null while unbound
     std::uint64_t generations_ = 0; // bindings so far: answers of an earlier one are dropped
     int languageNum_ = 0;
 };

@@ -5,8 +5,7 @@
 
 namespace services {
 
-LanguageHooks::LanguageHooks(Language& language, platform::Runtime& runtime)
-    : language_(language) {
+LanguageHooks::LanguageHooks(Language& language, platform::Runtime& runtime) : language_(language) {
     language_.bind(runtime);
 }
 

@@ -42,8 +42,7 @@ double shrunkLeading(const platform::TextField& format) {
 
 } // namespace
 
-void TxtHandler::fitTxt(const Language& translation, platform::Clip& field,
-                        std::string_view text) {
+void TxtHandler::fitTxt(const Language& translation, platform::Clip& field, std::string_view text) {
     platform::TextField* format = field.textField();
     if (!format) {
         platform::trace("fitTxt: " + field.name + " has no text field");

@@ -89,8 +89,9 @@ void CreditsMC::layout(const Table& rows) {
                 entry.text = std::make_unique<TextMC>(main_.language(), text, kBlockWidth);
             } else if (w == 0 && !text.empty()) {
                 const bool alone = row.size() == 1;
-                entry.text = std::make_unique<TextMC>(main_.language(), headingMarkup(main_.language(), text, alone), kBlockWidth,
-                                                      alone ? kHeadingSize : 17);
+                entry.text = std::make_unique<TextMC>(main_.language(),
+                                                      headingMarkup(main_.language(), text, alone),
+                                                      kBlockWidth, alone ? kHeadingSize : 17);
             } else {
                 entry.text = std::make_unique<TextMC>(main_.language(), text, kBlockWidth);
             }

@@ -161,7 +161,8 @@ void pauseScreen::makeCorner() {
 }
 
 void pauseScreen::makeVersion() {
-    version_ = std::make_unique<VersionTextMC>(main_.language(), platformName(main_.getSetting("platform")));
+    version_ = std::make_unique<VersionTextMC>(main_.language(),
+                                               platformName(main_.getSetting("platform")));
     version_->clip->name = "version";
     version_->clip->visible = false; // shown with the info page
     art_->addChild(version_->clip);

@@ -82,7 +82,8 @@ void startScreen::addWidgets() {
     // Faded out at once: until its fade-in is well under way the button ignores presses.
     tweens.from(knop_->clip, kFadeSeconds, {{Prop::Alpha, 0}}, owned(kButtonDelay));
 
-    subtitle_ = std::make_unique<TextMC>(main_.language(), "SubtitleText", kSubtitleWidth, kSubtitleSize);
+    subtitle_ =
+        std::make_unique<TextMC>(main_.language(), "SubtitleText", kSubtitleWidth, kSubtitleSize);
     subtitle_->kleur = kSubtitleColour;
     subtitle_->toggleText();
     subtitle_->clip->y = kSubtitleY;

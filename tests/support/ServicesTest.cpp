@@ -51,8 +51,7 @@ std::string ServicesTest::shippedFile(const std::string& name) {
 }
 
 void ServicesTest::loadShippedTexts() {
-    ASSERT_TRUE(
-        language().processXML(shippedFile(std::string(services::Language::kFileName))));
+    ASSERT_TRUE(language().processXML(shippedFile(std::string(services::Language::kFileName))));
 }
 
 int ServicesTest::played(const std::string& cue) {

@@ -13,7 +13,6 @@
 
 namespace translation_check {
 
-
 namespace {
 
 // Wide enough for any one-line text: balloons and buttons are measured unbounded and

@@ -16,7 +16,6 @@ namespace engine::office {
 
 namespace {
 
-
 constexpr int kPlaque = 8;
 constexpr double kTurnPerFrame = 1;
 

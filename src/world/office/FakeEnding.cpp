@@ -14,7 +14,6 @@ namespace engine::office {
 
 namespace {
 
-
 constexpr int kLaptopView = 7;
 
 } // namespace
@@ -22,7 +21,8 @@ constexpr int kLaptopView = 7;
 void FakeEnding::makeEindscherm(const WorldItem& object) {
     if (!object || !world.attached()) return;
     if (platform::Clip* title = object->child("titel"))
-        services::TxtHandler::fitTxt(engine().language(), *title, engine().language().checkWord("THE END"));
+        services::TxtHandler::fitTxt(engine().language(), *title,
+                                     engine().language().checkWord("THE END"));
     if (platform::Clip* txt = object->child("txt")) {
         std::string text;
         if (world.unitEngine()->getProgress(keys::kNameApproved) != 0)
@@ -35,7 +35,8 @@ void FakeEnding::makeEindscherm(const WorldItem& object) {
     }
     if (platform::Clip* knop = object->child("knop")) {
         if (platform::Clip* label = knop->child("txt"))
-            services::TxtHandler::fitTxt(engine().language(), *label, engine().language().checkWord("Continue"));
+            services::TxtHandler::fitTxt(engine().language(), *label,
+                                         engine().language().checkWord("Continue"));
     }
 }
 

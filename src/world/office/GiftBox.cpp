@@ -21,7 +21,6 @@ namespace engine::office {
 
 namespace {
 
-
 constexpr const char* kCaptionKey = "gift_box_caption";
 constexpr const char* kTakenKey = "doos_ding"; // + the item number: taken from the box
 constexpr std::string_view kThingPrefix = "ding";

@@ -34,8 +34,8 @@ void makeBordje(const services::Language& language, platform::Clip* plaque, int 
     if (!plaque) return;
     platform::Clip* txt = plaque->child("txt");
     if (!txt) return;
-    services::TxtHandler::fitTxt(language, 
-        *txt, language.checkWord("item_label" + std::to_string(number)));
+    services::TxtHandler::fitTxt(language, *txt,
+                                 language.checkWord("item_label" + std::to_string(number)));
 }
 
 HiddenCards::Card& HiddenCards::cardOf(const platform::ClipPtr& card) {

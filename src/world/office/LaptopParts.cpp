@@ -11,7 +11,6 @@ namespace engine::office {
 
 namespace {
 
-
 constexpr int kSimplifiedChinese = 2;
 constexpr int kButtonUp = 1;
 constexpr int kButtonDown = 2;

@@ -58,7 +58,8 @@ std::string paragraphs(const services::Language& language, std::string_view key,
     return text;
 }
 
-void fitLetter(const services::Language& language, const platform::Clip& letter, std::string_view key, int count) {
+void fitLetter(const services::Language& language, const platform::Clip& letter,
+               std::string_view key, int count) {
     if (platform::Clip* txt = letter.child("txt"))
         services::TxtHandler::fitTxt(language, *txt, paragraphs(language, key, count));
 }

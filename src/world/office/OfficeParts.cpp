@@ -64,12 +64,14 @@ bool tappedShown(const wereld1& world, const platform::Clip* part) {
     return part && part->shownOnStage() && world.clickedOn(part);
 }
 
-void fitLabel(const services::Language& language, const platform::Clip& clip, std::string_view path, std::string_view key) {
+void fitLabel(const services::Language& language, const platform::Clip& clip, std::string_view path,
+              std::string_view key) {
     if (const platform::ClipPtr field = partOf(clip, path))
         services::TxtHandler::fitTxt(language, *field, language.checkWord(std::string(key)));
 }
 
-void fitTyped(const services::Language& language, const platform::Clip& clip, std::string_view path, std::string_view text) {
+void fitTyped(const services::Language& language, const platform::Clip& clip, std::string_view path,
+              std::string_view text) {
     const platform::ClipPtr field = partOf(clip, path);
     if (!field) return;
     if (text.empty()) {

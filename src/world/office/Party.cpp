@@ -117,7 +117,8 @@ void Party::makeCrowd(const WorldItem& object) {
             holder->gotoAndStop(language);
         }
         if (Clip* sign = holder->find("bord.txt"))
-            services::TxtHandler::fitTxt(engine().language(), *sign, engine().language().checkWord("party_sign"));
+            services::TxtHandler::fitTxt(engine().language(), *sign,
+                                         engine().language().checkWord("party_sign"));
     }
 }
 

@@ -22,7 +22,6 @@ namespace engine::office {
 
 namespace {
 
-
 constexpr int kBrannikView = 60;
 constexpr int kParts = 10; // palette entries d0 to d9, slots p0 to p9, captions txt0 to txt9
 constexpr int kAfterTheEnd = 10;
@@ -53,13 +52,15 @@ constexpr std::array kHints = {Hint{"popup1.hint1", "hint_on_screen1", " (13)"},
                                Hint{"popup1.hint2", "hint_on_screen2", " (9)"},
                                Hint{"popup1.hint3", "hint_on_screen3", " (3)"}};
 
-std::string wordOf(const services::Language& language, const std::array<const char*, 8>& table, int index) {
+std::string wordOf(const services::Language& language, const std::array<const char*, 8>& table,
+                   int index) {
     if (index < 0 || index >= static_cast<int>(table.size())) return {};
     const std::string key = table[static_cast<std::size_t>(index)];
     return key.empty() ? key : language.checkWord(key);
 }
 
-void fitWord(const services::Language& language, const platform::Clip& clip, const std::string& path, const std::string& word) {
+void fitWord(const services::Language& language, const platform::Clip& clip,
+             const std::string& path, const std::string& word) {
     const platform::ClipPtr field = partOf(clip, path);
     if (!field) return;
     if (word.empty()) {
@@ -108,7 +109,8 @@ void ProgrammingScreen::makeScherm(const WorldItem& object) {
         fitLabel(engine().language(), clip, "popup8.label1", "computer_sketches");
         fitLabel(engine().language(), clip, "popup1.label1", "computer_achievements");
         for (const Hint& hint : kHints)
-            fitWord(engine().language(), clip, hint.field, engine().language().checkWord(hint.key) + hint.count);
+            fitWord(engine().language(), clip, hint.field,
+                    engine().language().checkWord(hint.key) + hint.count);
         return;
     }
 
@@ -126,9 +128,11 @@ void ProgrammingScreen::makeScherm(const WorldItem& object) {
         if (const platform::ClipPtr entry = partOf(clip, "popup1.d" + n)) {
             border(clip, "popup1.d" + n, false);
             entry->gotoAndStop(2);
-            fitWord(engine().language(), clip, "popup1.d" + n + ".txt", wordOf(engine().language(), kPalette, i));
+            fitWord(engine().language(), clip, "popup1.d" + n + ".txt",
+                    wordOf(engine().language(), kPalette, i));
         }
-        fitWord(engine().language(), clip, "popup8.txt" + n, wordOf(engine().language(), kSketches, i));
+        fitWord(engine().language(), clip, "popup8.txt" + n,
+                wordOf(engine().language(), kSketches, i));
     }
 
     show(clip, "popup2", false);
@@ -150,7 +154,8 @@ void ProgrammingScreen::makeScherm(const WorldItem& object) {
 void ProgrammingScreen::showSlot(const platform::Clip& screen, int slot) const {
     const int value =
         slot < static_cast<int>(slots_.size()) ? slots_[static_cast<std::size_t>(slot)] : 0;
-    fitWord(engine().language(), screen, "popup1.p" + std::to_string(slot) + ".txt", wordOf(engine().language(), kPalette, value));
+    fitWord(engine().language(), screen, "popup1.p" + std::to_string(slot) + ".txt",
+            wordOf(engine().language(), kPalette, value));
 }
 
 void ProgrammingScreen::clickScherm(const WorldItem& object, int, bool release) {

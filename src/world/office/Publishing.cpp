@@ -18,7 +18,6 @@ namespace engine::office {
 
 namespace {
 
-
 constexpr int kStage = 10;
 constexpr int kPodium = 1; // the stage's object 1
 constexpr int kClosedCurtain = 1;
@@ -184,7 +183,8 @@ bool Publishing::passwordForm(const platform::Clip& form, bool release) {
             publish(form);
         } else {
             show(form, "popup5");
-            engine().sounds().playSound(password == kVoiceCode ? "vessa_voice" : "Windows_ErrorMsg", 0.8);
+            engine().sounds().playSound(password == kVoiceCode ? "vessa_voice" : "Windows_ErrorMsg",
+                                        0.8);
         }
         return true;
     }

@@ -114,7 +114,8 @@ void FanArtExhibit::makeFanart(const WorldItem& object) {
     world.unit<HiddenCards>().makeAchievementCard(object, kFanArtCard);
     if (platform::Clip* bordje = object->child("bordje"))
         if (platform::Clip* txt = bordje->child("txt"))
-            services::TxtHandler::fitTxt(engine().language(), *txt, engine().language().checkWord("fan_art_label"));
+            services::TxtHandler::fitTxt(engine().language(), *txt,
+                                         engine().language().checkWord("fan_art_label"));
 }
 
 void FanArtExhibit::clickFanart(const WorldItem& object, int, bool release) {

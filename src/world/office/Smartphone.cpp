@@ -53,12 +53,14 @@ std::string word(const services::Language& language, const std::string& key) {
     return language.checkWord(key);
 }
 // A key's translation, or `fallback` when the table has none.
-std::string wordOr(const services::Language& language, const std::string& key, const std::string& fallback) {
+std::string wordOr(const services::Language& language, const std::string& key,
+                   const std::string& fallback) {
     const std::string found = language.checkWord(key);
     return found.empty() || found == key ? fallback : found;
 }
 
-void fit(const services::Language& language, Clip& phone, const std::string& field, const std::string& text) {
+void fit(const services::Language& language, Clip& phone, const std::string& field,
+         const std::string& text) {
     if (Clip* f = phone.find(field)) services::TxtHandler::fitTxt(language, *f, text);
 }
 
@@ -284,7 +286,8 @@ void Smartphone::setPhone(const WorldItem& object) {
     Clip& phoneClip = *object;
     const UnitEngine& e = engine();
     const int frame = phoneClip.currentFrame();
-    if (const char* title = titleOf(frame)) fit(engine().language(), phoneClip, "txt", word(engine().language(), title));
+    if (const char* title = titleOf(frame))
+        fit(engine().language(), phoneClip, "txt", word(engine().language(), title));
     switch (frame) {
     case kCode:
         login_.clear();
@@ -296,7 +299,8 @@ void Smartphone::setPhone(const WorldItem& object) {
         break;
     case kNote:
         fit(engine().language(), phoneClip, "txt2",
-            word(engine().language(), e.getStatus(kShownNote) == 0 ? "note_contentA" : "note_contentD"));
+            word(engine().language(),
+                 e.getStatus(kShownNote) == 0 ? "note_contentA" : "note_contentD"));
         break;
     case kPhoto:
         // Photo n is frame n + 1 of the picture art, as in the list.
@@ -304,8 +308,10 @@ void Smartphone::setPhone(const WorldItem& object) {
         break;
     case kDialler:
         fit(engine().language(), phoneClip, "txt1",
-            wordOr(engine().language(), "short_film_title", "Ashlight - Tolvane's 10th Anniversary Short Film"));
-        fit(engine().language(), phoneClip, "txt2", wordOr(engine().language(), "short_film_button", "WATCH NOW"));
+            wordOr(engine().language(), "short_film_title",
+                   "Ashlight - Tolvane's 10th Anniversary Short Film"));
+        fit(engine().language(), phoneClip, "txt2",
+            wordOr(engine().language(), "short_film_button", "WATCH NOW"));
         if (Clip* field = phoneClip.child("nummerTxt"); field && field->textField())
             field->textField()->setText(number_);
         break;
@@ -326,23 +332,26 @@ void Smartphone::fillMail(Clip& phoneClip, int mail) {
     const std::string n = std::to_string(mail);
     if (mail == kTranslatorsMail && engine().language().languageNum() == 0) {
         fit(engine().language(), phoneClip, "txt1", "Selwyk");
-        fit(engine().language(), phoneClip, "txt3", word(engine().language(), "mail_translators_english"));
+        fit(engine().language(), phoneClip, "txt3",
+            word(engine().language(), "mail_translators_english"));
     } else {
         fit(engine().language(), phoneClip, "txt1", word(engine().language(), "mail_name" + n));
         if (mail == kTranslatorsMail) {
             std::string body;
             for (int part = 1; part <= 4; ++part)
-                body +=
-                    (part > 1 ? "<BR><BR>" : "") + word(engine().language(), "mail_translators" + std::to_string(part));
+                body += (part > 1 ? "<BR><BR>" : "") +
+                        word(engine().language(), "mail_translators" + std::to_string(part));
             fit(engine().language(), phoneClip, "txt3", body);
         } else {
-            fit(engine().language(), phoneClip, "txt3", word(engine().language(), "mail_content" + n));
+            fit(engine().language(), phoneClip, "txt3",
+                word(engine().language(), "mail_content" + n));
         }
     }
     fit(engine().language(), phoneClip, "txt2", word(engine().language(), "mail_title" + n));
     if (Clip* button = phoneClip.child("button")) {
         button->visible = mail == kNewsletterMail;
-        fit(engine().language(), *button, "txt", word(engine().language(), "mail_button_subscribe"));
+        fit(engine().language(), *button, "txt",
+            word(engine().language(), "mail_button_subscribe"));
     }
     if (Clip* link = phoneClip.child("urlButton")) link->visible = mail == kLinkMail;
 }

@@ -18,7 +18,6 @@ namespace engine::office {
 
 namespace {
 
-
 constexpr int kPlaque = 9;
 constexpr int kAchievement = 5;
 constexpr std::array<int, 7> kSecretSequence = {1, 2, 3, 1, 2, 1, 3};
@@ -83,7 +82,8 @@ void TelevisionExhibit::switchOn(const WorldItem& object, int c) {
     engine().tweens().kill(images_);
     object->gotoAndStop(channel.frame);
     pressed_.push_back(c + 1);
-    engine().sounds().playSound("Switch_Flick" + std::to_string(engine().random().between(1, 3)), 0.7);
+    engine().sounds().playSound("Switch_Flick" + std::to_string(engine().random().between(1, 3)),
+                                0.7);
     if (channel.images)
         if (platform::ClipPtr images = object->childPtr(channel.images)) changeImages(images);
     engine().sounds().playRadio("Tv_Noise", 0.01);
@@ -94,7 +94,8 @@ void TelevisionExhibit::switchOff(const WorldItem& object) {
         if (platform::Clip* button = object->child(channel.button)) button->gotoAndStop(1);
     engine().tweens().kill(images_);
     object->gotoAndStop(kOff);
-    engine().sounds().playSound("Switch_Flick" + std::to_string(engine().random().between(1, 3)), 0.7);
+    engine().sounds().playSound("Switch_Flick" + std::to_string(engine().random().between(1, 3)),
+                                0.7);
     engine().sounds().stopRadio();
 }
 

@@ -17,7 +17,6 @@ namespace engine::office {
 
 namespace {
 
-
 constexpr int kRows = 9;
 constexpr int kRowsBeforeTheShowEnds = 4;
 // The strike line's art is 200 units long: this scale makes it as long as the text.
@@ -28,7 +27,8 @@ constexpr double kFarAway = 100000;
 constexpr int kLetterView = 110;
 
 // Fits a text to the board's field; an empty text empties the field.
-void fit(const services::Language& language, platform::Clip& board, const std::string& field, const std::string& text) {
+void fit(const services::Language& language, platform::Clip& board, const std::string& field,
+         const std::string& text) {
     platform::Clip* clip = board.child(field);
     if (!clip) return;
     if (text.empty()) {
@@ -69,7 +69,8 @@ void Whiteboard::makeWhiteboard(const WorldItem& object) {
         platform::Clip* strike = board.child("streep" + n);
         const bool shown = row <= kRowsBeforeTheShowEnds || showEnded;
         if (text) {
-            services::TxtHandler::fitTxt(engine.language(), *text, "-" + engine.language().checkWord("whiteboard" + n));
+            services::TxtHandler::fitTxt(engine.language(), *text,
+                                         "-" + engine.language().checkWord("whiteboard" + n));
             text->visible = shown;
         }
         if (strike) {

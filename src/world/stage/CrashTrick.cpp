@@ -50,8 +50,10 @@ platform::Clip* buttonUnder(const wereld1& world, const platform::Clip& trick) {
     return nullptr;
 }
 
-void fit(const services::Language& language, platform::Clip& parent, const char* field, const std::string& text) {
-    if (platform::Clip* clip = parent.child(field)) services::TxtHandler::fitTxt(language, *clip, text);
+void fit(const services::Language& language, platform::Clip& parent, const char* field,
+         const std::string& text) {
+    if (platform::Clip* clip = parent.child(field))
+        services::TxtHandler::fitTxt(language, *clip, text);
 }
 
 void writeWindows(const services::Language& language, const platform::Clip& trick) {

@@ -192,7 +192,8 @@ void DierenTrick::squash(const platform::ClipPtr& hole, int number) {
     state.squashing = true;
     world.tweenFrom(hole, 1, {{Prop::ScaleY, state.restScaleY * 0.8}, {Prop::Y, state.restY + 15}},
                     then([&state] { state.squashing = false; }));
-    if (const char* call = callOf(number)) engine().sounds().playSound(call, kAnimals[number].tapVolume);
+    if (const char* call = callOf(number))
+        engine().sounds().playSound(call, kAnimals[number].tapVolume);
 }
 
 // The hole swallows the thing; then the next one drops onto the tray.

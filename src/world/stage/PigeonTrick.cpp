@@ -180,7 +180,8 @@ void PigeonTrick::tapNote(const WorldItem& object, Note& note, const platform::C
         notesComeOut(*object);
         return;
     }
-    if (const NoteLine* line = lineOf(note.number)) engine.sounds().playSound(line->cue, kNoteCueVolume);
+    if (const NoteLine* line = lineOf(note.number))
+        engine.sounds().playSound(line->cue, kNoteCueVolume);
     last_ = note.number;
     engine.makeStatus(kLastKey, note.number);
     world.tween(clip, 0.3,

@@ -127,7 +127,8 @@ void TigerTrick::clickTijger(const WorldItem& object, int, bool release) {
     // The release must reach the tiger wherever the pointer is let go.
     platform::ClipPtr area = object->childPtr("vlak");
     engine().makeDragThing(area ? area : object.clip);
-    if (arm && arm->rotation < kDeeperSound) engine().sounds().playRadio("Hand_InThroatDeeper", 0.8);
+    if (arm && arm->rotation < kDeeperSound)
+        engine().sounds().playRadio("Hand_InThroatDeeper", 0.8);
 }
 
 void TigerTrick::updateTijger(const WorldItem& object) {

@@ -17,7 +17,6 @@
 
 namespace sounds_test {
 
-
 struct CueFile {
     std::string cue;
     double seconds;

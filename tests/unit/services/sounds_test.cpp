@@ -195,14 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
     Sounds, SoundsVolume,
     ::testing::Values(
         // vol x 0.7 x effectVolume
-        VolumeCase{"effect", 0.5, 0.6, [](services::Sounds& s) { s.playSound("Gem_Reveal", 0.5); }, "Gem_Reveal",
-                   0.5 * 0.7 * 0.6, 0},
+        VolumeCase{"effect", 0.5, 0.6, [](services::Sounds& s) { s.playSound("Gem_Reveal", 0.5); },
+                   "Gem_Reveal", 0.5 * 0.7 * 0.6, 0},
         // vol x 0.7 x allVolume
-        VolumeCase{"clip", 0.5, 0.6, [](services::Sounds& s) { s.playClip("music6", 0.8); }, "music6",
-                   0.8 * 0.7 * 0.5, 0},
+        VolumeCase{"clip", 0.5, 0.6, [](services::Sounds& s) { s.playClip("music6", 0.8); },
+                   "music6", 0.8 * 0.7 * 0.5, 0},
         // vol x musicVolume (0.5 at start) x allVolume
-        VolumeCase{"ambience", 0.5, 0.6, [](services::Sounds& s) { s.playAmbient("music0", 0.4); }, "music0",
-                   0.4 * 0.5 * 0.5, -1},
+        VolumeCase{"ambience", 0.5, 0.6, [](services::Sounds& s) { s.playAmbient("music0", 0.4); },
+                   "music0", 0.4 * 0.5 * 0.5, -1},
         VolumeCase{"ambience_after_music", 0.5, 0.6,
                    [](services::Sounds& s) {
                        s.playMusic(12, 0.6);
@@ -210,14 +210,15 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "music21", 1 * 0.6 * 0.5, -1},
         // musicVolume (set to vol) x allVolume
-        VolumeCase{"music", 0.5, 0.6, [](services::Sounds& s) { s.playMusic(12, 0.6); }, "music12", 0.6 * 0.5, -1},
-        VolumeCase{"music_default", 0.5, 0.6, [](services::Sounds& s) { s.playMusic(13); }, "music13", 0.8 * 0.5,
-                   -1},
+        VolumeCase{"music", 0.5, 0.6, [](services::Sounds& s) { s.playMusic(12, 0.6); }, "music12",
+                   0.6 * 0.5, -1},
+        VolumeCase{"music_default", 0.5, 0.6, [](services::Sounds& s) { s.playMusic(13); },
+                   "music13", 0.8 * 0.5, -1},
         // radioVolume x effectVolume x vol
-        VolumeCase{"radio", 0.5, 0.6, [](services::Sounds& s) { s.playRadio("Beamer_Loop", 0.5); }, "Beamer_Loop",
-                   1 * 0.6 * 0.5, -1},
-        VolumeCase{"radio_drag", 0.5, 0.6, [](services::Sounds& s) { s.playRadio("slider", 0.1, true); }, "slider",
-                   0, -1}),
+        VolumeCase{"radio", 0.5, 0.6, [](services::Sounds& s) { s.playRadio("Beamer_Loop", 0.5); },
+                   "Beamer_Loop", 1 * 0.6 * 0.5, -1},
+        VolumeCase{"radio_drag", 0.5, 0.6,
+                   [](services::Sounds& s) { s.playRadio("slider", 0.1, true); }, "slider", 0, -1}),
     [](const auto& c) { return std::string(c.param.what); });
 
 struct Rounding {

@@ -34,8 +34,7 @@ protected:
         send(Type::PointerUp, at(s, toX, toY));
     }
     double volume(int kind) {
-        return kind == SoundSlider::kEffects ? sounds().effectVolume()
-                                             : sounds().allVolume();
+        return kind == SoundSlider::kEffects ? sounds().effectVolume() : sounds().allVolume();
     }
 };
 

@@ -15,8 +15,8 @@ TEST_F(FakeEnding, NamesTheEmployeeWhenTheNameWasApproved) {
     engine->makeProgress("name_approved");
     office::storeEmployeeName(units(), "Mira");
     show(kFakeEnding);
-    EXPECT_EQ(text(1, "txt"),
-              language().checkWord("fake_ending1") + " Mira " + language().checkWord("fake_ending2"));
+    EXPECT_EQ(text(1, "txt"), language().checkWord("fake_ending1") + " Mira " +
+                                  language().checkWord("fake_ending2"));
 }
 
 TEST_F(FakeEnding, ShowsTheTextWithoutANameWhenTheNameWasNotApproved) {
