@@ -71,7 +71,7 @@ public:
 
     // --- screens ---
     std::unique_ptr<Screen> runningScreen;
-    std::string currentScreen, lastScreen; // empty: none yet
+    std::string currentScreen;             // empty: none yet
     platform::ClipPtr blackScreen;         // the fade curtain while a switch is under way
     int pauseMenuSelected = 0;
 
@@ -88,8 +88,7 @@ public:
     bool isFullscreen() const;
 
     // --- overlays ---
-    platform::ClipPtr knoppen, pauseKnop, sterretje, stopwatch, cursor, debugger;
-    std::unique_ptr<TimerClass> timer;
+    platform::ClipPtr knoppen, stopwatch;
     PointerRouter buttons;
     std::unique_ptr<ui::HintButton> hintButton; // beside the pause button, while the room engine runs
 
@@ -155,7 +154,20 @@ public:
     // Expires with the controller: an answer that arrives later (a web request) checks it.
     std::weak_ptr<const void> lifetime() const { return alive_; }
 
+    // --- what the tests look at ---
+    const std::string& previousScreen() const { return lastScreen; } // empty: none yet
+    const platform::Clip* pauseIcon() const { return pauseKnop.get(); }
+    const platform::Clip* achievementStar() const { return sterretje.get(); }
+    // The drawn pointer (desktops) and the debugger's overlay; null when there is none.
+    const platform::Clip* drawnCursor() const { return cursor.get(); }
+    const platform::Clip* debugOverlay() const { return debugger.get(); }
+    // The kiosk build's countdown; null in other builds.
+    TimerClass* countdown() const { return timer.get(); }
+
 private:
+    std::string lastScreen; // empty: none yet
+    platform::ClipPtr pauseKnop, sterretje, cursor, debugger;
+    std::unique_ptr<TimerClass> timer;
     std::string gameName;
     platform::ClipPtr kader;
     std::unique_ptr<ui::ButtonMC> pauseButton; // its clip is `pauseKnop`

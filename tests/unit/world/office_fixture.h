@@ -71,7 +71,7 @@ protected:
 
     // Moves to the position the way the game does (fade out, build, fade in).
     void show(int position) {
-        if (engine->nowMoving) game.wait(0.5);
+        if (engine->moving()) game.wait(0.5);
         engine->moveRoom(position);
         game.wait(0.5);
         ASSERT_EQ(engine->currentPos, position);
