@@ -26,9 +26,9 @@ class managerScreen;
 
 // What a puzzle unit may ask of the room engine, and nothing more: the stores, the view's
 // objects and frames, the inventory, balloons and hints, moves, drags and turns, the
-// random source, the clock's tweens, and the game's sounds and translations. A unit reaches it
-// through `Puzzle::engine()`; delayed steps and tweens bound to the view are the world's
-// (`World::later`, `World::tween`), so they end with it.
+// random source, the clock's tweens, and the game's sounds and translations. A unit
+// reaches it through `Puzzle::engine()`; delayed steps and tweens bound to the view are
+// the world's (`World::later`, `World::tween`), so they end with it.
 class UnitEngine {
 public:
     explicit UnitEngine(managerScreen& engine) : engine_(engine) {}
