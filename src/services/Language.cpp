@@ -30,12 +30,6 @@ struct Language::State {
 
 namespace {
 
-bool told(bool bound, std::string_view what) {
-    if (bound) return true;
-    platform::trace("translation: " + std::string(what) + " before the service was started");
-    return false;
-}
-
 std::string localCopyPath(const platform::Runtime& runtime) {
     const std::string& assetDir = runtime.library.assetDir();
     std::string name(Language::kFileName);
@@ -74,7 +68,9 @@ Language::~Language() {
 }
 
 bool Language::bound(std::string_view what) const {
-    return told(state_ != nullptr, what);
+    if (state_) return true;
+    platform::trace("translation: " + std::string(what) + " before the service was started");
+    return false;
 }
 
 void Language::bind(platform::Runtime& runtime) {
