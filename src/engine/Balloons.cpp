@@ -37,7 +37,8 @@ void Balloons::showWolk(const std::string& text, int look, Point at, const std::
                         WolkMC::Entry entry) {
     if (!engine_.wereld) return;
     if (wolk_) wolk_->deleteWolk();
-    wolk_ = std::make_unique<WolkMC>(engine_.main.runtime, text, look, at.x, at.y, pointer, entry);
+    wolk_ = std::make_unique<WolkMC>(engine_.main.runtime, engine_.main.language(), text, look,
+                                     at.x, at.y, pointer, entry);
     engine_.wereld->clip()->addChild(wolk_->clip);
     // Sized like the other overlays, but inside the world, which has its own scale.
     core::ScreenHandler::setPlace(engine_.main.screenInfo(), wolk_->clip.get(), "mid");

@@ -115,14 +115,14 @@ void Inventory::select(int slot) {
     item->tint = kSilhouette;
     slotClip(slot)->gotoAndStop(kSelected);
     announce(*item);
-    services::Sounds::playSound(
+    engine_.main.sounds().playSound(
         "Inventory_Select" + std::to_string(engine_.main.runtime.random.between(1, 3)), 0.5);
 }
 
 void Inventory::deselect() {
     unmarkSelected();
     clearSelection();
-    services::Sounds::playSound(
+    engine_.main.sounds().playSound(
         "Inventory_Deselect" + std::to_string(engine_.main.runtime.random.between(1, 3)), 0.5);
 }
 
@@ -156,7 +156,7 @@ void Inventory::finishDrag(bool refused) {
                 back.onComplete = [this, item = item->shared_from_this(), home] {
                     shake(item, home);
                 };
-                services::Sounds::playSound("Inventory_Refused", 0.5);
+                engine_.main.sounds().playSound("Inventory_Refused", 0.5);
             }
             engine_.main.runtime.tweens.to(item->shared_from_this(), kBack,
                                            {{Prop::X, home.x}, {Prop::Y, home.y}}, std::move(back));

@@ -9,6 +9,10 @@ namespace platform {
 class Runtime;
 }
 
+namespace services {
+class Language;
+}
+
 namespace engine {
 
 // A speech balloon: a rounded box with a short translated text that comes up, stays for
@@ -27,8 +31,8 @@ public:
 
     // `text` is a translation key, or a plain text shown as it is. `richting` "left",
     // "right" and "mid" draw the pointer under the box; any other value draws none.
-    WolkMC(platform::Runtime& runtime, const std::string& text, int look, double x, double y,
-           const std::string& richting, Entry entry = Entry::Grow);
+    WolkMC(platform::Runtime& runtime, const services::Language& language, const std::string& text,
+           int look, double x, double y, const std::string& richting, Entry entry = Entry::Grow);
     ~WolkMC();
     WolkMC(const WolkMC&) = delete;
     WolkMC& operator=(const WolkMC&) = delete;
@@ -57,6 +61,7 @@ private:
     void growIn();
 
     platform::Runtime& runtime_;
+    const services::Language& language_;
     platform::ClipPtr vlak_, txt_, pijl_;
     // The balloon's tweens pass this token and stop once the balloon object is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -121,7 +121,7 @@ void managerScreen::makePos(int position, int direction) {
     if (Clip* sidebar = art_->child("zijbalk")) sidebar->visible = !wide;
     placeX = wide ? 400 : 350;
 
-    services::Sounds::stopRadio();
+    main.sounds().stopRadio();
     drag.endDrag();
 
     makePrevious(position, currentPos);

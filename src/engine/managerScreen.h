@@ -143,18 +143,13 @@ public:
     ItemArray itemArray;
     std::vector<std::int32_t>& inventNumArray;
 
-    double placeX = 350;
     double startScale = 1;
-    platform::ClipPtr blackLayer;
-    bool nowMoving = false;
     int tel = 0;
     int telGrens = 20;
     int selectedNum = -1;
-    int saveIval = 0;
     DragControl drag;
     std::unique_ptr<Inventory> inventory;
     std::unique_ptr<Balloons> balloons;
-    std::unique_ptr<Hotspots> hotspots;
 
     struct Arrow {
         platform::Clip* clip = nullptr;
@@ -163,7 +158,24 @@ public:
     };
     Arrow pijlL, pijlR, pijlD;
 
+    // --- what the tests and benchmarks look at ---
+    // True while a move to another view fades out and in.
+    bool moving() const { return nowMoving; }
+    // The world clip's resting x (it leans from there toward a turn).
+    double viewX() const { return placeX; }
+    // The black layer of the fades between views.
+    const platform::Clip* fadeLayer() const { return blackLayer.get(); }
+    // The tap-part reveal, while it is shown (else null).
+    const Hotspots* hotspotLayer() const { return hotspots.get(); }
+    // Sets the frames counted since the last autosave (one is made at kAutosaveFrames).
+    void setFramesSinceSave(int frames) { saveIval = frames; }
+
 private:
+    double placeX = 350;
+    platform::ClipPtr blackLayer;
+    bool nowMoving = false;
+    int saveIval = 0;
+    std::unique_ptr<Hotspots> hotspots;
     double placeY = 240;
     const double basicTime = 1;
     const double fadeTime = 0.2;

@@ -1,5 +1,6 @@
 // The engine's balloon, hint and notice operations, as handlers call them.
 #include "Balloons.h"
+#include "core/BaseClass.h"
 #include "managerScreen.h"
 #include "services/Sounds.h"
 
@@ -8,7 +9,7 @@ namespace engine {
 void managerScreen::makeWolk(const std::string& text, double x, double y, const std::string& side,
                              const std::string& voice) {
     balloons->makeWolk(text, 1, x, y, side);
-    if (!voice.empty()) services::Sounds::playSound(voice, 1);
+    if (!voice.empty()) main.sounds().playSound(voice, 1);
 }
 
 void managerScreen::makeWolk(const std::string& text, int look, double x, double y,

@@ -76,7 +76,7 @@ void managerScreen::mouseUpNow() {
     if (drag.worldControl()) {
         drag.endDrag();
         drag.endTurn();
-        services::Sounds::stopRadio();
+        main.sounds().stopRadio();
     }
     pijlL.clicked = pijlR.clicked = pijlD.clicked = false;
     clickedItem.reset();

@@ -52,8 +52,8 @@ int labelledFrame(const platform::Library& library, std::string_view symbol,
     return s ? s->labelFrame(name) : 0;
 }
 
-void beep(platform::Runtime& runtime) {
-    services::Sounds::playSound("Beep" + std::to_string(runtime.random.between(1, 3)), 0.8);
+void beep(core::BaseClass& main) {
+    main.sounds().playSound("Beep" + std::to_string(main.runtime.random.between(1, 3)), 0.8);
 }
 std::vector<ButtonMC*>& liveButtons() {
     static std::vector<ButtonMC*> buttons;
@@ -162,12 +162,12 @@ void ButtonMC::drawCard() {
 }
 
 void ButtonMC::drawText(const std::string& name) {
-    std::string word = services::Language::checkWord(name);
+    std::string word = main_.language().checkWord(name);
     if (word.empty()) word = name;
 
     label_ = Clip::make("label");
     platform::TextField& field = label_->makeTextField();
-    field.font = services::Language::getFont(fontNum >= 0 ? fontNum : -1);
+    field.font = main_.language().getFont(fontNum >= 0 ? fontNum : -1);
     field.size = kLabelSize;
     field.align = platform::TextAlign::Center;
     field.multiline = false;
@@ -244,11 +244,11 @@ void ButtonMC::release() {
     if (knopDown) {
         // The callback may close the screen that holds this button.
         std::weak_ptr<int> alive = alive_;
-        platform::Runtime& runtime = main_.runtime;
+        core::BaseClass& main = main_;
         ButtonCallback callback = callback_;
         Params args = parameters;
         if (callback) callback(args);
-        beep(runtime);
+        beep(main);
         if (alive.expired()) return;
     }
     if (touch_) return; // enlarged and pressed until the pointer-out after the lift

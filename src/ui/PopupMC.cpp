@@ -160,7 +160,7 @@ void PopupMC::makeNotice(const std::string& key, const std::string& textName) {
 // --- widgets ---
 
 TextMC& PopupMC::addText(const std::string& key, double x, double y) {
-    auto text = std::make_unique<TextMC>(key);
+    auto text = std::make_unique<TextMC>(main_.language(), key);
     text->clip->x = x;
     text->clip->y = y;
     content_->addChild(text->clip);
@@ -221,8 +221,8 @@ void PopupMC::quitNow() {
 void PopupMC::resetNow() {
     main_.resetGame(tickBox_ && tickBox_->waarde == 1);
     main_.openScreen("start");
-    services::Sounds::stopMusic();
-    services::Sounds::stopAmbient();
+    main_.sounds().stopMusic();
+    main_.sounds().stopAmbient();
 }
 
 } // namespace ui

@@ -57,9 +57,9 @@ startScreen::startScreen(core::BaseClass& main) : main_(main) {
     if (Clip* txt = kader_->child("txt")) txt->gotoAndStop(1);
     addWidgets();
     liftCover();
-    services::Sounds::playSound("Beamer_Start", 0.8, kBeamerDelay);
-    services::Sounds::playRadio("Beamer_Loop", 0.5);
-    services::Sounds::playMusic(kStartTheme, kStartMusicVolume);
+    main_.sounds().playSound("Beamer_Start", 0.8, kBeamerDelay);
+    main_.sounds().playRadio("Beamer_Loop", 0.5);
+    main_.sounds().playMusic(kStartTheme, kStartMusicVolume);
     spot_ = kader_->childPtr("spot");
     if (spot_) {
         spot_->y = kSpotY;
@@ -86,7 +86,8 @@ void startScreen::addWidgets() {
     // Faded out at once: until its fade-in is well under way the button ignores presses.
     tweens.from(knop_->clip, kFadeSeconds, {{Prop::Alpha, 0}}, owned(kButtonDelay));
 
-    subtitle_ = std::make_unique<TextMC>("SubtitleText", kSubtitleWidth, kSubtitleSize);
+    subtitle_ =
+        std::make_unique<TextMC>(main_.language(), "SubtitleText", kSubtitleWidth, kSubtitleSize);
     subtitle_->kleur = kSubtitleColour;
     subtitle_->toggleText();
     subtitle_->clip->y = kSubtitleY;

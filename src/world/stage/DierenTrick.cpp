@@ -25,7 +25,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kStepKey = "dieren_step";      // things fed in order so far
 constexpr const char* kMissesKey = "dieren_beurten"; // wrong feeds so far
@@ -199,7 +198,8 @@ void DierenTrick::squash(const platform::ClipPtr& hole, int number) {
     world.tweenFrom(hole, 1,
                     {{Prop::ScaleY, state.restScaleY * kSquashScale}, {Prop::Y, squashedY}},
                     then([&state] { state.squashing = false; }));
-    if (const char* call = callOf(number)) Sounds::playSound(call, kAnimals[number].tapVolume);
+    if (const char* call = callOf(number))
+        engine().sounds().playSound(call, kAnimals[number].tapVolume);
 }
 
 // The hole swallows the thing; then the next one drops onto the tray.
@@ -217,7 +217,7 @@ void DierenTrick::feed(const WorldItem& object, const platform::ClipPtr& hole, i
     }
     thing->visible = false;
     judge(*object, number, thingNumber);
-    Sounds::playSound(anyOf(world, "Woosh", 10), 0.2);
+    engine().sounds().playSound(anyOf(world, "Woosh", 10), 0.2);
 }
 
 // A thing fed to its own animal counts; six in a row win. A wrong one starts the order
@@ -238,7 +238,7 @@ void DierenTrick::judge(const platform::Clip& trick, int holeNumber, int thingNu
         engine.makeStatus(keys::kWin);
         world.later(kWinDelay, [this] { winNow(world); });
         popUpAllHeads(trick);
-        Sounds::playSound("Trick_Complete_Jingle1", 0.8);
+        engine.sounds().playSound("Trick_Complete_Jingle1", 0.8);
         return;
     }
     engine.makeStatus(kStepKey, 0);
@@ -264,7 +264,7 @@ void DierenTrick::sendBack(const platform::ClipPtr& thing) {
     const platform::Point rest = thingRest_.value_or(platform::Point{thing->x, thing->y});
     world.tween(thing, 0.5, {{Prop::X, rest.x}});
     world.tween(thing, 0.7, {{Prop::Y, rest.y}}, timing(0, Ease::BounceOut));
-    Sounds::playSound(anyOf(world, "Woosh", 10), 0.2);
+    engine().sounds().playSound(anyOf(world, "Woosh", 10), 0.2);
 }
 
 void DierenTrick::dropNextThing(const platform::Clip& trick) {
@@ -293,7 +293,7 @@ void DierenTrick::popUpAllHeads(const platform::Clip& trick) {
         head->y = rest + kHidden;
         head->gotoAndStop(n);
         world.tween(head, 0.3, {{Prop::Y, rest}}, timing(delay));
-        if (const char* call = callOf(n)) Sounds::playSound(call, kPeekVolume, delay);
+        if (const char* call = callOf(n)) engine().sounds().playSound(call, kPeekVolume, delay);
     }
 }
 
@@ -312,7 +312,7 @@ void DierenTrick::peekAllHeads(const platform::Clip& trick, int wrongFeedsBefore
         peek.yoyo = true;
         peek.repeat = 1;
         world.tween(head, seconds, {{Prop::Y, rest}}, std::move(peek));
-        if (const char* call = callOf(n)) Sounds::playSound(call, kPeekVolume, delay);
+        if (const char* call = callOf(n)) engine().sounds().playSound(call, kPeekVolume, delay);
     }
 }
 

@@ -24,7 +24,6 @@ namespace {
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kFlowersView = 19;
 constexpr int kHatLifted = 2;
@@ -73,7 +72,7 @@ void FlowerTrick::clickFlowerBimlow(const WorldItem& object, int, bool release) 
             if (const ClipPtr held = arm->childPtr("hoed"))
                 world.tweenFrom(held, 0.7, {{Prop::Rotation, -30}}, timing(0, Ease::BackOut));
         }
-        Sounds::playSound("Woosh3", 0.8);
+        engine().sounds().playSound("Woosh3", 0.8);
         return;
     }
     if (const platform::Clip* arm = bimlow.child("arm2");
@@ -126,7 +125,7 @@ void FlowerTrick::bringOut(const WorldItem& object) {
     }
     object->y = object.startY;
     world.tweenFrom(object.clip, 0.7, {{Prop::Y, object.startY + 20}}, timing(0, Ease::ElasticOut));
-    Sounds::playSound("Woosh6", 0.8);
+    engine().sounds().playSound("Woosh6", 0.8);
     engine().makeTutorial("drag_flowers");
 }
 
@@ -136,7 +135,7 @@ void FlowerTrick::pickUp(const WorldItem& object) {
     engine().makeDragThing(flower, kDragLeft, kDragRight);
     object->bringToFront(flower.get());
     if (platform::Clip* hat = object->child("hoed")) object->bringToFront(hat);
-    Sounds::playRadio("slider", 0.1, true);
+    engine().sounds().playRadio("slider", 0.1, true);
     engine().removeTutorial();
 }
 
@@ -182,7 +181,7 @@ void FlowerTrick::win(const WorldItem& object) {
     world.tween(object.clip, 0.7, {{Prop::Y, object->y + 200}},
                 timing(0, Ease::BackIn, [this] { winNow(world); }));
     engine().makeStatus(keys::kWin);
-    Sounds::playSound("Trick_Complete_Jingle1", 0.8);
+    engine().sounds().playSound("Trick_Complete_Jingle1", 0.8);
     for (const ClipPtr& flower : flowers_)
         world.tween(flower, 0.7, {{Prop::Y, flower->y + 400}, {Prop::Rotation, 0}, {Prop::X, 0}},
                     timing(0, Ease::BackIn));

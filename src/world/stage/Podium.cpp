@@ -18,7 +18,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kWaterTank = 36;
 constexpr int kOfficeLaptop = 7;
@@ -47,8 +46,8 @@ void takeWin(wereld1& world, platform::Clip& podium) {
     UnitEngine& engine = *world.unitEngine();
     engine.setFrame(podium, 1);
     closeCurtain(world, podium, kCurtainClosing);
-    Sounds::playSound("CurtainCartoon_Closes", 0.7);
-    Sounds::playSound(anyOf(world, "Crowd_Applause", 3), 0.9);
+    engine.sounds().playSound("CurtainCartoon_Closes", 0.7);
+    engine.sounds().playSound(anyOf(world, "Crowd_Applause", 3), 0.9);
 
     engine.makeStatus(keys::kWin, 0);
     const int next = act(engine) + 1;
@@ -72,7 +71,7 @@ void takeWin(wereld1& world, platform::Clip& podium) {
     txt->alpha = 0;
     world.tween(txt, 0.5, {{Prop::Alpha, 1}}, timing(2));
     if (platform::ClipPtr label = part(*txt, "act_txt")) {
-        writeActLabel(*label, next);
+        writeActLabel(world.unitEngine()->language(), *label, next);
         world.tween(label, 0.5, {{Prop::Alpha, 1}}, timing(2.5));
     }
 }
@@ -84,7 +83,7 @@ void tapWaterTank(wereld1& world, const platform::Clip& tank) {
     if (!inside) return;
     if (inside->y <= kTankTop) {
         world.tween(inside, 3, {{Prop::Y, kTankLowered}});
-        Sounds::playSound("MrBimlow_Submerge", 0.8, 0.6);
+        world.unitEngine()->sounds().playSound("MrBimlow_Submerge", 0.8, 0.6);
     } else if (inside->y > -100) {
         world.unitEngine()->makeStatus(keys::kInWater);
         world.unitEngine()->moveRoom(kWaterTank);
@@ -143,7 +142,7 @@ void partCurtain(wereld1& world, const WorldItem& podium) {
         world.tween(left, 3, {{Prop::X, -kCurtainOpen}}, timing(0.5));
     if (platform::ClipPtr right = part(*podium, "gordijn2"))
         world.tween(right, 3, {{Prop::X, kCurtainOpen}}, timing(0.5));
-    Sounds::playSound("CurtainCartoon_Opens", 0.7, 0.5);
+    world.unitEngine()->sounds().playSound("CurtainCartoon_Opens", 0.7, 0.5);
 }
 
 // The glitches that interrupt the first curtain tap of a visit, by act.
@@ -167,7 +166,7 @@ void Podium::makePodium(const WorldItem& object) {
     if (!object) return;
     UnitEngine& engine = this->engine();
     platform::Clip& podium = *object;
-    Sounds::stopClip();
+    engine.sounds().stopClip();
 
     if (act(engine) <= 0) {
         engine.makeStatus(keys::kAct, 1);
@@ -189,7 +188,7 @@ void Podium::makePodium(const WorldItem& object) {
             if (platform::Clip* left = podium.child("gordijn1")) left->x = 0;
             if (platform::Clip* right = podium.child("gordijn2")) right->x = 0;
             closeCurtain(world, podium, 2);
-            Sounds::playSound("CurtainCartoon_Closes", 0.7);
+            engine.sounds().playSound("CurtainCartoon_Closes", 0.7);
             if (platform::ClipPtr selection = visit.levelselect.lock()) {
                 selection->alpha = 0;
                 world.tween(selection, 1, {{Prop::Alpha, 1}}, timing(2));
@@ -203,7 +202,7 @@ void Podium::makePodium(const WorldItem& object) {
         if (!world.attached()) return;
     }
     platform::ClipPtr label = txt ? part(*txt, "act_txt") : nullptr;
-    if (label) writeActLabel(*label, act(engine));
+    if (label) writeActLabel(engine.language(), *label, act(engine));
 
     if (podium.currentFrame() == 2 && engine.getStatus(keys::kWin) != 0) {
         takeWin(world, podium);
@@ -275,12 +274,12 @@ bool Podium::tapGlitch(platform::Clip& podium) {
     };
     if (platform::ClipPtr koffie = part(podium, "koffie"); tapped(koffie.get())) {
         world.tween(koffie, 1, {{Prop::X, visit.koffieStartX.value_or(koffie->x)}});
-        Sounds::playSound("Mug_PushAway", 0.9);
+        engine().sounds().playSound("Mug_PushAway", 0.9);
         return true;
     }
     if (platform::ClipPtr prop = part(podium, "prop"); tapped(prop.get())) {
         world.tween(prop, 0.3, {{Prop::X, prop->x + 110}, {Prop::Rotation, prop->rotation + 90}});
-        Sounds::playSound(anyOf(world, "Paper_Prop_Roll", 5), 0.7);
+        engine().sounds().playSound(anyOf(world, "Paper_Prop_Roll", 5), 0.7);
         return true;
     }
     if (platform::Clip* screen = podium.child("error_scherm"); tapped(screen)) {
@@ -297,7 +296,7 @@ bool Podium::tapGlitch(platform::Clip& podium) {
                 world.tween(schaduw, 1, {{Prop::Alpha, 0}});
             vlieg->gotoAndStop(2);
             visit.vliegWeg = true;
-            Sounds::playSound("Fly_OffScreen", 0.9);
+            engine().sounds().playSound("Fly_OffScreen", 0.9);
         }
         return true;
     }

@@ -15,7 +15,7 @@ using platform::ShapeItem;
 namespace {
 
 struct BalloonTest : Room {
-    BalloonTest() { metrics.fonts = {"sans", services::Language::getFont()}; }
+    BalloonTest() { metrics.fonts = {"sans", language().getFont()}; }
 
     WolkMC& shown() {
         WolkMC* wolk = engine().balloons->wolk();
@@ -286,7 +286,7 @@ TEST_F(BalloonTest, AnAchievementIsAnnouncedAndRecordedOnce) {
     const std::size_t before = game.sounds.effects.size();
     engine().openAchievement("5");
     EXPECT_EQ(base().getAchievement("achievement_5"), 1);
-    EXPECT_TRUE(base().sterretje->visible);
+    EXPECT_TRUE(base().achievementStar()->visible);
     ASSERT_EQ(game.sounds.effects.size(), before + 1);
     EXPECT_EQ(game.sounds.effects.back(), "Gem_Reveal");
     engine().openAchievement("5", true);

@@ -95,7 +95,7 @@ TEST_F(CreditsTest, HeadingsAndKeysAmongTheNamesAreTranslated) {
         EXPECT_EQ(shownText(textOf(credits, 23, 1)), "Thank you for coming to the show!");
         EXPECT_EQ(shownText(textOf(credits, 10, 1)), CreditsMC::table()[10][1]);
     }
-    services::Language::languageNum = services::kDutch;
+    language().setLanguageNum(services::kDutch);
     CreditsMC credits(base());
     EXPECT_EQ(shownText(textOf(credits, 7, 0)), "Muziek en geluid");
     EXPECT_EQ(shownText(textOf(credits, 2, 0)), "Medeoprichters");
