@@ -128,13 +128,13 @@ TEST(ReachableSet, HoldsWhatIsShownAndReachedAndNothingElse) {
     EXPECT_FALSE(has(room.engine->itemArray[2].clip.get())) << "no tap row";
     EXPECT_FALSE(has(hidden.clip.get())) << "hidden";
     EXPECT_TRUE(has(room.engine->pijlL.clip));
-    EXPECT_TRUE(has(room.main.pauseKnop.get())) << "the HUD's buttons";
+    EXPECT_TRUE(has(room.main.pauseIcon())) << "the HUD's buttons";
     EXPECT_EQ(room.main.reachable().front().kind, Kind::button) << "buttons first";
 
     room.main.makePopup("exit");
     room.game.wait(1);
     EXPECT_FALSE(has(one.clip.get())) << "a pop-up takes the view's presses";
-    EXPECT_FALSE(has(room.main.pauseKnop.get())) << "below the pop-up's backdrop";
+    EXPECT_FALSE(has(room.main.pauseIcon())) << "below the pop-up's backdrop";
     for (const ReachablePart& part : room.main.reachable())
         EXPECT_EQ(part.kind, Kind::button);
     EXPECT_FALSE(room.main.reachableAt({5, 5})) << "the backdrop only closes the pop-up";
@@ -195,11 +195,11 @@ protected:
 TEST_F(PointerShape, AHandOverWhatATapReachesAndTheArrowElsewhereSetOnlyOnAChange) {
     hover(kOne);
     EXPECT_EQ(shape(), CursorShape::hand);
-    EXPECT_EQ(room.main.cursor->currentFrame(), 2) << "the drawn pointer shows the hand";
+    EXPECT_EQ(room.main.drawnCursor()->currentFrame(), 2) << "the drawn pointer shows the hand";
     hover({kOne.x + 10, kOne.y + 5});
     hover(kTwo);
     EXPECT_EQ(shape(), CursorShape::arrow);
-    EXPECT_EQ(room.main.cursor->currentFrame(), 1);
+    EXPECT_EQ(room.main.drawnCursor()->currentFrame(), 1);
     EXPECT_EQ(display.changes, 2) << "moves within one shape ask nothing";
     room.game.steps(30);
     EXPECT_EQ(display.changes, 2) << "a still pointer costs nothing";
@@ -211,7 +211,7 @@ TEST_F(PointerShape, AClosedHandWhileAPartIsDragged) {
     room.engine->makeDragThing(room.engine->itemArray[2].clip);
     room.game.steps(1);
     EXPECT_EQ(shape(), CursorShape::grab);
-    EXPECT_EQ(room.main.cursor->currentFrame(), 3);
+    EXPECT_EQ(room.main.drawnCursor()->currentFrame(), 3);
     hover({400, 300});
     EXPECT_EQ(shape(), CursorShape::grab) << "wherever the drag goes";
     room.release({200, 380});
