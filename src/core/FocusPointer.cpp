@@ -52,9 +52,13 @@ bool within(const Clip* clip, const Clip* ancestor) {
 
 // Where a press reaches the part: inside its filled shape and on the screen (a part
 // larger than the view is pressed where it is seen).
-Point aimAt(const Clip& part, const Screen* screen) {
+Point aimAt(const Clip& part, const BaseClass& main) {
+    // Inside the part, where a press reaches the part itself (or a part of it) and not
+    // another one that takes it first.
     auto reaches = [&](Point p) {
-        return part.hitTest(p) && (!screen || screen->tapReaches(part, p));
+        if (!part.hitTest(p)) return false;
+        const std::optional<ReachablePart> there = main.reachableAt(p);
+        return !there || within(there->clip, &part) || within(&part, there->clip);
     };
     const Rect box = part.bounds();
     const double left = std::max(box.x, 0.0), top = std::max(box.y, 0.0);
@@ -95,20 +99,24 @@ FocusPointer::~FocusPointer() {
 // --- what the focus walks ---
 
 std::vector<Clip*> FocusPointer::reachable() const {
-    // The screen's own parts first, then the buttons (in a view: the scene, then the
-    // HUD); an open pop-up's buttons alone. Each group in reading order.
+    // The hover set (BaseClass::reachable): the screen's own parts first, then the
+    // buttons (in a view: the scene, then the HUD); an open pop-up's buttons alone. Each
+    // group in reading order.
     std::vector<Clip*> screenParts, buttons;
     const Clip* popup = main_.popup ? main_.popup->clip().get() : nullptr;
-    if (!popup && main_.runningScreen) main_.runningScreen->reachable(screenParts);
-    for (ui::ButtonMC* button : ui::ButtonMC::live()) {
-        Clip* clip = button->clip.get();
-        if (clip && clip->parent() && (!popup || within(clip, popup))) buttons.push_back(clip);
+    for (const ReachablePart& part : main_.reachable()) {
+        if (part.kind != ReachablePart::Kind::button)
+            screenParts.push_back(part.clip);
+        else if (!popup || within(part.clip, popup))
+            buttons.push_back(part.clip);
     }
+    if (!popup && main_.runningScreen) main_.runningScreen->focusParts(screenParts);
     std::vector<Clip*> parts;
     for (std::vector<Clip*>* group : {&screenParts, &buttons}) {
         std::vector<std::pair<Point, Clip*>> shown;
         for (Clip* part : *group) {
-            if (!part->shownOnStage() || std::find(parts.begin(), parts.end(), part) != parts.end())
+            if (!part || !part->shownOnStage() ||
+                std::find(parts.begin(), parts.end(), part) != parts.end())
                 continue;
             const Rect box = part->bounds();
             if (onScreen(box)) shown.emplace_back(middle(box), part);
@@ -145,7 +153,7 @@ void FocusPointer::use(Device device) {
     if (device == device_) return;
     device_ = device;
     showPad(device == Device::Pad);
-    if (main_.cursor) main_.cursor->visible = device == Device::Pointer;
+    main_.showDrawnCursor(device == Device::Pointer);
 }
 
 void FocusPointer::pointerUsed() {
@@ -322,7 +330,7 @@ void FocusPointer::walk(int step) {
 void FocusPointer::focusOn(Clip* part) {
     focus_ = part->weak_from_this();
     outlined_ = true;
-    moveTo(aimAt(*part, main_.popup ? nullptr : main_.runningScreen.get()));
+    moveTo(aimAt(*part, main_));
     drawOutline();
 }
 
@@ -341,7 +349,7 @@ void FocusPointer::press() {
     pressed_ = true;
     steppedSincePress_ = false;
     releaseDue_ = false;
-    carrying_ = main_.runningScreen && main_.runningScreen->holding();
+    carrying_ = !main_.popup && main_.runningScreen && main_.runningScreen->dragging();
     carried_ = carrying_ ? focus_ : std::weak_ptr<Clip>{};
 }
 

@@ -15,11 +15,11 @@ class BaseClass;
 // part focused or under the pointer, so every tap, drag and turn of the game works the
 // same from any device.
 //
-// - The focus walks the parts a tap or a drag reaches now (the running screen's, the
-//   shown buttons, the open pop-up's buttons alone) in reading order, outlined.
+// - The focus walks the parts a tap or a drag reaches now (the hover set,
+//   `BaseClass::reachable`, and a screen's sliders) in reading order, outlined.
 // - The pad pointer is a hand drawn by the game, shown while a pad is in use: the left
 //   stick moves it, faster the longer it is held, slower over a reachable part.
-// - A press picks up what it reaches when the screen says so (`Screen::holding`):
+// - A press picks up what it reaches when the screen says so (`Screen::dragging`):
 //   the press lasts until A is let go, or until Enter is pressed again; meanwhile the
 //   stick, or the arrow keys in steps, move it (turn it, around a turning part).
 class FocusPointer {
@@ -88,7 +88,7 @@ private:
     bool releaseDue_ = false;               // let go at the next step (a tap is down one step)
     bool steppedSincePress_ = false;
     std::vector<std::weak_ptr<platform::Clip>> items_; // the inventory walk after X or I
-    platform::Point stick_; // the left stick's place
+    platform::Point stick_;                            // the left stick's place
     double heldFor_ = 0; // how long the left stick has been off its rest
     bool flicked_ = false;
     platform::ClipPtr hand_, outline_;

@@ -12,8 +12,9 @@ using platform::Clip;
 using platform::InputEvent;
 
 GameApp::GameApp(platform::Runtime& runtime, Setup setup) : runtime_(runtime) {
-    entry_ = std::make_unique<GameEntry>(runtime_, runtime_.options.platform, native_, setup.sounds,
-                                         setup.language, setup.flags, setup.links);
+    entry_ = std::make_unique<GameEntry>(runtime_, runtime_.options.platform, native_,
+                                         setup.soundControl, setup.languageControl, setup.flags,
+                                         setup.links, setup.sounds, setup.language);
 }
 
 GameApp::~GameApp() {
@@ -126,6 +127,11 @@ Answer<std::string> GameApp::balloonKey() {
     return Answer<std::string>::none(notInGame());
 }
 
+Answer<std::vector<const Clip*>> GameApp::hotspots() {
+    if (auto* host = screenHost()) return host->hotspots();
+    return Answer<std::vector<const Clip*>>::none(notInGame());
+}
+
 Answer<bool> GameApp::inventoryHas(int item) {
     if (auto* host = screenHost()) return host->inventoryHas(item);
     return Answer<bool>::none(notInGame());
@@ -227,19 +233,20 @@ template <class T, class F> Answer<T> fromSounds(const SoundControl* sounds, F r
 
 Answer<std::vector<std::string>> GameApp::cuesPlayed() {
     return fromSounds<std::vector<std::string>>(
-        base().sounds, [](const SoundControl& s) { return s.cuesPlayed(); });
+        base().soundControl, [](const SoundControl& s) { return s.cuesPlayed(); });
 }
 
 Answer<int> GameApp::music() {
-    return fromSounds<int>(base().sounds, [](const SoundControl& s) { return s.musicNum(); });
+    return fromSounds<int>(base().soundControl, [](const SoundControl& s) { return s.musicNum(); });
 }
 
 Answer<int> GameApp::ambient() {
-    return fromSounds<int>(base().sounds, [](const SoundControl& s) { return s.ambientNum(); });
+    return fromSounds<int>(base().soundControl,
+                           [](const SoundControl& s) { return s.ambientNum(); });
 }
 
 Answer<std::string> GameApp::clipPlaying() {
-    return fromSounds<std::string>(base().sounds, [](const SoundControl& s) {
+    return fromSounds<std::string>(base().soundControl, [](const SoundControl& s) {
         std::string clip = s.clipPlaying();
         return clip.empty() ? std::string("none") : clip;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReachablePart.h"
 #include "platform/Clip.h"
 #include "platform/Input.h"
 #include "platform/ScenarioHost.h"
@@ -36,6 +37,12 @@ public:
     // Pointer routing from the controller (only some screens take it).
     virtual void mouseDownNow() {}
     virtual void mouseUpNow() {}
+    // The screen's share of the hover set beyond the router's buttons, and what of it a
+    // press at a stage point reaches (BaseClass::reachable).
+    virtual std::vector<ReachablePart> reachable() const { return {}; }
+    virtual std::optional<ReachablePart> reachableAt(platform::Point) const { return {}; }
+    // True while the player drags or turns something of the screen.
+    virtual bool dragging() const { return false; }
     // While the player holds the hotspot key: outline what a tap or a drag reaches.
     // Only the room engine shows them; menus ignore the key.
     virtual void showHotspots(bool) {}
@@ -45,20 +52,12 @@ public:
     // A key of the game's own (platform::Key) while no pop-up is open.
     virtual void keyPressed(platform::Key) {}
 
-    // --- playing without a mouse (core::FocusPointer) ---
-    // The parts of the screen a tap or a drag reaches now, besides the buttons the
-    // controller finds itself (any order; shown ones only).
-    virtual void reachable(std::vector<platform::Clip*>& /*parts*/) {}
-    // True when a press at `p` (a point of the part) reaches the part, not another one
-    // that takes it first.
-    virtual bool tapReaches(const platform::Clip& /*part*/, platform::Point /*p*/) const {
-        return true;
-    }
+    // --- playing without a mouse (core::FocusPointer, which walks the hover set) ---
+    // What the focus walks besides the hover set: controls that are no buttons (sliders).
+    virtual void focusParts(std::vector<platform::Clip*>& /*parts*/) {}
     // The arrow shown for a direction (Left, Right: the walls; Down: the step back), or
     // null where there is none.
     virtual platform::Clip* moveArrow(platform::Key /*direction*/) { return nullptr; }
-    // True while a press has picked something up: a part dragged or turned.
-    virtual bool holding() const { return false; }
     // The turning part's centre on the stage while one is turned.
     virtual std::optional<platform::Point> turnCentre() const { return std::nullopt; }
     // True while keyboard text goes somewhere (Backspace erases then, it does not go back).

@@ -74,6 +74,11 @@ public:
     virtual Answer<Clip*> slotClip(int) { return Answer<Clip*>::none(notYet("inventory")); }
     virtual Done give(int) { return notYet("inventory"); }
 
+    // The nodes outlined by the hotspot reveal while it is held; none (with the reason)
+    // while it is not.
+    virtual Answer<std::vector<const Clip*>> hotspots() {
+        return Answer<std::vector<const Clip*>>::none(notYet("hotspots"));
+    }
     // The part or button the keyboard or the controller has focused (null: none).
     virtual Answer<Clip*> focus() { return Answer<Clip*>::none(notYet("focus")); }
     // Where the game's drawn pad pointer is, while it is shown.

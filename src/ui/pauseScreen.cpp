@@ -140,7 +140,7 @@ void pauseScreen::renderTabs() {
     }
 }
 
-void pauseScreen::reachable(std::vector<Clip*>& parts) {
+void pauseScreen::focusParts(std::vector<Clip*>& parts) {
     for (const auto& slider : sliders_)
         parts.push_back(slider->clip().get());
 }

@@ -64,7 +64,7 @@ public:
     void setScreen() override;
     // Playing without a mouse: the shown page's sliders are reachable and step with the
     // arrows; the shoulders (or the arrows of a pad) walk the tabs.
-    void reachable(std::vector<platform::Clip*>& parts) override;
+    void focusParts(std::vector<platform::Clip*>& parts) override;
     bool nudge(platform::Clip* part, int step) override;
     bool nextTab(int step) override;
 

@@ -55,7 +55,7 @@ ButtonMC& pauseScreen::addButton(Clip& parent, const std::string& name,
 }
 
 TextMC& pauseScreen::addText(Clip& page, const std::string& key, double y) {
-    auto t = std::make_unique<TextMC>(key, kTextWidth);
+    auto t = std::make_unique<TextMC>(main_.language(), key, kTextWidth);
     t->clip->name = "text";
     t->clip->y = y;
     page.addChild(t->clip);
@@ -172,7 +172,8 @@ void pauseScreen::makeCorner() {
 }
 
 void pauseScreen::makeVersion() {
-    version_ = std::make_unique<VersionTextMC>(platformName(main_.getSetting("platform")));
+    version_ = std::make_unique<VersionTextMC>(main_.language(),
+                                               platformName(main_.getSetting("platform")));
     version_->clip->name = "version";
     version_->clip->visible = false; // shown with the info page
     art_->addChild(version_->clip);

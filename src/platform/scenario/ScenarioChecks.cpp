@@ -284,4 +284,25 @@ Done ScenarioRunner::test(const ExpectQuit&) {
     return std::string("the game did not ask to quit");
 }
 
+Done ScenarioRunner::test(const ExpectCursor& e) {
+    const std::string_view shape = cursorShapeName(session_.runtime.display().cursorShape());
+    if (shape == e.shape) return std::nullopt;
+    return "the pointer is " + std::string(shape);
+}
+
+Done ScenarioRunner::test(const ExpectHotspot& e) {
+    Answer<Clip*> found = node(e.path);
+    if (!found) return found.why;
+    Answer<std::vector<const Clip*>> outlined = host().hotspots();
+    if (!outlined) return outlined.why;
+    const std::vector<const Clip*>& parts = *outlined.value;
+    const bool is = std::find(parts.begin(), parts.end(), *found.value) != parts.end();
+    if (is == e.outlined) return std::nullopt;
+    if (is) return "it is outlined";
+    std::string names;
+    for (const Clip* part : parts)
+        names += (names.empty() ? "" : ", ") + (part->name.empty() ? "(unnamed)" : part->name);
+    return "it is not outlined (outlined: " + (names.empty() ? "nothing" : names) + ")";
+}
+
 } // namespace platform

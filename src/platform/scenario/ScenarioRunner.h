@@ -90,6 +90,8 @@ private:
     Done test(const scenario::ExpectSlot&);
     Done test(const scenario::ExpectLogged&);
     Done test(const scenario::ExpectQuit&);
+    Done test(const scenario::ExpectCursor&);
+    Done test(const scenario::ExpectHotspot&);
 
     ScenarioHost& host() { return app_->scenarioHost(); }
     bool startApp();

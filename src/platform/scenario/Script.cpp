@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include "../Cursor.h"
 #include "ScriptCursor.h"
 
 #include <algorithm>
@@ -299,6 +300,7 @@ Action action(std::string_view keyword, Cursor& c, bool& known) {
     if (keyword == "wait") return wait(c);
     if (keyword == "frames") return Frames{count(c, "a number of steps")};
     if (keyword == "move") return Move{target(c)};
+    if (keyword == "hover") return Move{target(c)}; // the pointer there, not pressed
     if (keyword == "tap") return Press{Press::Kind::Tap, target(c)};
     if (keyword == "press") return Press{Press::Kind::Down, target(c)};
     if (keyword == "release") return Press{Press::Kind::Up, target(c)};
@@ -373,6 +375,15 @@ Check expectLogged(ExpectLogged::Log log, Cursor& c) {
     return ExpectLogged{log, c.text("a quoted text")};
 }
 
+Check expectCursor(Cursor& c) {
+    c.expect("=");
+    std::string shape = c.word("a pointer shape");
+    for (CursorShape known : {CursorShape::arrow, CursorShape::hand, CursorShape::grab})
+        if (shape == cursorShapeName(known)) return ExpectCursor{shape};
+    if (!c.failed()) c.fail("a pointer shape is arrow, hand or grab, not \"" + shape + "\"");
+    return ExpectCursor{shape};
+}
+
 Check check(Cursor& c) {
     using Is = ExpectNode::Is;
     for (Store s : kStores)
@@ -397,8 +408,11 @@ Check check(Cursor& c) {
     if (c.accept("text")) return expectText(c);
     if (c.accept("prop")) return expectProp(c);
     if (c.accept("sound")) return ExpectSound{c.text("a cue name"), true};
+    if (c.accept("cursor")) return expectCursor(c);
+    if (c.accept("hotspot")) return ExpectHotspot{path(c), true};
     if (c.accept("no")) {
-        c.expect("sound");
+        if (c.accept("hotspot")) return ExpectHotspot{path(c), false};
+        if (!c.accept("sound")) c.expected("sound or hotspot");
         return ExpectSound{c.text("a cue name"), false};
     }
     if (c.accept("inventory")) {

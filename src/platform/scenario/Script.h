@@ -177,6 +177,15 @@ struct ExpectLogged {
     std::string text;
 };
 struct ExpectQuit {};
+// The desktop pointer's shape: "arrow", "hand" or "grab".
+struct ExpectCursor {
+    std::string shape;
+};
+// While the hotspot reveal is held, the node is (or is not) outlined.
+struct ExpectHotspot {
+    std::string path;
+    bool outlined = true;
+};
 // The part or button the keyboard or the controller has focused (or a node it is in).
 struct ExpectFocus {
     std::string path;
@@ -187,9 +196,10 @@ struct ExpectPointer {
     double tolerance = 1;
 };
 
-using Check = std::variant<ExpectStore, ExpectNumber, ExpectName, ExpectNode, ExpectFrame,
-                           ExpectText, ExpectProp, ExpectSound, ExpectHeld, ExpectSlot,
-                           ExpectLogged, ExpectQuit, ExpectFocus, ExpectPointer>;
+using Check =
+    std::variant<ExpectStore, ExpectNumber, ExpectName, ExpectNode, ExpectFrame, ExpectText,
+                 ExpectProp, ExpectSound, ExpectHeld, ExpectSlot, ExpectLogged, ExpectQuit,
+                 ExpectCursor, ExpectHotspot, ExpectFocus, ExpectPointer>;
 
 // `wait S until CHECK`: runs steps until the check holds, at most S seconds.
 struct WaitUntil {

@@ -95,14 +95,14 @@ TEST_F(FocusPointerTest, TheWalkGoesRoundTheShownButtonsAndTheMouseEndsIt) {
     EXPECT_EQ(focus().focused(), first) << "Tab goes round";
     key(Key::BackTab);
     EXPECT_EQ(focus().focused(), focus().reachable().back());
-    EXPECT_FALSE(main->cursor->visible) << "the drawn mouse cursor waits";
+    EXPECT_FALSE(main->drawnCursor()->visible) << "the drawn mouse cursor waits";
 
     game.send(Type::PointerMove, {10, 10});
     EXPECT_EQ(focus().focused(), nullptr);
     EXPECT_EQ(focus().device(), FocusPointer::Device::Pointer);
     game.steps(1);
     EXPECT_EQ(game.runtime.stage->child("focus"), nullptr);
-    EXPECT_TRUE(main->cursor->visible);
+    EXPECT_TRUE(main->drawnCursor()->visible);
 }
 
 TEST_F(FocusPointerTest, StartOpensThePauseMenuWhoseSliderTheDpadStepsAndTabsTheShouldersChange) {

@@ -52,6 +52,10 @@ TEST(ScriptParse, Actions) {
     });
     parsesAs<Frames>("frames 12", [](const Frames& f) { EXPECT_EQ(f.count, 12); });
     parsesAs<Move>("move 10 .5", [](const Move& m) { expectPoint(m.to, 10, 0.5); });
+    parsesAs<Move>("hover world.d1.hoed", [](const Move& m) {
+        EXPECT_EQ(m.to.kind, Target::Kind::Path);
+        EXPECT_EQ(m.to.name, "world.d1.hoed");
+    });
     parsesAs<Press>("tap world.d1.knop", [](const Press& p) {
         EXPECT_EQ(p.kind, Press::Kind::Tap);
         EXPECT_EQ(p.target.kind, Target::Kind::Path);
@@ -271,6 +275,16 @@ TEST(ScriptParse, Checks) {
         EXPECT_EQ(e.text, "highscore");
     });
     parsesAs<ExpectQuit>("expect quit", [](const ExpectQuit&) {});
+    parsesAs<ExpectCursor>("expect cursor = grab",
+                           [](const ExpectCursor& e) { EXPECT_EQ(e.shape, "grab"); });
+    parsesAs<ExpectHotspot>("expect hotspot world.d1.hoed", [](const ExpectHotspot& e) {
+        EXPECT_TRUE(e.outlined);
+        EXPECT_EQ(e.path, "world.d1.hoed");
+    });
+    parsesAs<ExpectHotspot>("expect no hotspot world.d1", [](const ExpectHotspot& e) {
+        EXPECT_FALSE(e.outlined);
+        EXPECT_EQ(e.path, "world.d1");
+    });
 }
 
 TEST(ScriptParse, BadLinesSayWhatIsWrong) {
@@ -315,6 +329,10 @@ TEST(ScriptParse, BadLinesSayWhatIsWrong) {
         {"expect prop world.a x = 3 ~ -1", "tolerance cannot be negative"},
         {"expect inventory holds 3", "has or lacks"},
         {"expect url = \"x\"", "expected \"contains\""},
+        {"expect cursor = finger", "arrow, hand or grab, not \"finger\""},
+        {"expect cursor hand", "expected \"=\""},
+        {"expect hotspot \"world.d1\"", "expected a path"},
+        {"expect no balloon", "sound or hotspot"},
     };
     for (const Case& c : cases) {
         ParsedLine parsed = parseLine(c.line);
