@@ -93,6 +93,11 @@ public:
     // --- overlays ---
     platform::ClipPtr knoppen, stopwatch;
     PointerRouter buttons;
+    // Every button of this game that exists now, oldest first (the scenario driver finds
+    // buttons by their label here). A button joins when it is built and leaves when it goes.
+    const std::vector<ui::ButtonMC*>& liveButtons() const { return liveButtons_; }
+    void buttonBuilt(ui::ButtonMC* button) { liveButtons_.push_back(button); }
+    void buttonGone(ui::ButtonMC* button) { std::erase(liveButtons_, button); }
     std::unique_ptr<ui::HintButton>
         hintButton; // beside the pause button, while the room engine runs
 
@@ -194,6 +199,7 @@ public:
     TimerClass* countdown() const { return timer.get(); }
 
 private:
+    std::vector<ui::ButtonMC*> liveButtons_;
     std::string lastScreen; // empty: none yet
     platform::ClipPtr pauseKnop, sterretje, cursor, debugger;
     std::unique_ptr<TimerClass> timer;

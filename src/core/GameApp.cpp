@@ -193,7 +193,7 @@ platform::Done GameApp::openScreen(const std::string& name) {
 
 Answer<Clip*> GameApp::button(const std::string& label) {
     // The newest shown button whose current label or icon name it is.
-    const auto& buttons = ui::ButtonMC::live();
+    const auto& buttons = base().liveButtons();
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
         Clip& clip = *(*it)->clip;
         if ((*it)->stateName() == label && clip.parent() && clip.shownOnStage())

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <utility>
 
 namespace platform {
@@ -15,19 +14,16 @@ namespace {
 FontMetrics* gMetrics = nullptr;
 std::uint64_t gMetricsGeneration = 0;
 
-// Stands in while no metrics are installed: it knows no font.
+// Stands in while no metrics are installed: it knows no font, and reports none missing
+// (there is nothing to measure with at all; the launcher always installs the fonts).
 class NoMetrics final : public FontMetrics {
 public:
     bool hasFont(const std::string&) const override { return false; }
+    bool firstMissing(const std::string&) override { return false; }
     double textWidth(const std::string&, double, bool, std::string_view) override { return 0; }
     double lineHeight(const std::string&, double, bool) override { return 0; }
     double ascent(const std::string&, double, bool) override { return 0; }
 };
-
-void traceMissingFont(const std::string& font) {
-    static std::set<std::string> reported;
-    if (reported.insert(font).second) trace("no font " + font);
-}
 
 // Measures in the field's font and size. An unknown font (or a size that is not a
 // positive number) measures 0.
@@ -36,7 +32,7 @@ public:
     Measure(FontMetrics& metrics, const TextField& format)
         : metrics_(metrics), font_(format.font), size_(format.size) {
         bool hasFont = metrics.hasFont(font_);
-        if (!hasFont) traceMissingFont(font_);
+        if (!hasFont && metrics.firstMissing(font_)) trace("no font " + font_);
         usable_ = hasFont && std::isfinite(size_) && size_ > 0;
     }
 

@@ -4,6 +4,7 @@
 #include "Geometry.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,12 @@ public:
     // True when some font can draw the code point as a glyph of its own (not a box).
     // Metrics without glyph tables say yes.
     virtual bool canDraw(char32_t /*codePoint*/) { return true; }
+    // True the first time a layout finds `font` missing here, which then traces it: each
+    // metrics object reports a font once, whatever other metrics (another game's) reported.
+    virtual bool firstMissing(const std::string& font) { return missing_.insert(font).second; }
+
+private:
+    std::set<std::string> missing_;
 };
 
 // The metrics that text fields measure with. Set once at start-up; tests set their own.

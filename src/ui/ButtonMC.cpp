@@ -55,16 +55,7 @@ int labelledFrame(const platform::Library& library, std::string_view symbol,
 void beep(core::BaseClass& main) {
     main.sounds().playSound("Beep" + std::to_string(main.runtime.random.between(1, 3)), 0.8);
 }
-std::vector<ButtonMC*>& liveButtons() {
-    static std::vector<ButtonMC*> buttons;
-    return buttons;
-}
-
 } // namespace
-
-const std::vector<ButtonMC*>& ButtonMC::live() {
-    return liveButtons();
-}
 
 ButtonMC::ButtonMC(core::BaseClass& main, std::vector<std::string> labels, ButtonCallback callback,
                    Params params, int look)
@@ -81,12 +72,12 @@ ButtonMC::ButtonMC(core::BaseClass& main, std::vector<std::string> labels, Butto
     handlers.onPress = [this] { press(); };
     handlers.onRelease = [this] { release(); };
     main_.buttons.add(clip, std::move(handlers));
-    liveButtons().push_back(this);
+    main_.buttonBuilt(this);
     toggleButton(0);
 }
 
 ButtonMC::~ButtonMC() {
-    std::erase(liveButtons(), this);
+    main_.buttonGone(this);
     main_.buttons.remove(clip.get());
     main_.runtime.tweens.killTweensOf(clip.get());
     if (icon_) main_.runtime.tweens.killTweensOf(icon_.get());

@@ -27,9 +27,9 @@ using ButtonCallback = std::function<void(const Params&)>;
 // calls its owner's callback with fixed parameters on a completed press and beeps.
 //
 // The button is its clip: the owner adds `clip` to its tree. The button registers the
-// clip with the controller's pointer router and takes it off the router, the tree and
-// the tweens when it goes. Owners hold the button by pointer (the callback may be
-// given the button itself, so it never moves).
+// clip with the controller's pointer router, and itself among the controller's live
+// buttons, and takes itself off both, the tree and the tweens when it goes. Owners hold
+// the button by pointer (the callback may be given the button itself, so it never moves).
 class ButtonMC {
 public:
     // Looks (`uiterlijk`).
@@ -63,9 +63,6 @@ public:
     void toggleButton(int state = -1);
 
     const std::vector<std::string>& labels() const { return labels_; }
-    // Every button that exists now, oldest first (the headless driver finds buttons
-    // by their label here).
-    static const std::vector<ButtonMC*>& live();
     // The name of the current state (empty when the labels are).
     std::string stateName() const;
     // True when the current drawing is an icon of the icon sheet.

@@ -1,12 +1,15 @@
 // Two games in one process (as in the tests and the web build) each keep their own sound
-// and translation services: what one plays, or the language it shows, never reaches the
-// other.
+// and translation services, buttons and font reports: what one plays, the language it
+// shows, the buttons it holds or the fonts it misses never reach the other.
 #include "core/BaseClass.h"
+#include "platform/TextField.h"
 #include "platform/Trace.h"
 #include "services/Language.h"
 #include "services/LanguageTable.h"
 #include "services/Sounds.h"
+#include "support/FixedFontMetrics.h"
 #include "support/GameFixture.h"
+#include "ui/ButtonMC.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -19,6 +22,19 @@ using testing_support::GameFixture;
 int played(const GameFixture& game, const std::string& cue) {
     const auto& cues = game.soundService.cuesPlayed();
     return static_cast<int>(std::count(cues.begin(), cues.end(), cue));
+}
+
+// The root of the tree a clip is in: its game's stage when it is shown.
+const platform::Clip* rootOf(const platform::Clip& clip) {
+    const platform::Clip* at = &clip;
+    while (at->parent())
+        at = at->parent();
+    return at;
+}
+
+int traced(const std::string& line) {
+    const auto& lines = platform::traceLines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
 struct TwoGames : ::testing::Test {
@@ -58,6 +74,48 @@ TEST_F(TwoGames, OneGoingLeavesTheOtherPlaying) {
     second.base().sounds().playSound("Gem_Reveal");
     EXPECT_EQ(played(second, "Gem_Reveal"), 1);
     EXPECT_EQ(played(first, "Gem_Reveal"), 0) << "unbound: nothing played, nothing kept";
+}
+
+TEST_F(TwoGames, EachFindsOnlyItsOwnButtons) {
+    // Both show the same screen, so each holds buttons of the same labels; the second's
+    // are the newer.
+    for (GameFixture* game : {&first, &second})
+        game->base().openScreenNow("start");
+    for (GameFixture* game : {&first, &second}) {
+        int shown = 0;
+        for (const ui::ButtonMC* button : game->base().liveButtons()) {
+            if (!button->clip->shownOnStage()) continue;
+            ++shown;
+            const std::string label = button->stateName();
+            platform::Answer<platform::Clip*> found = game->app->button(label);
+            ASSERT_TRUE(found) << label << ": " << found.why;
+            EXPECT_EQ(rootOf(**found.value), game->runtime.stage.get())
+                << "\"" << label << "\" is found on the other game's stage";
+        }
+        EXPECT_GT(shown, 0);
+    }
+    const std::size_t held = first.base().liveButtons().size();
+    second.app.reset();
+    EXPECT_EQ(first.base().liveButtons().size(), held) << "the other's buttons went, not its own";
+}
+
+// Each game's fonts report a font they miss once, whatever another game's fonts
+// reported before.
+TEST(TwoGamesFonts, EachGamesFontsReportAMissingFontOnce) {
+    platform::setTraceEcho(false);
+    platform::clearTrace();
+    testing_support::FixedFontMetrics firstFonts, secondFonts;
+    for (auto [fonts, reports] : {std::pair{&firstFonts, 1}, std::pair{&secondFonts, 2}}) {
+        testing_support::ScopedFontMetrics installed(fonts);
+        for (const char* text : {"Start", "Stop"}) {
+            platform::TextField field;
+            field.font = "font-nobody-ships";
+            field.setText(text);
+            EXPECT_EQ(field.textWidth(), 0);
+        }
+        EXPECT_EQ(traced("no font font-nobody-ships"), reports);
+    }
+    platform::setTraceEcho(true);
 }
 
 TEST(GameWithoutServices, PlaysTranslatesAndOpensNothing) {
