@@ -187,6 +187,18 @@ TEST_F(TextLayoutTest, UnknownFontMeasuresNothingAndIsTracedOnce) {
     setTraceEcho(true);
 }
 
+// Without metrics there is nothing to measure with: no font is reported missing.
+TEST(TextWithoutMetrics, MeasuresNothingAndReportsNoFont) {
+    setTraceEcho(false);
+    clearTrace();
+    testing_support::ScopedFontMetrics none(nullptr);
+    TextField field;
+    field.setText("abc");
+    EXPECT_EQ(field.textWidth(), 0);
+    EXPECT_TRUE(traceLines().empty());
+    setTraceEcho(true);
+}
+
 TEST_F(TextLayoutTest, ZeroOrOddSizesMeasureNothing) {
     for (double size : {0.0, -4.0, std::nan("")}) {
         format.size = size;

@@ -99,8 +99,8 @@ TEST_F(TwoGames, EachFindsOnlyItsOwnButtons) {
     EXPECT_EQ(first.base().liveButtons().size(), held) << "the other's buttons went, not its own";
 }
 
-// Each game's fonts report a font they miss once, whatever another game's fonts
-// reported before.
+// Two games measuring with fonts of their own (the program installs one set at a time):
+// each set reports a font it misses once, whatever the other's reported before.
 TEST(TwoGamesFonts, EachGamesFontsReportAMissingFontOnce) {
     platform::setTraceEcho(false);
     platform::clearTrace();
