@@ -1,5 +1,6 @@
 // The hover set: what a press at a point reaches, found as the engine routes a press,
 // and the pointer's shape that follows from it.
+#include "core/FocusPointer.h"
 #include "engine/Inventory.h"
 #include "engine/Reachable.h"
 #include "room_fixture.h"
@@ -195,6 +196,28 @@ TEST(ReachableInTheKitchen, WhatLiesInsideAnswersWhileItsCupboardOrDoorIsOpen) {
         Reachable(*room.engine).at(middle(*kitchen.find("klarstein.ding40")));
     ASSERT_TRUE(soda);
     EXPECT_EQ(soda->clip, kitchen.find("klarstein.ding40"));
+}
+
+// The keyboard's walk goes into a cupboard it has just opened, either way round.
+TEST(ReachableInTheKitchen, TheFocusWalksIntoACupboardItHasOpened) {
+    Room room;
+    room.show(51);
+    Clip& kitchen = *room.engine->item(1);
+    core::FocusPointer& focus = *room.main.focusPointer;
+    const auto key = [&](platform::Key k) { room.game.send(InputEvent::pressed(k)); };
+    for (const char* name : {"kast0", "kast1"}) {
+        Clip* cupboard = kitchen.child(name);
+        for (int i = 0; i < 30 && focus.focused() != cupboard; ++i)
+            key(platform::Key::Tab);
+        ASSERT_EQ(focus.focused(), cupboard);
+        key(platform::Key::Enter);
+        room.game.steps(2);
+        ASSERT_EQ(cupboard->currentFrame(), 2) << name << " opened";
+        key(name == std::string_view("kast0") ? platform::Key::Tab : platform::Key::BackTab);
+        ASSERT_NE(focus.focused(), nullptr);
+        EXPECT_NE(focus.focused(), cupboard);
+        EXPECT_TRUE(focus.focused()->isDescendantOf(cupboard)) << focus.focused()->name;
+    }
 }
 
 // A display that counts what it is asked.
