@@ -320,11 +320,24 @@ void FocusPointer::walk(int step) {
         return;
     }
     const int n = static_cast<int>(parts.size());
-    auto it = std::find(parts.begin(), parts.end(), focused());
-    // Without a focus that is still reachable, the walk starts again at the first part.
-    int next = step > 0 ? 0 : n - 1;
-    if (it != parts.end()) next = ((static_cast<int>(it - parts.begin()) + step) % n + n) % n;
-    focusOn(parts[static_cast<std::size_t>(next)]);
+    Clip* const from = focused();
+    auto it = std::find(parts.begin(), parts.end(), from);
+    if (it != parts.end()) {
+        const int next = ((static_cast<int>(it - parts.begin()) + step) % n + n) % n;
+        focusOn(parts[static_cast<std::size_t>(next)]);
+        return;
+    }
+    // A focused part that now answers by the parts inside it (a cupboard just opened)
+    // leads into them; without a focus that is still reachable, the walk starts again
+    // at the first part.
+    const auto inside = [from](const Clip* part) { return from && within(part, from); };
+    if (step > 0) {
+        const auto in = std::find_if(parts.begin(), parts.end(), inside);
+        focusOn(in != parts.end() ? *in : parts.front());
+    } else {
+        const auto in = std::find_if(parts.rbegin(), parts.rend(), inside);
+        focusOn(in != parts.rend() ? *in : parts.back());
+    }
 }
 
 void FocusPointer::focusOn(Clip* part) {

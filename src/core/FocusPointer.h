@@ -16,7 +16,8 @@ class BaseClass;
 // same from any device.
 //
 // - The focus walks the parts a tap or a drag reaches now (the hover set,
-//   `BaseClass::reachable`, and a screen's sliders) in reading order, outlined.
+//   `BaseClass::reachable`, and a screen's sliders) in reading order, outlined; from
+//   a part that now answers by the parts inside it, the walk goes into them.
 // - The pad pointer is a hand drawn by the game, shown while a pad is in use: the left
 //   stick moves it, faster the longer it is held, slower over a reachable part.
 // - A press picks up what it reaches when the screen says so (`Screen::dragging`):

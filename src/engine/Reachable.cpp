@@ -21,17 +21,19 @@ bool Reachable::hasTapRow(int objectNumber) const {
 
 bool Reachable::declaredParts(const WorldItem& object, std::vector<Part>& parts) const {
     bool declared = false;
-    const int frame = object->currentFrame();
     for (const routes::TapPart& row : routes::tapParts()) {
         if (!routes::matchesPosition(row.position, engine_.currentPos) ||
-            !routes::matchesObject(row.object, object.num) ||
-            (row.firstFrame != 0 && (frame < row.firstFrame || frame > row.lastFrame)))
+            !routes::matchesObject(row.object, object.num))
             continue;
+        const Clip* framed = row.framesOf.empty() ? object.clip.get() : object->find(row.framesOf);
+        if (!framed) continue;
+        const int frame = framed->currentFrame();
+        if (row.firstFrame != 0 && (frame < row.firstFrame || frame > row.lastFrame)) continue;
         declared = true;
         std::string_view names = row.parts;
         while (!names.empty()) {
             const std::size_t space = names.find(' ');
-            Clip* part = object->child(names.substr(0, space));
+            Clip* part = object->find(names.substr(0, space));
             if (part && part->shownOnStage()) parts.push_back({part, Kind::part, object.num});
             names = space == std::string_view::npos ? std::string_view{} : names.substr(space + 1);
         }

@@ -102,16 +102,20 @@ struct StatusReset {
     int last = 0;
 };
 
-// The parts of a view's object that answer a tap or a drop (named children, separated by
-// spaces; none: nothing answers) while the object shows a frame from `firstFrame` to
-// `lastFrame` (0: any frame). The hotspot reveal outlines the shown ones instead of the
-// whole object; in a frame that no row covers, the whole object.
+// The parts of a view's object that answer a tap or a drop (named children, or dotted
+// paths to parts inside them such as "kast0.ding4", separated by spaces; none: nothing
+// answers) while the object shows a frame from `firstFrame` to `lastFrame` (0: any
+// frame). With `framesOf`, the frames are those of that part of the object instead: an
+// open cupboard answers by its door and the things in it, a shut one as a whole. The
+// hotspot reveal outlines the shown ones instead of the whole object; where no row
+// applies, the whole object.
 struct TapPart {
     int position;
     int object;
     int firstFrame;
     int lastFrame;
     std::string_view parts;
+    std::string_view framesOf{};
 };
 
 // Everything one unit declares. Every part is optional.

@@ -87,6 +87,7 @@ void pauseScreen::remove() {
 void pauseScreen::update() {
     for (const auto& slider : sliders_)
         slider->update();
+    followDevice();
 }
 
 // --- pages and tabs ---

@@ -27,7 +27,8 @@ class VersionTextMC;
 // achievements, language, help, info), and on desktops two corner buttons (quit and
 // full screen). The menu is built anew each time it opens, so every page shows the
 // stores as they are; only the selected tab lasts, in the controller, for the run.
-// A language chosen here re-labels every page in place.
+// A language chosen here re-labels every page in place; the help page's controls are
+// those of the device in use, and change with it while the menu is open.
 //
 // The screen's node is its art ("pauseScreenMC"); below it hang the tab row "menu"
 // (tabs named after their icons, the line "lijn" and the arrow "pijltje"), the pages
@@ -110,7 +111,8 @@ private:
     void makeCorner();
     void makeVersion();
     void chooseWalkthrough();
-    std::string controlsKey() const;
+    const char* controlsKey() const;
+    void followDevice();
     void renderTabs();
 
     platform::Clip& makePage(int tab, const std::string& name);
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<VersionTextMC> version_;
     ButtonMC* walkthrough_ = nullptr;
     ButtonMC* full_ = nullptr;
+    TextMC* controls_ = nullptr; // the help page's controls, of the device in use
 };
 
 } // namespace ui

@@ -126,16 +126,25 @@ void pauseScreen::makeHelp(Clip& page) {
     chooseWalkthrough();
     addButton(page, "discord", {"Discord"}, 0, 70,
               [this](ButtonMC&) { openLink(main_.links().socialArray(kDiscordLink)); });
-    addText(page, controlsKey(), 115).clip->name = "controls";
+    controls_ = &addText(page, controlsKey(), 115);
+    controls_->clip->name = "controls";
 }
 
 // The help page's controls: of the device the player used last.
-std::string pauseScreen::controlsKey() const {
+const char* pauseScreen::controlsKey() const {
     using Device = core::FocusPointer::Device;
     const Device device = main_.focusPointer ? main_.focusPointer->device() : Device::Pointer;
     return device == Device::Pad        ? "controls_pad"
            : device == Device::Keyboard ? "controls_keyboard"
                                         : "controls_pointer";
+}
+
+// A device taken up while the menu is open: its controls replace the others.
+void pauseScreen::followDevice() {
+    const char* key = controlsKey();
+    if (!controls_ || controls_->txt == key) return;
+    controls_->txt = key;
+    controls_->toggleText();
 }
 
 void pauseScreen::makeInfo(Clip& page) {

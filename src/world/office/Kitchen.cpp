@@ -294,8 +294,21 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::off
         {51, 1, MAKE(makeKeuken)},
         {ANYWHERE, 51, MAKE(makeKeuken)},
     };
+    // A shut cupboard answers as a whole, an open one by its door and what lies in it; the
+    // fridge by its doors, and by the things behind a door while that door is open.
     static constexpr TapPart tapParts[] = {
-        {51, 1, 0, 0, "kast0 kast1 kast2 kast3 klarstein grill koffie waterkoker plant brief"}};
+        {51, 1, 0, 0, "grill koffie waterkoker plant klarstein.deur1 klarstein.deur2.brief klarstein.deur2"},
+        {51, 1, 1, 1, "kast0", "kast0"},
+        {51, 1, 2, 2, "kast0.ding4 kast0.ding2 kast0.deur", "kast0"},
+        {51, 1, 1, 1, "kast1", "kast1"},
+        {51, 1, 2, 2, "kast1.ding5 kast1.deur", "kast1"},
+        {51, 1, 1, 1, "kast2", "kast2"},
+        {51, 1, 2, 2, "kast2.ding51 kast2.deur", "kast2"},
+        {51, 1, 1, 1, "kast3", "kast3"},
+        {51, 1, 2, 2, "kast3.deur", "kast3"},
+        {51, 1, 2, 2, "klarstein.ding40", "klarstein.deur1"},
+        {51, 1, 2, 2, "klarstein.ding41 klarstein.ding42 klarstein.ding43 klarstein.ding44", "klarstein.deur2"},
+    };
     static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .tapParts = tapParts};
     return unit;
 }

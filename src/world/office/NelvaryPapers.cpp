@@ -120,8 +120,11 @@ engine::routes::declarationOf<engine::office::PervinsCards>() {
     static constexpr TapRow taps[] = {{100, 1, PR, always, CLICK(clickKaartjes)}};
     static constexpr ObjectRow setUp[] = {{100, 1, MAKE(makeKaartjes)}};
     static constexpr ObjectRow everyFrameAfter[] = {{100, 1, SLIDER}};
-    static constexpr UnitDeclaration unit{
-        .taps = taps, .setUp = setUp, .everyFrameAfter = everyFrameAfter};
+    // The cards are pushed about; the pouch answers where no card lies over it.
+    static constexpr TapPart tapParts[] = {
+        {100, 1, 0, 0, "kaart0 kaart1 kaart2 kaart3 kaart4 kaart5 kaart6 kaart7 kaart8 kaart9 zakje"}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp,
+                                          .everyFrameAfter = everyFrameAfter, .tapParts = tapParts};
     return unit;
 }
 

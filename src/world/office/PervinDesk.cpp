@@ -131,7 +131,9 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::off
         {58, 1, MAKE(makeLegeTafel)},
         {1, 58, MAKE(makeLegeTafel)},
     };
-    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    // The empty desk answers only by the cards on it.
+    static constexpr TapPart tapParts[] = {{58, 1, 1, 1, "kaartjes"}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .tapParts = tapParts};
     return unit;
 }
 // clang-format on

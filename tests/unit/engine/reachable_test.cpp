@@ -1,5 +1,6 @@
 // The hover set: what a press at a point reaches, found as the engine routes a press,
 // and the pointer's shape that follows from it.
+#include "core/FocusPointer.h"
 #include "engine/Inventory.h"
 #include "engine/Reachable.h"
 #include "room_fixture.h"
@@ -158,6 +159,65 @@ TEST(ReachableInATrick, ThePartsThatAnswerNowAndNotTheWholeStage) {
     const std::optional<ReachablePart> arm = reachable.at(middle(*trick.child("arm2")));
     ASSERT_TRUE(arm);
     EXPECT_EQ(arm->clip, trick.child("arm2"));
+}
+
+// A declared part may lie inside another and follow that one's frame: the kitchen's
+// shut cupboard answers as a whole, an open one by its door and the things in it, and
+// the soda behind the fridge's top door only while that door is open.
+TEST(ReachableInTheKitchen, WhatLiesInsideAnswersWhileItsCupboardOrDoorIsOpen) {
+    Room room;
+    room.show(51);
+    Clip& kitchen = *room.engine->item(1);
+    const auto has = [&](const char* path) {
+        const Clip* clip = kitchen.find(path);
+        if (!clip) return false;
+        for (const ReachablePart& part : Reachable(*room.engine).worldParts())
+            if (part.clip == clip) return part.kind == Kind::part && part.object == 1;
+        return false;
+    };
+    EXPECT_TRUE(has("kast0"));
+    EXPECT_TRUE(has("klarstein.deur1"));
+    EXPECT_FALSE(has("klarstein")) << "the fridge answers by its doors";
+    EXPECT_FALSE(has("klarstein.ding40")) << "behind the shut top door";
+
+    Clip& cupboard = *kitchen.child("kast0");
+    cupboard.gotoAndStop(2);
+    EXPECT_FALSE(has("kast0")) << "open, the cupboard is no longer one part";
+    EXPECT_TRUE(has("kast0.deur"));
+    EXPECT_TRUE(has("kast0.ding4"));
+    kitchen.find("kast0.ding4")->visible = false;
+    EXPECT_FALSE(has("kast0.ding4")) << "taken";
+
+    kitchen.find("klarstein.deur1")->gotoAndStop(2);
+    EXPECT_TRUE(has("klarstein.ding40"));
+    EXPECT_FALSE(has("klarstein.ding41")) << "the big door is still shut";
+    // The hover set is the same: a press on the soda reaches the soda.
+    const std::optional<ReachablePart> soda =
+        Reachable(*room.engine).at(middle(*kitchen.find("klarstein.ding40")));
+    ASSERT_TRUE(soda);
+    EXPECT_EQ(soda->clip, kitchen.find("klarstein.ding40"));
+}
+
+// The keyboard's walk goes into a cupboard it has just opened, either way round.
+TEST(ReachableInTheKitchen, TheFocusWalksIntoACupboardItHasOpened) {
+    Room room;
+    room.show(51);
+    Clip& kitchen = *room.engine->item(1);
+    core::FocusPointer& focus = *room.main.focusPointer;
+    const auto key = [&](platform::Key k) { room.game.send(InputEvent::pressed(k)); };
+    for (const char* name : {"kast0", "kast1"}) {
+        Clip* cupboard = kitchen.child(name);
+        for (int i = 0; i < 30 && focus.focused() != cupboard; ++i)
+            key(platform::Key::Tab);
+        ASSERT_EQ(focus.focused(), cupboard);
+        key(platform::Key::Enter);
+        room.game.steps(2);
+        ASSERT_EQ(cupboard->currentFrame(), 2) << name << " opened";
+        key(name == std::string_view("kast0") ? platform::Key::Tab : platform::Key::BackTab);
+        ASSERT_NE(focus.focused(), nullptr);
+        EXPECT_NE(focus.focused(), cupboard);
+        EXPECT_TRUE(focus.focused()->isDescendantOf(cupboard)) << focus.focused()->name;
+    }
 }
 
 // A display that counts what it is asked.

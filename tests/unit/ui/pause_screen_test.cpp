@@ -397,6 +397,34 @@ TEST_F(PauseScreenTest, WalkthroughButtonCarriesTheLinkOfTheProgressAndLanguage)
     EXPECT_EQ(std::get<std::string>(walkthrough->parameters[0]), "https://t.example/film?t=360");
 }
 
+// The help page's controls are those of the device in use, and follow a change of device
+// while the menu is open.
+TEST_F(PauseScreenTest, TheHelpPagesControlsFollowTheDeviceInUse) {
+    start();
+    tapOn(openPause().tab(pauseScreen::kHelp));
+    game().wait(0.35);
+    const ui::TextMC* controls = menu().text("controls_pointer");
+    ASSERT_NE(controls, nullptr);
+    const platform::Clip* node = controls->clip.get();
+    const auto shows = [&](const char* key) {
+        EXPECT_EQ(controls->txt, key);
+        EXPECT_EQ(textOf(controls), main().language().checkWord(key)) << key;
+        EXPECT_EQ(node, menu().page(pauseScreen::kHelp)->child("controls")) << "in place";
+    };
+    shows("controls_pointer");
+
+    game().send(platform::InputEvent::pressed(platform::Key::Tab));
+    game().steps(1);
+    shows("controls_keyboard");
+    game().send(platform::InputEvent::pad(platform::PadButton::A, true));
+    game().send(platform::InputEvent::pad(platform::PadButton::A, false));
+    game().steps(1);
+    shows("controls_pad");
+    game().send(Type::PointerMove, Point{10, 10});
+    game().steps(1);
+    shows("controls_pointer");
+}
+
 TEST_F(PauseScreenTest, WalkthroughFromTheStartHasNoOffset) {
     start();
     tapOn(openPause().tab(pauseScreen::kHelp));
