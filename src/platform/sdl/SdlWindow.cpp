@@ -39,6 +39,26 @@ SDL_Rect startPlace(const std::optional<WindowConfig>& remembered) {
     return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), size.width, size.height};
 }
 
+#ifdef __EMSCRIPTEN__
+// In a page, full screen is the browser's: asked of the page's root element, so that the
+// page's own layout (the canvas over all of it) fills the screen. The browser grants it
+// only shortly after a player's gesture (a tap, a key) and ends it by itself too (Escape).
+EM_JS(int, pageIsFullscreen, (), {
+    return (document.fullscreenElement || document.webkitFullscreenElement) ? 1 : 0;
+});
+EM_JS(void, askPageFullscreen, (int on), {
+    const root = document.documentElement;
+    const ask = on ? (root.requestFullscreen || root.webkitRequestFullscreen)
+                   : (document.exitFullscreen || document.webkitExitFullscreen);
+    if (!ask) {
+        console.warn("full screen: this browser offers none");
+        return;
+    }
+    const asked = ask.call(on ? root : document);
+    if (asked && asked.catch) asked.catch((e) => console.warn("full screen: refused (" + e.message + ")"));
+});
+#endif
+
 } // namespace
 
 // A window manager has placed a new window by the time it is first drawn, give or take
@@ -104,6 +124,10 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::setFullscreen(bool on) {
     if (on == isFullscreen()) return;
+#ifdef __EMSCRIPTEN__
+    askPageFullscreen(on ? 1 : 0);
+    return;
+#endif
     if (on) noteWindowedPlace();
     if (!windowManagerHandlesFullscreen(window_)) {
         coverScreen(on);
@@ -118,6 +142,9 @@ void SdlWindow::setFullscreen(bool on) {
 }
 
 bool SdlWindow::isFullscreen() const {
+#ifdef __EMSCRIPTEN__
+    return pageIsFullscreen() != 0;
+#endif
     return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
@@ -207,6 +234,17 @@ void SdlWindow::waitEvents(double seconds, WindowEvents& out, const Viewport& vi
         take(event, out, viewport);
         got = SDL_PollEvent(&event) == 1;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser goes in and out of full screen after the request, or on its own: the
+    // game lays its overlays out anew for the canvas's new shape, as it does when it
+    // regains the focus.
+    const bool full = isFullscreen();
+    if (full != pageFullscreen_) {
+        pageFullscreen_ = full;
+        out.input.push_back({InputEvent::Type::FocusLost, {}});
+        out.input.push_back({InputEvent::Type::FocusGained, {}});
+    }
+#endif
 }
 
 void SdlWindow::take(const SDL_Event& event, WindowEvents& out, const Viewport& viewport) {
@@ -338,6 +376,11 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
 namespace platform {
 
 void SdlWindow::screenSize(int& width, int& height) const {
+#ifdef __EMSCRIPTEN__
+    // All the game has of the screen is the canvas (the whole screen in full screen).
+    SDL_GetWindowSize(window_, &width, &height);
+    return;
+#endif
     SDL_DisplayMode mode;
     int index = SDL_GetWindowDisplayIndex(window_);
     if (index >= 0 && SDL_GetDesktopDisplayMode(index, &mode) == 0) {

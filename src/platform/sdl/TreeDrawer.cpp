@@ -107,7 +107,7 @@ TreeDrawer::Placed TreeDrawer::placedOf(const CachedTexture& entry) {
 }
 
 TreeDrawer::TreeDrawer(SDL_Renderer* renderer, SdlFonts& fonts)
-    : renderer_(renderer), fonts_(fonts), text_(fonts), shapes_(renderer, kKeepFrames),
+    : fonts_(fonts), text_(fonts), shapes_(renderer, kKeepFrames),
       texts_(renderer, kKeepFrames), images_(renderer, kKeepFrames) {}
 
 void TreeDrawer::setQuality(Quality quality) {
