@@ -126,6 +126,27 @@ export async function drag(page, fromPath, toPath) {
 const shotFolder = process.env.BIMLOW_WEB_SHOTS;
 let shotCount = 0;
 
+// The same by touch: a finger's tap, and a finger dragged from one node to another.
+export async function touchTap(page, nodePath) {
+  const [x, y] = await pointOf(page, nodePath);
+  await page.touchscreen.touchStart(x, y);
+  await sleep(120);
+  await page.touchscreen.touchEnd();
+  await sleep(60);
+}
+
+export async function touchDrag(page, fromPath, toPath) {
+  const [x0, y0] = await pointOf(page, fromPath);
+  const [x1, y1] = await pointOf(page, toPath);
+  await page.touchscreen.touchStart(x0, y0);
+  for (let i = 1; i <= 15; i++) {
+    await page.touchscreen.touchMove(x0 + ((x1 - x0) * i) / 15, y0 + ((y1 - y0) * i) / 15);
+    await sleep(30);
+  }
+  await page.touchscreen.touchEnd();
+  await sleep(100);
+}
+
 // What the canvas shows: the share of pixels that are not black, and a coarse grid of
 // grey levels to compare two pictures by.
 export async function picture(page) {
@@ -195,7 +216,8 @@ export async function launch() {
   ];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({
-    executablePath: findChromium(), args, headless: true, defaultViewport: { width: 800, height: 480 },
+    executablePath: findChromium(), args, headless: true,
+    defaultViewport: { width: 800, height: 480, hasTouch: true },
   });
   return {
     browser,

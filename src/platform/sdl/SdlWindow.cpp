@@ -81,7 +81,13 @@ std::unique_ptr<SdlWindow> SdlWindow::create(bool fullscreen, std::string& error
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // In a page the canvas has as many pixels as CSS points: SDL's software frame would
+    // fill only part of a canvas with more (a screen of two or three pixels a point).
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+#else
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     SDL_Rect place = startPlace(remembered);
     SDL_Window* window = SDL_CreateWindow("Mr Bimlow", place.x, place.y, place.w, place.h, flags);
     if (!window) {
