@@ -43,9 +43,8 @@ SDL_Rect startPlace(const std::optional<WindowConfig>& remembered) {
 // In a page, full screen is the browser's: asked of the page's root element, so that the
 // page's own layout (the canvas over all of it) fills the screen. The browser grants it
 // only shortly after a player's gesture (a tap, a key) and ends it by itself too (Escape).
-EM_JS(int, pageIsFullscreen, (), {
-    return (document.fullscreenElement || document.webkitFullscreenElement) ? 1 : 0;
-});
+EM_JS(int, pageIsFullscreen, (),
+      { return (document.fullscreenElement || document.webkitFullscreenElement) ? 1 : 0; });
 EM_JS(void, askPageFullscreen, (int on), {
     const root = document.documentElement;
     const ask = on ? (root.requestFullscreen || root.webkitRequestFullscreen)
@@ -55,7 +54,8 @@ EM_JS(void, askPageFullscreen, (int on), {
         return;
     }
     const asked = ask.call(on ? root : document);
-    if (asked && asked.catch) asked.catch((e) => console.warn("full screen: refused (" + e.message + ")"));
+    if (asked && asked.catch)
+        asked.catch(function(e) { console.warn("full screen: refused (" + e.message + ")"); });
 });
 #endif
 

@@ -101,7 +101,10 @@ void driveLoop(GameLoop& loop, std::function<void()> ended) {
     // On every resize of the page SDL sets the canvas's size again, which clears the
     // canvas even when the size stays; a still game would leave it black. The page's
     // listener runs after SDL's.
-    EM_ASM({ window.addEventListener("resize", function() { Module._bimlow_canvas_cleared(); }); });
+    EM_ASM({
+        window.addEventListener(
+            "resize", function() { Module._bimlow_canvas_cleared(); });
+    });
     // Frame rate 0: one turn per animation frame of the browser. The function returns
     // (the page turns the loop from now on); what `launch` built lives on the heap.
     emscripten_set_main_loop_arg(turnOnce, nullptr, 0, EM_FALSE);
