@@ -7,6 +7,7 @@
 //
 //     node browser_test.mjs [BUILD_WEB_FOLDER]
 //
+// BIMLOW_WEB_URL plays the game another server serves (scripts/web.sh serve) instead.
 // Chromium is BIMLOW_CHROMIUM, else the first of chromium, chromium-browser on PATH.
 // The game is asked where things are through its probe (src/platform/web/BrowserProbe.cpp);
 // everything it is told to do comes from the mouse.
@@ -18,6 +19,9 @@ import {
 } from "./browser.mjs";
 
 const root = path.resolve(process.argv[2] || "build/web");
+
+const audioState = (page) =>
+  page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
 
 async function play(page, url) {
   await openGame(page, url, "first start");
@@ -31,11 +35,13 @@ async function play(page, url) {
   await sleep(5000); // the start button fades in
   const start = await shows(page, "the start screen");
   changed(film, start, "film to start screen");
+  // Browsers hold the sound until a gesture (headless chromium does not); the first tap
+  // starts it.
+  log(`the browser's audio before the first tap: ${await audioState(page)}`);
   await tap(page, "screen.kader.button");
-  // Browsers hold the sound until a gesture; the first tap starts it.
   let audio;
   for (let i = 0; i < 30 && audio !== "running"; i++, await sleep(100))
-    audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    audio = await audioState(page);
   check(audio === "running", `the first tap starts the sound (the browser's audio: ${audio})`);
   // The announcement.
   await waitFor(page, "screen", (s) => s === "manager", 5, "Start opens the show");
@@ -135,9 +141,9 @@ async function withoutStorage(browser, url, errors) {
 }
 
 async function main() {
-  if (!fs.existsSync(path.join(root, "bimlow.wasm"))) throw new Error(`no browser build in ${root}`);
-  const server = await serve(root);
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  if (!process.env.BIMLOW_WEB_URL && !fs.existsSync(path.join(root, "bimlow.wasm"))) throw new Error(`no browser build in ${root}`);
+  const server = process.env.BIMLOW_WEB_URL ? null : await serve(root);
+  const url = process.env.BIMLOW_WEB_URL || `http://127.0.0.1:${server.address().port}/`;
   const chromium = await launch();
   const errors = [];
   try {
@@ -147,7 +153,7 @@ async function main() {
     await withoutStorage(chromium.browser, url, errors);
   } finally {
     await chromium.close();
-    server.close();
+    server?.close();
   }
   for (const e of errors) fail("console error: " + e);
   log(result.failures ? `${result.failures} failed` : "all passed");
