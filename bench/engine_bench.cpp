@@ -56,7 +56,7 @@ void BM_EngineUpdateWhileDragging(benchmark::State& state) {
     for (auto _ : state) {
         t += 1;
         game.base().mouse = {400 + 100 * std::sin(t / 30), 240 + 60 * std::cos(t / 30)};
-        e.saveIval = 0; // the autosave is measured with the save record, not here
+        e.setFramesSinceSave(0); // the autosave is measured with the save record, not here
         e.update();
     }
 }

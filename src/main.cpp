@@ -3,6 +3,7 @@
 #include "core/GameApp.h"
 #include "core/RequiredContent.h"
 #include "platform/Launcher.h"
+#include "services/Language.h"
 #include "services/LanguageHooks.h"
 #include "services/Sounds.h"
 #include "services/urlClass.h"
@@ -12,16 +13,18 @@ namespace {
 // The shared services for one run of the program, bound before the game starts and
 // released after it has gone.
 struct BoundServices {
-    explicit BoundServices(platform::Runtime& runtime) : language(runtime) {
-        services::Sounds::bind(runtime);
+    explicit BoundServices(platform::Runtime& runtime) : languageHooks(language, runtime) {
+        sounds.bind(runtime);
         links.bind(&runtime.system);
         links.load(runtime);
     }
-    ~BoundServices() { services::Sounds::unbind(); }
     BoundServices(const BoundServices&) = delete;
     BoundServices& operator=(const BoundServices&) = delete;
 
-    services::LanguageHooks language;
+    // Each unbinds itself when it goes (the hooks first).
+    services::Sounds sounds;
+    services::Language language;
+    services::LanguageHooks languageHooks;
     services::urlClass links;
 };
 
@@ -36,9 +39,11 @@ private:
     // Reads only the services part, which is built before the game part.
     static Setup setup(BoundServices& bound) {
         Setup s;
-        s.sounds = &services::Sounds::control();
-        s.language = &bound.language;
+        s.soundControl = &bound.sounds.control();
+        s.languageControl = &bound.languageHooks;
         s.links = &bound.links;
+        s.sounds = &bound.sounds;
+        s.language = &bound.language;
         return s;
     }
 };

@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -48,7 +49,7 @@ namespace {
 
 // Changes whenever the way sounds are made or finished changes, so cached renders of
 // an older way are not used.
-constexpr const char* kRenderVersion = "render-7";
+constexpr const char* kRenderVersion = "render-8";
 // Vorbis quality: loops higher (a coarse coder roughens the seam), the rest lower.
 constexpr float kQualityMusic = 0.3f;
 constexpr float kQualityLoops = 0.5f;
@@ -104,13 +105,20 @@ bool readOptions(int argc, char** argv, Options& o) {
     return !o.cues.empty() && !o.source.empty() && !o.out.empty() && !o.work.empty();
 }
 
-// The time a kept file must be newer than: the cue list's, or this program's when
-// that is newer (a changed generator remakes everything).
-fs::file_time_type reference(const std::string& cues) {
+// The time a kept file must be newer than: the newest of the cue list, this program
+// (a changed generator remakes everything) and the recordings of the samples folder.
+fs::file_time_type reference(const std::string& cues, const std::string& samples) {
     std::error_code error;
     fs::file_time_type newest = fs::last_write_time(cues, error);
-    fs::file_time_type self = fs::last_write_time("/proc/self/exe", error);
-    if (!error && self > newest) newest = self;
+    auto later = [&](const fs::path& file) {
+        std::error_code missing;
+        fs::file_time_type time = fs::last_write_time(file, missing);
+        if (!missing && time > newest) newest = time;
+    };
+    later("/proc/self/exe");
+    if (fs::is_directory(samples, error))
+        for (const auto& entry : fs::directory_iterator(samples, error))
+            later(entry.path());
     return newest;
 }
 
@@ -155,7 +163,10 @@ Speaker speakerOf(const Cue& cue, const SpeakerTable& speakers) {
 }
 
 // A voice line: espeak-ng babbles the line (the text handed over in a file, so no text
-// is ever read as an option), sox brings it to 44.1 kHz. The babble never lasts longer
+// is ever read as an option), sox brings it to 44.1 kHz. espeak-ng speaks at 22.05 kHz
+// only, so nothing of the line lies above 11 kHz: the band above is made from the
+// line's own bright sounds (its hisses and bursts, saturated, their overtones above
+// 11 kHz kept), so a line has the air of the other sounds. The babble never lasts longer
 // than the English line would: the game times its scenes by the line's length. A cue
 // with "words": true (an animal's call, a sung syllable) speaks its text as written.
 bool speak(const Cue& cue, const Tools& tools, const Options& o, const SpeakerTable& speakers,
@@ -189,11 +200,23 @@ bool speak(const Cue& cue, const Tools& tools, const Options& o, const SpeakerTa
                           static_cast<int>(std::ceil(speaker.speed * seconds / english * 1.05)));
         ok = english >= 0 && seconds >= 0;
     }
-    ok = ok && runProgram({tools.sox, "-V1", "-R", "-D", spoken.string(), "-r", "44100", "-c", "1",
-                           "-e", "floating-point", "-b", "32", out.string(), "highpass", "70"});
+    const fs::path full = fs::path(o.work) / (stemOf(cue.name) + "-full.wav");
+    const fs::path air = fs::path(o.work) / (stemOf(cue.name) + "-air.wav");
+    const std::vector<std::string> floats = {"-e", "floating-point", "-b", "32"};
+    auto sox = [&](std::vector<std::string> args, const std::vector<std::string>& effects) {
+        args.insert(args.begin(), {tools.sox, "-V1", "-R", "-D"});
+        args.insert(args.end() - 1, floats.begin(), floats.end());
+        args.insert(args.end(), effects.begin(), effects.end());
+        return runProgram(args);
+    };
+    ok = ok && sox({spoken.string(), "-r", "44100", "-c", "1", full.string()}, {"highpass", "70"});
+    ok = ok && sox({full.string(), air.string()},
+                   {"highpass", "2500", "highpass", "2500", "overdrive", "25", "highpass", "11000",
+                    "highpass", "11000", "gain", "-14"});
+    ok = ok && sox({"-m", full.string(), air.string(), out.string()}, {});
     std::error_code ignored;
-    fs::remove(textFile, ignored);
-    fs::remove(spoken, ignored);
+    for (const fs::path& file : {textFile, spoken, full, air})
+        fs::remove(file, ignored);
     return ok;
 }
 
@@ -265,12 +288,37 @@ bool finish(audio::Audio sound, const Cue& cue, const std::optional<Part>& recip
     }
 }
 
+// The folder of the recordings that sample parts name: sounds/samples/ of the source
+// asset folder.
+std::string samplesFolder(const Options& o) {
+    return (fs::path(o.source) / "sounds" / "samples").string();
+}
+
+// The bytes of every recording a recipe's sample parts name, so a changed recording
+// is rendered again.
+void addSampleBytes(const nlohmann::json& make, const Options& o, std::string& into) {
+    if (make.is_object()) {
+        if (auto it = make.find("sample");
+            it != make.end() && it->is_string() && plainSampleName(it->get<std::string>())) {
+            std::ifstream file(fs::path(samplesFolder(o)) / it->get<std::string>(),
+                               std::ios::binary);
+            into += std::string(std::istreambuf_iterator<char>(file), {});
+        }
+        for (const auto& item : make.items())
+            addSampleBytes(item.value(), o, into);
+    } else if (make.is_array()) {
+        for (const auto& item : make)
+            addSampleBytes(item, o, into);
+    }
+}
+
 // The hash a cue's render is cached under: everything that goes into its sound.
 std::string cacheKey(const Cue& cue, const Speaker& speaker, const Options& o) {
     std::string recipe = std::string(kRenderVersion) + "|" + cue.name + "|" + cue.kind + "|" +
                          cue.text + "|" + cue.make.dump() + "|" + o.soundfontSum + "|" +
                          speaker.variant + std::to_string(speaker.pitch) + "," +
                          std::to_string(speaker.speed) + speaker.consonants + speaker.vowels;
+    addSampleBytes(cue.make, o, recipe);
     char key[40];
     std::snprintf(key, sizeof key, "%016llx%016llx",
                   static_cast<unsigned long long>(hashText(recipe)),
@@ -405,7 +453,7 @@ int main(int argc, char** argv) {
 
     Tools tools{findProgram("sox"),
                 findProgram("espeak-ng"),
-                {findProgram("fluidsynth"), pinnedSoundfont(options)}};
+                {findProgram("fluidsynth"), pinnedSoundfont(options), samplesFolder(options)}};
     if (tools.sox.empty()) report("sox is not on PATH: sounds are made as silence");
     if (tools.espeak.empty()) report("espeak-ng is not on PATH: voice lines are made as silence");
     if (tools.synth.fluidsynth.empty() && !options.soundfont.empty())
@@ -417,7 +465,8 @@ int main(int argc, char** argv) {
 
     Tally tally;
     tally.problems = static_cast<int>(problems.size());
-    const Context context{tools, options, speakers, reference(options.cues), tally};
+    const Context context{tools, options, speakers, reference(options.cues, samplesFolder(options)),
+                          tally};
     // Cues are made side by side; each has work files of its own.
     const unsigned jobs = options.jobs > 0
                               ? static_cast<unsigned>(options.jobs)

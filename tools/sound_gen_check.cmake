@@ -4,10 +4,11 @@
 #  2. with sox (and espeak-ng) on PATH: the silent stand-ins are remade as Ogg Vorbis
 #     sound of the same length (loops exactly, one-shots less their trimmed silence),
 #     and the stand-ins go;
-#  3. once more: every file is kept;
+#  3. once more: every file is kept; after a sample changes, its cue is made again;
 #  3b. into a fresh folder with a cache: made, then taken from the cache byte for byte;
 #     made again without it, byte for byte the same (renders repeat themselves);
-#  4. with an unusable recipe: exit code 1, a message naming the cue, and silence.
+#  4. with an unusable recipe (an unknown wave, a sample outside the samples folder):
+#     exit code 1, a message naming the cue, and silence.
 # Called with -DSOUND_GEN=<program> -DWORK=<folder>.
 cmake_policy(SET CMP0057 NEW)
 file(REMOVE_RECURSE ${WORK})
@@ -28,11 +29,14 @@ file(WRITE ${WORK}/cues.json [=[
              "length": 1.5},
     "Listed": {"file": "sounds/Listed.ogg", "kind": "effect",
                "make": {"tone": "square", "pitch": 220, "length": 0.5}},
+    "Sampled": {"file": "sounds/Sampled.ogg", "kind": "effect",
+                "make": {"mix": [{"sample": "hit.wav", "length": 0.3, "pitch": 3},
+                                 {"tone": "sine", "pitch": 220, "length": 0.2, "delay": 0.1}]}},
     "Real": {"file": "sounds/Real.ogg", "kind": "effect"}
 }}
 ]=])
 # name, milliseconds of sound the generator plans for it
-set(planned Tone 250 Loop 4000 Mixed 1500 Listed 500)
+set(planned Tone 250 Loop 4000 Mixed 1500 Listed 500 Sampled 300)
 
 function(run_generator expect_rc path)
     execute_process(
@@ -92,7 +96,7 @@ endfunction()
 
 # 1. No programs: silence of the planned lengths, as WAV whatever the list names.
 run_generator(0 /nonexistent)
-if(NOT output MATCHES "0 made with sox, 0 spoken, 5 silent, 0 up to date, 0 cached, 1 recordings")
+if(NOT output MATCHES "0 made with sox, 0 spoken, 6 silent, 0 up to date, 0 cached, 1 recordings")
     message(FATAL_ERROR "unexpected tally without sox:\n${output}")
 endif()
 expect_lengths(wav)
@@ -110,6 +114,16 @@ if(NOT SOX)
     message(STATUS "sox is not installed: only the silent stand-ins were checked")
     return()
 endif()
+# The recording the sampled cue is made from.
+file(MAKE_DIRECTORY ${WORK}/source/sounds/samples)
+function(record_sample hertz)
+    execute_process(COMMAND ${SOX} -n -r 22050 -c 2 -b 16 ${WORK}/source/sounds/samples/hit.wav
+                            synth 0.5 sine ${hertz} fade 0 0.5 0.4 RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "sox could not record the sample")
+    endif()
+endfunction()
+record_sample(660)
 find_program(ESPEAK espeak-ng)
 if(ESPEAK)
     set(spoken 1)
@@ -117,11 +131,11 @@ else()
     set(spoken 0)
 endif()
 run_generator(0 "$ENV{PATH}")
-if(NOT output MATCHES "4 made with sox, ${spoken} spoken")
+if(NOT output MATCHES "5 made with sox, ${spoken} spoken")
     message(FATAL_ERROR "the silent stand-ins were not remade:\n${output}")
 endif()
 expect_lengths(ogg)
-foreach(name Tone Loop Mixed Listed)
+foreach(name Tone Loop Mixed Listed Sampled)
     if(EXISTS ${WORK}/out/sounds/${name}.wav)
         message(FATAL_ERROR "the silent ${name}.wav stayed beside ${name}.ogg")
     endif()
@@ -133,8 +147,18 @@ endif()
 
 # 3. Nothing changed: everything is kept.
 run_generator(0 "$ENV{PATH}")
-if(NOT output MATCHES "0 made with sox, 0 spoken, 0 silent, 5 up to date")
+if(NOT output MATCHES "0 made with sox, 0 spoken, 0 silent, 6 up to date")
     message(FATAL_ERROR "files were remade although nothing changed:\n${output}")
+endif()
+# A sample newer than the made files: they are made again (from the cache, when one
+# is given, all but the cues that use the sample).
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
+file(SHA256 ${WORK}/out/sounds/Sampled.ogg before)
+record_sample(880)
+run_generator(0 "$ENV{PATH}")
+file(SHA256 ${WORK}/out/sounds/Sampled.ogg after)
+if(before STREQUAL after)
+    message(FATAL_ERROR "Sampled.ogg was kept although its sample changed:\n${output}")
 endif()
 
 # 3b. The cache: a fresh output folder is filled from it, with the very same bytes;
@@ -150,7 +174,7 @@ function(generate_into out)
     set(output "${text}" PARENT_SCOPE)
 endfunction()
 function(expect_same_files a b)
-    foreach(name Tone Loop Mixed Listed)
+    foreach(name Tone Loop Mixed Listed Sampled)
         file(SHA256 ${a}/sounds/${name}.ogg one)
         file(SHA256 ${b}/sounds/${name}.ogg two)
         if(NOT one STREQUAL two)
@@ -160,7 +184,7 @@ function(expect_same_files a b)
 endfunction()
 generate_into(${WORK}/first --cache ${WORK}/cache)
 generate_into(${WORK}/second --cache ${WORK}/cache)
-math(EXPR cached "4 + ${spoken}")
+math(EXPR cached "5 + ${spoken}")
 if(NOT output MATCHES "0 made with sox, 0 spoken, 0 silent, 0 up to date, ${cached} cached")
     message(FATAL_ERROR "the cached renders were not used:\n${output}")
 endif()
@@ -171,13 +195,16 @@ expect_same_files(${WORK}/first ${WORK}/third)
 # 4. An unusable recipe is reported and still leaves a sound.
 file(WRITE ${WORK}/broken.json [=[
 {"cues": {"Odd": {"file": "sounds/Odd.wav", "kind": "effect",
-                  "make": {"tone": "sin", "length": 0.4}}}}
+                  "make": {"tone": "sin", "length": 0.4}},
+           "Escape": {"file": "sounds/Escape.wav", "kind": "effect",
+                      "make": {"sample": "../../cues.json", "length": 0.4}}}}
 ]=])
 execute_process(
     COMMAND ${SOUND_GEN} --cues ${WORK}/broken.json --source ${WORK}/source --out ${WORK}/out
             --work ${WORK}/work
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 1 OR NOT err MATCHES "Odd: unknown wave \"sin\"")
+if(NOT rc EQUAL 1 OR NOT err MATCHES "Odd: unknown wave \"sin\"" OR
+   NOT err MATCHES "Escape: \"sample\" must be a file name of the samples folder")
     message(FATAL_ERROR "an unusable recipe was not reported (exit ${rc}):\n${out}${err}")
 endif()
 wav_seconds(${WORK}/out/sounds/Odd.wav millis)

@@ -153,6 +153,5 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(p));
 
     platform::setFontMetrics(nullptr);
-    services::Language::languageNum = services::kEnglish;
     return report(problems, options, file->entries.size());
 }

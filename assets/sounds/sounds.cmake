@@ -5,6 +5,11 @@
 set(SOUND_CUES ${CMAKE_CURRENT_SOURCE_DIR}/sounds/cues.json)
 file(GLOB_RECURSE SOUND_RECORDINGS CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/sounds/*.wav ${CMAKE_CURRENT_SOURCE_DIR}/sounds/*.ogg)
+# The recordings below sounds/samples/ are what sample parts of recipes are made from:
+# the generator reads them, the game does not.
+set(SOUND_SAMPLES ${SOUND_RECORDINGS})
+list(FILTER SOUND_SAMPLES INCLUDE REGEX "/sounds/samples/")
+list(FILTER SOUND_RECORDINGS EXCLUDE REGEX "/sounds/samples/")
 set(SOUND_OUTPUTS)
 foreach(file ${SOUND_RECORDINGS})
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${file})
@@ -41,7 +46,7 @@ endif()
 set(BIMLOW_SOUND_CACHE ${default_cache} CACHE PATH "Where finished sounds are cached by recipe")
 
 # One stamp stands for all made sounds: they are remade when the cue list, the
-# generator or the set of recordings changes, and sound_gen itself keeps every file
+# generator, a sample or the set of recordings changes, and sound_gen itself keeps every file
 # that is newer than the cue list and the generator.
 set(SOUND_WORK ${CMAKE_BINARY_DIR}/sound_work)
 set(SOUND_STAMP ${SOUND_WORK}/placeholders.stamp)
@@ -50,7 +55,7 @@ add_custom_command(OUTPUT ${SOUND_STAMP}
             --out ${BIMLOW_ASSET_OUTPUT} --work ${SOUND_WORK} --cache ${BIMLOW_SOUND_CACHE}
             ${SOUND_FONT_ARGS}
     COMMAND ${CMAKE_COMMAND} -E touch ${SOUND_STAMP}
-    DEPENDS ${SOUND_CUES} sound_gen ${SOUND_RECORDINGS}
+    DEPENDS ${SOUND_CUES} sound_gen ${SOUND_RECORDINGS} ${SOUND_SAMPLES}
     COMMENT "Making the sounds"
     VERBATIM)
 add_custom_target(bimlow_sounds DEPENDS ${SOUND_STAMP} ${SOUND_OUTPUTS})

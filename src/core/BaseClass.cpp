@@ -1,10 +1,14 @@
 #include "BaseClass.h"
 
+#include "FocusPointer.h"
 #include "GameEntry.h"
 #include "ScreenTable.h"
 #include "TimerClass.h"
 #include "amf/Amf3Reader.h"
 #include "platform/Trace.h"
+#include "services/FilterWords.h"
+#include "services/Language.h"
+#include "services/Sounds.h"
 #include "services/urlClass.h"
 #include "ui/ButtonMC.h"
 #include "ui/HintButton.h"
@@ -35,10 +39,15 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names) 
 BaseClass::BaseClass(platform::Runtime& rt, GameEntry& entryObject, std::string name,
                      BuildFlags buildFlags)
     : runtime(rt), entry(entryObject), flags(buildFlags), gameName(std::move(name)),
-      ownLinks_(std::make_unique<services::urlClass>()) {
+      ownLinks_(std::make_unique<services::urlClass>()),
+      ownSounds_(std::make_unique<services::Sounds>()),
+      ownLanguage_(std::make_unique<services::Language>()) {
     stores.makeArrays();
     basePath = runtime.userDataDir();
     saveFile_ = std::make_unique<SaveFile>(runtime.files, basePath, &GameStores::usable);
+    nameCheck_ = std::make_unique<services::FilterWords>(runtime, [this](bool approved) {
+        makeProgress(std::string(services::FilterWords::kProgressKey), approved ? 1 : 0);
+    });
 }
 
 BaseClass::~BaseClass() {
@@ -47,6 +56,7 @@ BaseClass::~BaseClass() {
     if (runningScreen) runningScreen->remove();
     runningScreen.reset();
     popup.reset();
+    focusPointer.reset();
     pauseButton.reset();
     hintButton.reset();
     // A record read from disk may hold reference cycles; take them apart.
@@ -92,12 +102,12 @@ void BaseClass::makeStage() {
     // 3. The save record.
     openRecord();
     // 4. The language: detected on the first start, kept after that.
-    if (language) {
+    if (languageControl) {
         if (getSetting("first_language") == 0) {
-            makeSetting("language", language->detectLanguage());
+            makeSetting("language", languageControl->detectLanguage());
             makeSetting("first_language", 1);
         }
-        language->setLanguage(getSetting("language"));
+        languageControl->setLanguage(getSetting("language"));
     }
     // 5. The stage background is black: the renderer clears to black.
     // 6. The menu buttons.
@@ -127,6 +137,7 @@ void BaseClass::makeStage() {
         cursor = makeFromLibrary(runtime, "cursorMC", "cursor");
         stage.addChild(cursor);
     }
+    focusPointer = std::make_unique<FocusPointer>(*this);
     startGame();
 }
 
@@ -189,7 +200,8 @@ void BaseClass::openScreen(const std::string& name) {
 
 void BaseClass::openScreenNow(std::string name) {
     // 1. The Back key handler is armed once more when the translations arrive (Android).
-    if (getSetting("platform") == 1 && !backButtonReset && language && language->tableReady()) {
+    if (getSetting("platform") == 1 && !backButtonReset && languageControl &&
+        languageControl->tableReady()) {
         entry.action("back_button");
         backButtonReset = true;
     }
@@ -201,8 +213,10 @@ void BaseClass::openScreenNow(std::string name) {
         factory = findScreen(name);
     }
     // 3. The translation table (loaded once per run).
-    if (language && isOneOf(name, {"manager", "pause", "start", "tolvane"})) language->loadTable();
-    if (language && name != "tolvane") language->settleTable(); // no screen shows raw keys
+    if (languageControl && isOneOf(name, {"manager", "pause", "start", "tolvane"}))
+        languageControl->loadTable();
+    if (languageControl && name != "tolvane")
+        languageControl->settleTable(); // no screen shows raw keys
     // 4-5. Away with the pop-up and the old screen.
     clearPopup();
     if (runningScreen) {
@@ -210,7 +224,8 @@ void BaseClass::openScreenNow(std::string name) {
         if (ClipPtr old = runningScreen->clip()) old->removeFromParent();
         runningScreen.reset();
     }
-    // 6-7. The new screen, on top.
+    // 6-7. The new screen, on top (the pointer's shape is worked out for it).
+    pointerChanged();
     lastScreen = currentScreen;
     currentScreen = name;
     if (factory) {
@@ -235,7 +250,7 @@ void BaseClass::openScreenNow(std::string name) {
     // 11. The pause button's look.
     setPauseLook(name == "pause" ? 1 : 0);
     // 12-14.
-    if (name == "pause" && sounds) sounds->stopRadio();
+    if (name == "pause" && soundControl) soundControl->stopRadio();
     if (name == "start" && timer) timer->stopTimer();
     if (name == "end" && entry.isPhone()) entry.action("review");
     // 15. Desktops keep the system pointer hidden.
@@ -296,6 +311,30 @@ void BaseClass::setPauseLook(int value) {
 
 // --- routing ---
 
+void BaseClass::pointerDown(platform::Point p) {
+    mouse = p;
+    buttons.press(p);
+    pointerChanged();
+    stageMouseDown(p);
+}
+
+void BaseClass::pointerUp(platform::Point p) {
+    mouse = p;
+    buttons.release(p);
+    pointerChanged();
+    stageMouseUp(p);
+}
+
+void BaseClass::pointerMove(platform::Point p) {
+    mouse = p;
+    buttons.move(p);
+    pointerChanged();
+}
+
+void BaseClass::padInput(const platform::InputEvent& event) {
+    if (focusPointer) focusPointer->pad(event);
+}
+
 void BaseClass::stageMouseDown(platform::Point p) {
     mouse = p;
     if (popup) return;
@@ -320,19 +359,20 @@ void BaseClass::stageTextErased() {
 }
 
 void BaseClass::stageKeyPressed(platform::Key key) {
+    if (focusPointer && focusPointer->key(key)) return;
     if (popup || !runningScreen) return;
     if (key == platform::Key::Hint && hintButton) hintButton->press();
     runningScreen->keyPressed(key);
 }
 
 void BaseClass::focusLost() {
-    if (!sounds) return;
-    lastVolume = sounds->masterVolume();
-    sounds->setMasterVolume(0);
+    if (!soundControl) return;
+    lastVolume = soundControl->masterVolume();
+    soundControl->setMasterVolume(0);
 }
 
 void BaseClass::focusGained() {
-    if (sounds && lastVolume != 0) sounds->setMasterVolume(lastVolume);
+    if (soundControl && lastVolume != 0) soundControl->setMasterVolume(lastVolume);
     if (getSetting("platform") != 1)
         setScreen();
     else
@@ -349,8 +389,10 @@ void BaseClass::update() {
         cursor->y = mouse.y;
     }
     if (runningScreen) runningScreen->update();
+    updateCursorShape();
     if (hintButton) hintButton->update();
     showDueNotice();
+    if (focusPointer) focusPointer->update();
 }
 
 } // namespace core

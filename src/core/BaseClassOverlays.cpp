@@ -25,7 +25,7 @@ void BaseClass::openAchievement(const std::string& name, bool silent) {
         };
         runtime.tweens.to(sterretje, 0.3, {{Prop::Alpha, 0}}, std::move(out));
         runtime.tweens.to(sterretje, 2, {{Prop::Rotation, 270}});
-        if (!silent && sounds) sounds->playEffect("Gem_Reveal", 0.5);
+        if (!silent && soundControl) soundControl->playEffect("Gem_Reveal", 0.5);
     }
     const std::string key = "achievement_" + name;
     if (getAchievement(key) != 0) return;

@@ -44,7 +44,7 @@ void BaseClass::loadFromDisk() {
     int platformNumber = getSetting("platform");
     if (getSetting("quality") <= 0 && platformNumber == 1) stores.settingArray.set("quality", 2);
     if (platformNumber == 1 || platformNumber == 2) makeQuality();
-    if (sounds) sounds->loadLibrary();
+    if (soundControl) soundControl->loadLibrary();
 }
 
 void BaseClass::saveToDisk() {

@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include "FocusPointer.h"
 #include "ui/ButtonMC.h"
 
 #include <algorithm>
@@ -11,8 +12,9 @@ using platform::Clip;
 using platform::InputEvent;
 
 GameApp::GameApp(platform::Runtime& runtime, Setup setup) : runtime_(runtime) {
-    entry_ = std::make_unique<GameEntry>(runtime_, runtime_.options.platform, native_, setup.sounds,
-                                         setup.language, setup.flags, setup.links);
+    entry_ = std::make_unique<GameEntry>(runtime_, runtime_.options.platform, native_,
+                                         setup.soundControl, setup.languageControl, setup.flags,
+                                         setup.links, setup.sounds, setup.language);
 }
 
 GameApp::~GameApp() {
@@ -24,18 +26,21 @@ void GameApp::handle(const InputEvent& event) {
     BaseClass& main = base();
     switch (event.type) {
     case InputEvent::Type::PointerDown:
-        main.mouse = event.position;
-        main.buttons.press(event.position);
-        main.stageMouseDown(event.position);
+        pointerUsed();
+        main.pointerDown(event.position);
         break;
     case InputEvent::Type::PointerUp:
-        main.mouse = event.position;
-        main.buttons.release(event.position);
-        main.stageMouseUp(event.position);
+        pointerUsed();
+        main.pointerUp(event.position);
         break;
     case InputEvent::Type::PointerMove:
-        main.mouse = event.position;
-        main.buttons.move(event.position);
+        pointerUsed();
+        main.pointerMove(event.position);
+        break;
+    case InputEvent::Type::PadDown:
+    case InputEvent::Type::PadUp:
+    case InputEvent::Type::PadStick:
+        main.padInput(event);
         break;
     case InputEvent::Type::Back:
         entry_->backKey();
@@ -66,6 +71,10 @@ void GameApp::handle(const InputEvent& event) {
     case InputEvent::Type::Quit:
         break;
     }
+}
+
+void GameApp::pointerUsed() {
+    if (base().focusPointer) base().focusPointer->pointerUsed();
 }
 
 void GameApp::step() {
@@ -116,6 +125,11 @@ bool GameApp::settled() {
 Answer<std::string> GameApp::balloonKey() {
     if (auto* host = screenHost()) return host->balloonKey();
     return Answer<std::string>::none(notInGame());
+}
+
+Answer<std::vector<const Clip*>> GameApp::hotspots() {
+    if (auto* host = screenHost()) return host->hotspots();
+    return Answer<std::vector<const Clip*>>::none(notInGame());
 }
 
 Answer<bool> GameApp::inventoryHas(int item) {
@@ -188,6 +202,19 @@ Answer<Clip*> GameApp::button(const std::string& label) {
     return Answer<Clip*>::none("no shown button \"" + label + "\"");
 }
 
+Answer<Clip*> GameApp::focus() {
+    const FocusPointer* focus = base().focusPointer.get();
+    if (!focus) return Answer<Clip*>::none(platform::ScenarioHost::notYet("focus"));
+    return Answer<Clip*>::of(focus->focused());
+}
+
+Answer<platform::Point> GameApp::pointer() {
+    const FocusPointer* focus = base().focusPointer.get();
+    std::optional<platform::Point> at = focus ? focus->pointer() : std::nullopt;
+    if (!at) return Answer<platform::Point>::none("the pad pointer is not shown");
+    return Answer<platform::Point>::of(*at);
+}
+
 Answer<std::string> GameApp::popupKind() {
     return Answer<std::string>::of(base().popup ? base().popup->kind() : "none");
 }
@@ -206,19 +233,20 @@ template <class T, class F> Answer<T> fromSounds(const SoundControl* sounds, F r
 
 Answer<std::vector<std::string>> GameApp::cuesPlayed() {
     return fromSounds<std::vector<std::string>>(
-        base().sounds, [](const SoundControl& s) { return s.cuesPlayed(); });
+        base().soundControl, [](const SoundControl& s) { return s.cuesPlayed(); });
 }
 
 Answer<int> GameApp::music() {
-    return fromSounds<int>(base().sounds, [](const SoundControl& s) { return s.musicNum(); });
+    return fromSounds<int>(base().soundControl, [](const SoundControl& s) { return s.musicNum(); });
 }
 
 Answer<int> GameApp::ambient() {
-    return fromSounds<int>(base().sounds, [](const SoundControl& s) { return s.ambientNum(); });
+    return fromSounds<int>(base().soundControl,
+                           [](const SoundControl& s) { return s.ambientNum(); });
 }
 
 Answer<std::string> GameApp::clipPlaying() {
-    return fromSounds<std::string>(base().sounds, [](const SoundControl& s) {
+    return fromSounds<std::string>(base().soundControl, [](const SoundControl& s) {
         std::string clip = s.clipPlaying();
         return clip.empty() ? std::string("none") : clip;
     });

@@ -16,10 +16,13 @@ class GameApp : public platform::Application, public platform::ScenarioHost {
 public:
     // What the game is started with besides the runtime.
     struct Setup {
-        SoundControl* sounds = nullptr;
-        LanguageControl* language = nullptr;
+        SoundControl* soundControl = nullptr;
+        LanguageControl* languageControl = nullptr;
         BuildFlags flags = BuildFlags::fromBuild();
-        services::urlClass* links = nullptr; // none: the game opens no links
+        // The game's services; none: it opens no links, plays and translates nothing.
+        services::urlClass* links = nullptr;
+        services::Sounds* sounds = nullptr;
+        services::Language* language = nullptr;
     };
     GameApp(platform::Runtime& runtime, Setup setup);
     ~GameApp() override;
@@ -41,6 +44,8 @@ public:
     platform::Answer<std::string> screenName() override;
     platform::Done openScreen(const std::string& name) override;
     platform::Answer<std::string> popupKind() override;
+    platform::Answer<platform::Clip*> focus() override;
+    platform::Answer<platform::Point> pointer() override;
     platform::Answer<std::vector<std::string>> cuesPlayed() override;
     platform::Answer<int> music() override;
     platform::Answer<int> ambient() override;
@@ -52,12 +57,14 @@ public:
     platform::Done moveTo(int position) override;
     bool settled() override;
     platform::Answer<std::string> balloonKey() override;
+    platform::Answer<std::vector<const platform::Clip*>> hotspots() override;
     platform::Answer<bool> inventoryHas(int item) override;
     platform::Answer<int> slotItem(int slot) override;
     platform::Answer<platform::Clip*> slotClip(int slot) override;
     platform::Done give(int item) override;
 
 private:
+    void pointerUsed();
     ValueStore& storeFor(platform::Store store);
     platform::ScenarioHost* screenHost();
 

@@ -5,11 +5,12 @@
 namespace core {
 
 GameEntry::GameEntry(platform::Runtime& rt, int platformNo, NativeServices& nativeServices,
-                     SoundControl* sounds, LanguageControl* language, BuildFlags flags,
-                     services::urlClass* links)
+                     SoundControl* soundControl, LanguageControl* languageControl, BuildFlags flags,
+                     services::urlClass* links, services::Sounds* sounds,
+                     services::Language* language)
     : runtime(rt), platformNumber(platformNo), native(nativeServices) {
     // 1. The sound library (cues are found by name once it is loaded).
-    if (sounds) sounds->loadLibrary();
+    if (soundControl) soundControl->loadLibrary();
     // 2. The phone's display mode and Back key support.
     if (isPhone()) {
         native.enterImmersiveMode();
@@ -17,9 +18,11 @@ GameEntry::GameEntry(platform::Runtime& rt, int platformNo, NativeServices& nati
     }
     // 3. The controller.
     base = std::make_unique<BaseClass>(runtime, *this, "Bimlow", flags);
-    base->sounds = sounds;
-    base->language = language;
+    base->soundControl = soundControl;
+    base->languageControl = languageControl;
     base->useLinks(links);
+    base->useSounds(sounds);
+    base->useLanguage(language);
     // 4. The platform goes first: buttons choose mouse or touch handling from it.
     base->makeSetting("platform", platformNumber);
     base->makeSetting("screen", 0);
@@ -27,7 +30,8 @@ GameEntry::GameEntry(platform::Runtime& rt, int platformNo, NativeServices& nati
     base->makeStage();
     // 6-7. The review service and the Back key handler (phones).
     if (isPhone()) {
-        ratingHandler = std::make_unique<services::RatingHandler>(*base);
+        ratingHandler =
+            std::make_unique<services::RatingHandler>(native, base->getSetting("platform"));
         ratingHandler->init();
         native.enterInteractiveFullScreen();
         action("back_button");

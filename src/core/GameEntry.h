@@ -10,7 +10,9 @@
 #include <vector>
 
 namespace services {
+class Language;
 class RatingHandler;
+class Sounds;
 class urlClass;
 } // namespace services
 
@@ -22,8 +24,9 @@ namespace core {
 class GameEntry {
 public:
     GameEntry(platform::Runtime& runtime, int platformNumber, NativeServices& native,
-              SoundControl* sounds = nullptr, LanguageControl* language = nullptr,
-              BuildFlags flags = BuildFlags::fromBuild(), services::urlClass* links = nullptr);
+              SoundControl* soundControl = nullptr, LanguageControl* languageControl = nullptr,
+              BuildFlags flags = BuildFlags::fromBuild(), services::urlClass* links = nullptr,
+              services::Sounds* sounds = nullptr, services::Language* language = nullptr);
     ~GameEntry();
 
     platform::Runtime& runtime;

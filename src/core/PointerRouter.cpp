@@ -46,17 +46,46 @@ void PointerRouter::remove(const Clip* button) {
 
 PointerRouter::Entry* PointerRouter::topmostAt(Point p) {
     std::erase_if(buttons_, [](const Entry& e) { return e.clip.expired(); });
-    Entry* best = nullptr;
-    ClipPtr bestClip;
-    for (Entry& e : buttons_) {
+    Clip* top = buttonAt(p);
+    for (Entry& e : buttons_)
+        if (e.clip.lock().get() == top) return &e;
+    return nullptr;
+}
+
+Clip* PointerRouter::buttonAt(Point p) const {
+    ClipPtr best;
+    for (const Entry& e : buttons_) {
         ClipPtr c = e.clip.lock();
-        if (!c->parent() || !c->shownOnStage() || !c->hitTest(p)) continue;
-        if (!bestClip || drawnAbove(*c, *bestClip)) {
-            best = &e;
-            bestClip = c;
-        }
+        if (!c || !c->parent() || !c->shownOnStage() || !c->hitTest(p)) continue;
+        if (!best || drawnAbove(*c, *best)) best = c;
     }
-    return best;
+    return best.get();
+}
+
+bool PointerRouter::reachable(const Clip* button) const {
+    for (const Entry& e : buttons_)
+        if (e.clip.lock().get() == button) return e.handlers.reachable;
+    return false;
+}
+
+std::vector<Clip*> PointerRouter::shownButtons() const {
+    std::vector<const Entry*> shown;
+    for (const Entry& e : buttons_) {
+        ClipPtr c = e.clip.lock();
+        if (c && c->parent() && c->shownOnStage()) shown.push_back(&e);
+    }
+    std::sort(shown.begin(), shown.end(), [](const Entry* a, const Entry* b) {
+        return drawnAbove(*b->clip.lock(), *a->clip.lock());
+    });
+    std::vector<Clip*> reachable;
+    for (const Entry* e : shown) {
+        // A button that does not count (a pop-up's backdrop) covers those below it.
+        if (!e->handlers.reachable)
+            reachable.clear();
+        else
+            reachable.push_back(e->clip.lock().get());
+    }
+    return reachable;
 }
 
 PointerRouter::Entry* PointerRouter::entryOf(const ClipPtr& clip) {

@@ -26,6 +26,8 @@ public:
         Action onPress;   // a press began on it
         Action onRelease; // a press that began on it ended over it
         Action onLift;    // a press that began on it ended anywhere (after onRelease)
+        // Counts in the hover set (a pop-up's backdrop, which only closes it, does not).
+        bool reachable = true;
     };
 
     void add(const platform::ClipPtr& button, Action onRelease);
@@ -46,6 +48,13 @@ public:
 
     // The button the pointer is over, or null.
     platform::Clip* hovered() const { return hovered_.lock().get(); }
+    // The topmost shown button at the stage point, which a press there takes, or null.
+    platform::Clip* buttonAt(platform::Point stagePoint) const;
+    // Whether the button counts in the hover set (false for one not registered).
+    bool reachable(const platform::Clip* button) const;
+    // The shown buttons that count in the hover set, in display order; one that does not
+    // count (a pop-up's backdrop) hides those drawn below it.
+    std::vector<platform::Clip*> shownButtons() const;
 
 private:
     struct Entry {

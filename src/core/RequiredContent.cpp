@@ -26,7 +26,7 @@ constexpr std::array kRequired{
     RequiredSymbol{"stopwatchMC", "library/core.json"},
     RequiredSymbol{"sterretjeMC", "library/core.json"},
     RequiredSymbol{"kaderMC", "library/core.json"},
-    RequiredSymbol{"cursorMC", "library/core.json"},
+    RequiredSymbol{"cursorMC", "library/core.json", 3}, // "arrow", "hand", "grab"
     RequiredSymbol{"partMC", "library/core.json"},
     // menus and pop-ups (src/ui)
     RequiredSymbol{"iconMC", "library/widgets.json"},

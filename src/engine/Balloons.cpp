@@ -16,6 +16,9 @@ using platform::Point;
 namespace {
 
 constexpr Point kHintBalloon{0, -190};
+// How far (in the gesture's units) left of the first slot the inventory hint taps: its
+// finger reaches 2 past the point it taps, and stops 1 short of the slot's edge.
+constexpr double kFingertip = 3;
 
 } // namespace
 
@@ -27,9 +30,15 @@ Balloons::~Balloons() = default;
 
 void Balloons::makeWolk(const std::string& text, int look, double x, double y,
                         const std::string& pointer) {
+    showWolk(text, look, {x, y}, pointer, WolkMC::Entry::Grow);
+}
+
+void Balloons::showWolk(const std::string& text, int look, Point at, const std::string& pointer,
+                        WolkMC::Entry entry) {
     if (!engine_.wereld) return;
     if (wolk_) wolk_->deleteWolk();
-    wolk_ = std::make_unique<WolkMC>(engine_.main.runtime, text, look, x, y, pointer);
+    wolk_ = std::make_unique<WolkMC>(engine_.main.runtime, engine_.main.language(), text, look,
+                                     at.x, at.y, pointer, entry);
     engine_.wereld->clip()->addChild(wolk_->clip);
     // Sized like the other overlays, but inside the world, which has its own scale.
     core::ScreenHandler::setPlace(engine_.main.screenInfo(), wolk_->clip.get(), "mid");
@@ -83,14 +92,23 @@ void Balloons::showTutorial(const std::string& name) {
         }
         break;
     case Hint::Place::Inventory:
-        if (const platform::ClipPtr& panel = engine_.inventory->clip())
-            at = {panel->x - 30 * panel->scaleX, panel->y - 160 * panel->scaleY};
+        at = besideFirstSlot(hint);
         break;
     case Hint::Place::Fixed:
         break;
     }
     tutorial_->show(hint, at);
-    makeWolk(std::string(hint.balloon), 1, kHintBalloon.x, kHintBalloon.y, "none");
+    // The banner comes up whole with the gesture: no empty box before its text.
+    showWolk(std::string(hint.balloon), 1, kHintBalloon, "none", WolkMC::Entry::Whole);
+}
+
+// The fingertip at the left edge of the first slot, level with its middle: the finger
+// (turned by the hint to point right) lies left of the panel and covers no item.
+Point Balloons::besideFirstSlot(const Hint& hint) const {
+    const Clip* slot = engine_.inventory->slotClip(1);
+    if (!slot) return hint.at;
+    const platform::Rect box = slot->bounds(engine_.clip().get()); // where the hint hangs
+    return {box.x - kFingertip * hint.scaleX, box.y + box.height / 2};
 }
 
 void Balloons::removeTutorial() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "WolkMC.h"
+#include "platform/Geometry.h"
+
 #include <memory>
 #include <string>
 
@@ -10,8 +13,8 @@ class Clip;
 namespace engine {
 
 class managerScreen;
-class WolkMC;
 class TutorialMC;
+struct Hint;
 
 // The speech balloon, the first-time hints and the achievement notice of the room
 // engine. At most one balloon is shown: a new one replaces it at once. The balloon
@@ -42,7 +45,10 @@ public:
     platform::Clip* tutorial() const;
 
 private:
+    void showWolk(const std::string& text, int look, platform::Point at, const std::string& pointer,
+                  WolkMC::Entry entry);
     void showTutorial(const std::string& name);
+    platform::Point besideFirstSlot(const Hint& hint) const;
 
     managerScreen& engine_;
     std::unique_ptr<WolkMC> wolk_;

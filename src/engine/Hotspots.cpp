@@ -1,8 +1,8 @@
 #include "Hotspots.h"
 
+#include "Reachable.h"
 #include "managerScreen.h"
 #include "platform/Renderer.h"
-#include "wereld1Routes.h"
 
 #include <algorithm>
 
@@ -70,6 +70,7 @@ void Hotspots::show(bool on) {
         layer_->removeFromParent();
         layer_.reset();
         outlined_.clear();
+        parts_.clear();
         areas_.clear();
         return;
     }
@@ -78,61 +79,16 @@ void Hotspots::show(bool on) {
     update();
 }
 
-bool Hotspots::reachable(int objectNumber) const {
-    for (const routes::TapRow& row : routes::tapRows())
-        if (routes::matchesPosition(row.position, engine_.currentPos) &&
-            routes::matchesObject(row.object, objectNumber))
-            return true;
-    return false;
-}
-
-// Adds the parts of the object that its unit declares as answering taps in the object's
-// present frame (a row may name none: nothing answers then). False when no row is
-// declared for the object in this frame: then the whole object answers.
-bool Hotspots::answeringParts(const WorldItem& object, std::vector<const Clip*>& parts) const {
-    bool declared = false;
-    const int frame = object->currentFrame();
-    for (const routes::TapPart& row : routes::tapParts()) {
-        if (!routes::matchesPosition(row.position, engine_.currentPos) ||
-            !routes::matchesObject(row.object, object.num) ||
-            (row.firstFrame != 0 && (frame < row.firstFrame || frame > row.lastFrame)))
-            continue;
-        declared = true;
-        std::string_view names = row.parts;
-        while (!names.empty()) {
-            const std::size_t space = names.find(' ');
-            const std::string_view name = names.substr(0, space);
-            if (const Clip* part = object->child(name)) parts.push_back(part);
-            names = space == std::string_view::npos ? std::string_view{} : names.substr(space + 1);
-        }
-    }
-    return declared;
-}
-
-void Hotspots::collect(std::vector<Rect>& areas, std::vector<int>& numbers) const {
+void Hotspots::collect(std::vector<Rect>& areas, std::vector<int>& numbers,
+                       std::vector<const Clip*>& parts) const {
     Matrix toLayer = layer_->worldMatrix().inverse();
-    auto add = [&](const Clip& clip, int number) {
-        if (!clip.shownOnStage()) return;
-        Rect r = insideView(shownBounds(clip, toLayer * clip.worldMatrix()));
-        if (r.empty()) return;
+    for (const core::ReachablePart& part : Reachable(engine_).worldParts()) {
+        Rect r = insideView(shownBounds(*part.clip, toLayer * part.clip->worldMatrix()));
+        if (r.empty()) continue;
         areas.push_back(atLeast(r, kSmallest));
-        numbers.push_back(number);
-    };
-    std::vector<const Clip*> parts;
-    for (const WorldItem& object : engine_.itemArray) {
-        if (!object || !reachable(object.num)) continue;
-        parts.clear();
-        if (!answeringParts(object, parts)) {
-            add(*object.clip, object.num);
-            continue;
-        }
-        if (!object->shownOnStage()) continue;
-        for (const Clip* part : parts)
-            add(*part, object.num);
+        numbers.push_back(part.object);
+        parts.push_back(part.clip);
     }
-    // A part being dragged or turned is reached too, wherever it has gone.
-    for (Clip* part : {engine_.drag.dragPart(), engine_.drag.turnPart()})
-        if (part) add(*part, -1);
 }
 
 void Hotspots::update() {
@@ -140,8 +96,10 @@ void Hotspots::update() {
     keepAboveWorld();
     std::vector<Rect> areas;
     std::vector<int> numbers;
-    collect(areas, numbers);
+    std::vector<const Clip*> parts;
+    collect(areas, numbers, parts);
     outlined_ = std::move(numbers);
+    parts_ = std::move(parts);
     // Drawn anew only when an outline moved, so a still view stays a still frame.
     if (areas == areas_) return;
     areas_ = std::move(areas);

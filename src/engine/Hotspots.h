@@ -1,6 +1,5 @@
 #pragma once
 
-#include "WorldItem.h"
 #include "platform/Clip.h"
 #include "platform/Geometry.h"
 
@@ -11,14 +10,12 @@ namespace engine {
 class managerScreen;
 
 // The player's help for a stuck moment: while the hotspot key is held (Space, or a
-// second finger held down with the first), every shown object of the view that a tap
-// or a drag reaches (a row of the tap table for this position and this object, and a
-// part being dragged or turned) is outlined. Where the object's unit declares the parts
-// that answer taps (`routes::TapPart`), those of them that answer in the object's present
-// frame are outlined instead of the whole object: in a trick, the hat and then the
-// raised arm, not the whole stage. It shows where, not what: the outline is
-// the same for every object, and nothing else of the view changes; the outlines take
-// no taps.
+// second finger held down with the first), the world's share of what a tap or a drag
+// reaches (Reachable::worldParts: the objects with tap rows here, by the parts their
+// units declare as answering now, and a part being dragged or turned) is outlined: in
+// a trick, the hat and then the raised arm, not the whole stage. It shows where, not
+// what: the outline is the same for every part, and nothing else of the view changes;
+// the outlines take no taps.
 class Hotspots {
 public:
     explicit Hotspots(managerScreen& engine) : engine_(engine) {}
@@ -34,19 +31,21 @@ public:
     // The object of each outline now, in number order (-1: a part being dragged or
     // turned); an object outlined by its parts is there once for each part.
     const std::vector<int>& outlined() const { return outlined_; }
+    // The node of each outline now, in the same order.
+    const std::vector<const platform::Clip*>& outlinedParts() const { return parts_; }
     // The outlines' layer while shown.
     const platform::ClipPtr& layer() const { return layer_; }
 
 private:
-    bool reachable(int objectNumber) const;
-    bool answeringParts(const WorldItem& object, std::vector<const platform::Clip*>& parts) const;
-    void collect(std::vector<platform::Rect>& areas, std::vector<int>& numbers) const;
+    void collect(std::vector<platform::Rect>& areas, std::vector<int>& numbers,
+                 std::vector<const platform::Clip*>& parts) const;
     void draw(const std::vector<platform::Rect>& areas);
     void keepAboveWorld();
 
     managerScreen& engine_;
     platform::ClipPtr layer_;
     std::vector<int> outlined_;
+    std::vector<const platform::Clip*> parts_;
     std::vector<platform::Rect> areas_;
 };
 

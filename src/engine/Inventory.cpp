@@ -201,7 +201,7 @@ bool Inventory::giveItem(int number, int slot) {
     announce(*item);
     if (!open_ && target > kRij) nudge();
     workOutBreed();
-    services::Sounds::playSound(
+    engine_.main.sounds().playSound(
         "Pickup" + std::to_string(engine_.main.runtime.random.between(1, 4)), 0.5);
     if (engine_.levelNum == 1) engine_.makeTutorial("inventory");
     return true;

@@ -66,7 +66,10 @@ public:
     // --- the pointer (routed by the engine) ---
     void mouseDownNow();
     void mouseUpNow();
-    void finishDrag();
+    // Ends an item drag: the item returns to its slot. `refused`: it was let go of on an
+    // object that took nothing of it, so it shakes there once with a soft "no" (a cue
+    // only: nothing is stored).
+    void finishDrag(bool refused = false);
     // The slot under the stage point among the columns shown, or 0.
     int slotAt(platform::Point p) const;
 
@@ -82,6 +85,8 @@ public:
     platform::Clip* slotClip(int slot) const;
     platform::Clip* itemClip(int slot) const;
     platform::Clip* tab() const { return pijltje_; }
+    // True while the tab is shown (the panel has further columns to show).
+    bool tabShown() const;
     platform::Clip* overlay() const { return overlay_; }
     // Where slot r lies in the panel.
     static platform::Point slotPosition(int slot);
@@ -90,7 +95,6 @@ public:
 
 private:
     bool created() const { return vakjes_[1] != nullptr; }
-    bool tabShown() const;
     bool onTab(platform::Point p) const;
     int& storedNum(int slot);
     platform::ClipPtr makeItemClip(int number, int slot);
@@ -104,6 +108,7 @@ private:
     void clearSelection();
     void moveItem(int from, int to);
     void keepOverlayOnTop();
+    void shake(const platform::ClipPtr& item, platform::Point home);
     platform::TweenOptions owned() const;
 
     managerScreen& engine_;
@@ -117,6 +122,7 @@ private:
     // The press of the current tap closed the panel with the tab: its release must not
     // open it again.
     bool closedByPress_ = false;
+    platform::TweenId shake_ = 0; // the refused item's shake, stopped by the next press
     // Tween completions pass this token and stop once the panel is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

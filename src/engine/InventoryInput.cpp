@@ -13,6 +13,8 @@
 #include "services/Sounds.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace engine {
@@ -24,6 +26,10 @@ using platform::Prop;
 namespace {
 
 constexpr double kBack = 0.3; // a dragged item returns to its slot
+// A refused item shakes in its slot: this many swings of this many units, dying away.
+constexpr double kShakeSeconds = 0.3;
+constexpr double kShakeSwings = 3;
+constexpr double kShakeWidth = 5;
 constexpr platform::Tint kNoTint{};
 constexpr platform::Tint kSilhouette{0x000000, 1};
 constexpr int kHeld = 2;
@@ -55,6 +61,7 @@ void Inventory::mouseDownNow() {
     if (slot == 0) return;
 
     engine_.tel = 0;
+    engine_.main.runtime.tweens.kill(shake_);
     Clip* item = itemClip(slot);
     if (!item) return;
     inventDown = slot;
@@ -108,14 +115,14 @@ void Inventory::select(int slot) {
     item->tint = kSilhouette;
     slotClip(slot)->gotoAndStop(kSelected);
     announce(*item);
-    services::Sounds::playSound(
+    engine_.main.sounds().playSound(
         "Inventory_Select" + std::to_string(engine_.main.runtime.random.between(1, 3)), 0.5);
 }
 
 void Inventory::deselect() {
     unmarkSelected();
     clearSelection();
-    services::Sounds::playSound(
+    engine_.main.sounds().playSound(
         "Inventory_Deselect" + std::to_string(engine_.main.runtime.random.between(1, 3)), 0.5);
 }
 
@@ -140,12 +147,19 @@ void Inventory::moveItem(int from, int to) {
     clearSelection();
 }
 
-void Inventory::finishDrag() {
+void Inventory::finishDrag(bool refused) {
     if (inventDown >= 0) {
         if (Clip* item = itemClip(inventDown)) {
-            Point home = slotPosition(inventDown);
+            const Point home = slotPosition(inventDown);
+            platform::TweenOptions back = owned();
+            if (refused) {
+                back.onComplete = [this, item = item->shared_from_this(), home] {
+                    shake(item, home);
+                };
+                engine_.main.sounds().playSound("Inventory_Refused", 0.5);
+            }
             engine_.main.runtime.tweens.to(item->shared_from_this(), kBack,
-                                           {{Prop::X, home.x}, {Prop::Y, home.y}}, owned());
+                                           {{Prop::X, home.x}, {Prop::Y, home.y}}, std::move(back));
         }
         Clip* vakje = slotClip(inventDown);
         if (!vakje || vakje->currentFrame() != kSelected) {
@@ -158,6 +172,22 @@ void Inventory::finishDrag() {
     keepOverlayOnTop();
     engine_.drag.endInventoryDrag();
     inventDown = -1;
+}
+
+// A quick sideways shake about the slot's middle that dies away and ends there.
+void Inventory::shake(const platform::ClipPtr& item, Point home) {
+    if (engine_.drag.inventoryItem() == item.get()) return; // picked up again meanwhile
+    platform::TweenOptions linear = owned();
+    linear.ease = platform::Ease::Linear;
+    std::weak_ptr<Clip> shaken = item;
+    shake_ = engine_.main.runtime.tweens.value(
+        0, 1, kShakeSeconds,
+        [shaken, home](double t) {
+            if (const platform::ClipPtr clip = shaken.lock())
+                clip->x = home.x +
+                          kShakeWidth * (1 - t) * std::sin(2 * std::numbers::pi * kShakeSwings * t);
+        },
+        std::move(linear));
 }
 
 } // namespace engine

@@ -14,7 +14,8 @@ class wereld1;
 //
 // A unit reaches the shared services through `world` (`later`, `tween`, `clickedOn`,
 // `talkNow`, the toolkit `objects`) and the engine through `engine()`: the stores, the
-// inventory, balloons, moves, drags, the random source. Its handlers have
+// inventory, balloons, moves, drags, the random source, the game's sounds
+// (`engine().sounds()`) and translations (`engine().language()`). Its handlers have
 // the shapes the route tables take:
 //   void makeX(const WorldItem& object);                                  // set-up
 //   void clickX(const WorldItem& object, int selectedNum, bool release);  // a tap

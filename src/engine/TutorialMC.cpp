@@ -10,7 +10,7 @@ namespace {
 
 constexpr Hint kHints[] = {
     {"arrows", 1, std::nullopt, Hint::Place::RightArrow, {0, 0}, 3, 3, "tutorial_arrows"},
-    {"inventory", 1, std::nullopt, Hint::Place::Inventory, {0, 0}, 3, 3, "tutorial_inventory"},
+    {"inventory", 1, 90, Hint::Place::Inventory, {0, 0}, 3, 3, "tutorial_inventory"},
     {"drag_flowers", 2, -90, Hint::Place::Fixed, {400, 200}, 3, 3, "tutorial_drag"},
     {"drag_wand", 2, -90, Hint::Place::Fixed, {500, 200}, 3, 3, "tutorial_drag"},
     {"drag_cooker", 2, -90, Hint::Place::Fixed, {350, 250}, 3, 3, "tutorial_drag"},

@@ -15,7 +15,8 @@ namespace engine {
 // A first-time hint: which gesture the hint clip shows, where, and the balloon that
 // explains it. Every hint's balloon is black, at (0, -190), without a pointer.
 struct Hint {
-    // Where the gesture is shown: over the right arrow, over the inventory, or at `at`.
+    // Where the gesture is shown: over the right arrow, at the left edge of the inventory's
+    // first slot, or at `at`.
     enum class Place { RightArrow, Inventory, Fixed };
 
     std::string_view name;

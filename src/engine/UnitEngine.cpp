@@ -112,7 +112,7 @@ void UnitEngine::openSocial(int row) {
 }
 
 void UnitEngine::checkName(const std::string& name) {
-    services::FilterWords::checkWord(name, engine_.main);
+    engine_.main.nameCheck().checkWord(name);
 }
 
 void UnitEngine::moveRoom(int position, int direction) {
@@ -145,6 +145,14 @@ platform::Tweens& UnitEngine::tweens() const {
 }
 const platform::Library& UnitEngine::library() const {
     return engine_.main.runtime.library;
+}
+
+services::Sounds& UnitEngine::sounds() const {
+    return engine_.main.sounds();
+}
+
+services::Language& UnitEngine::language() const {
+    return engine_.main.language();
 }
 
 } // namespace engine

@@ -15,15 +15,20 @@ class Random;
 class Tweens;
 } // namespace platform
 
+namespace services {
+class Language;
+class Sounds;
+} // namespace services
+
 namespace engine {
 
 class managerScreen;
 
 // What a puzzle unit may ask of the room engine, and nothing more: the stores, the view's
 // objects and frames, the inventory, balloons and hints, moves, drags and turns, the
-// random source and the clock's tweens. A unit reaches it through `Puzzle::engine()`;
-// delayed steps and tweens bound to the view are the world's (`World::later`,
-// `World::tween`), so they end with it.
+// random source, the clock's tweens, and the game's sounds and translations. A unit
+// reaches it through `Puzzle::engine()`; delayed steps and tweens bound to the view are
+// the world's (`World::later`, `World::tween`), so they end with it.
 class UnitEngine {
 public:
     explicit UnitEngine(managerScreen& engine) : engine_(engine) {}
@@ -98,6 +103,10 @@ public:
     // For stopping a part's tweens; new ones go through the world, bound to the view.
     platform::Tweens& tweens() const;
     const platform::Library& library() const;
+
+    // --- the game's sound and translation services ---
+    services::Sounds& sounds() const;
+    services::Language& language() const;
 
 private:
     managerScreen& engine_;

@@ -25,16 +25,17 @@ constexpr double kPointerLength = 15;
 constexpr double kPointerHalf = 7.5;
 
 // The translation of a key; a key the translations do not know is shown as it is.
-std::string shownText(const std::string& key) {
-    std::string text = services::Language::checkWord(key);
+std::string shownText(const services::Language& language, const std::string& key) {
+    std::string text = language.checkWord(key);
     return text.empty() ? key : text;
 }
 
 } // namespace
 
-WolkMC::WolkMC(platform::Runtime& runtime, const std::string& text, int look, double x, double y,
-               const std::string& richting)
-    : key(text), shows(shownText(text)), runtime_(runtime) {
+WolkMC::WolkMC(platform::Runtime& runtime, const services::Language& language,
+               const std::string& text, int look, double x, double y, const std::string& richting,
+               Entry entry)
+    : key(text), shows(shownText(language, text)), runtime_(runtime), language_(language) {
     clip = runtime_.library.create("WolkMC", "wolk");
     if (!clip) clip = Clip::make("wolk");
     clip->x = x;
@@ -49,11 +50,7 @@ WolkMC::WolkMC(platform::Runtime& runtime, const std::string& text, int look, do
     drawText(look);
     drawBox(look, txt_->textField()->width);
     drawPointer(richting);
-
-    TweenOptions showText;
-    showText.delay = 0.2;
-    showText.owner = alive_;
-    runtime_.tweens.from(txt_, 0.3, {{Prop::Alpha, 0}}, showText);
+    if (entry == Entry::Grow) growIn();
 
     runtime_.tweens.delayedCall(
         displayTime(characters(shows)), [this] { removeWolk(); }, alive_);
@@ -75,14 +72,14 @@ ClipPtr WolkMC::part(const std::string& name) {
 
 void WolkMC::drawText(int look) {
     platform::TextField& f = txt_->textField() ? *txt_->textField() : txt_->makeTextField();
-    f.font = services::Language::getFont();
+    f.font = language_.getFont();
     f.size = kTextSize;
     f.align = platform::TextAlign::Center;
     f.color = look == White ? kBlack : kWhite;
     f.bold = false;
     f.wordWrap = false;
     f.multiline = true;
-    f.leading = services::Language::getLeading();
+    f.leading = language_.getLeading();
     f.width = 4000; // measured unbounded, then fitted
     f.setText(shows);
     f.width = f.textWidth() + kTextMargin;
@@ -96,10 +93,18 @@ void WolkMC::drawBox(int look, double textWidth) {
     g.clear();
     const double width = textWidth + kBoxMargin;
     g.roundRect(-width / 2, kBoxTop, width, kBoxHeight, kCorner, look == White ? kWhite : kBlack);
+}
+
+// The box grows to its size and the text fades in as it does.
+void WolkMC::growIn() {
     TweenOptions grow;
     grow.ease = platform::Ease::BackOut;
     grow.owner = alive_;
     runtime_.tweens.from(vlak_, 0.5, {{Prop::ScaleX, 0}}, grow);
+    TweenOptions showText;
+    showText.delay = 0.2;
+    showText.owner = alive_;
+    runtime_.tweens.from(txt_, 0.3, {{Prop::Alpha, 0}}, showText);
 }
 
 void WolkMC::drawPointer(const std::string& richting) {

@@ -121,7 +121,7 @@ void managerScreen::makePos(int position, int direction) {
     if (Clip* sidebar = art_->child("zijbalk")) sidebar->visible = !wide;
     placeX = wide ? 400 : 350;
 
-    services::Sounds::stopRadio();
+    main.sounds().stopRadio();
     drag.endDrag();
 
     makePrevious(position, currentPos);
@@ -160,13 +160,16 @@ void managerScreen::makePos(int position, int direction) {
 
     showArrows();
     if (Clip* rand = world.child("rand")) rand->visible = false;
+    main.pointerChanged(); // a new view under a still pointer
 
     world.x = placeX;
     world.y = placeY;
     if (blackFrame) blackFrame->x = placeX;
     placePijlen();
 
-    if (direction == 3 || direction == 1) {
+    const bool turned = direction == 3 || direction == 1;
+    offerArrowsHint(turned);
+    if (turned) {
         double from = direction == 3 ? placeX - kLean : placeX + kLean;
         TweenOptions slide;
         slide.owner = alive_;
@@ -219,6 +222,7 @@ void managerScreen::showArrows() {
 // --- moving ---
 
 void managerScreen::moveRoom(int position, int direction) {
+    ++keptChanges_;
     removeTutorial();
     if (nowMoving) return;
     if (!blackLayer) {
@@ -265,6 +269,7 @@ int managerScreen::storedFrame(int position, int objectNumber) const {
 }
 
 void managerScreen::setFrame(Clip& object, int frame, int wallPosition) {
+    ++keptChanges_;
     object.gotoAndStop(frame);
     std::optional<int> number = objectNumber(object.name);
     if (!number) {
@@ -280,6 +285,7 @@ void managerScreen::setFrame(const WorldItem& object, int frame, int wallPositio
 }
 
 void managerScreen::setOtherFrame(int objectNumber, int frame, int position) {
+    ++keptChanges_;
     frameCell(position, objectNumber) = frame;
 }
 
@@ -326,24 +332,28 @@ core::ValueStore& managerScreen::status() const {
 }
 
 void managerScreen::makeStatus(const std::string& key, double value) {
+    ++keptChanges_;
     status().set(key, value);
 }
 int managerScreen::getStatus(const std::string& key) const {
     return status().get(key);
 }
 void managerScreen::makeStatusArray(const std::string& key, core::StoreList list) {
+    ++keptChanges_;
     status().setList(key, std::move(list));
 }
 core::StoreList managerScreen::getStatusArray(const std::string& key) const {
     return status().getList(key);
 }
 void managerScreen::makeStatusTexts(const std::string& key, core::StoreTexts texts) {
+    ++keptChanges_;
     status().setTexts(key, std::move(texts));
 }
 core::StoreTexts managerScreen::getStatusTexts(const std::string& key) const {
     return status().getTexts(key);
 }
 void managerScreen::makeProgress(const std::string& key, double value) {
+    ++keptChanges_;
     main.makeProgress(key, value);
 }
 int managerScreen::getProgress(const std::string& key) const {

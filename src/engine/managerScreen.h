@@ -30,6 +30,9 @@ class managerScreen : public core::Screen {
 public:
     static constexpr int kAutosaveFrames = 600;
     static constexpr double kLean = 18; // how far the view leans toward a turn
+    // Right of the inventory panel's x less this, a release is the inventory's (also
+    // where the panel is hidden), unless a part of the world is being dragged or turned.
+    static constexpr double kPanelLine = 80;
 
     explicit managerScreen(core::BaseClass& main);
     ~managerScreen() override;
@@ -49,6 +52,15 @@ public:
     void update() override;
     void remove() override;
     void showHotspots(bool on) override;
+    // What a tap or a drag reaches in the view (Reachable), and the drag or turn.
+    std::vector<core::ReachablePart> reachable() const override;
+    std::optional<core::ReachablePart> reachableAt(platform::Point p) const override;
+    bool dragging() const override;
+    // Playing without a mouse (managerScreenFocus.cpp).
+    platform::Clip* moveArrow(platform::Key direction) override;
+    std::optional<platform::Point> turnCentre() const override;
+    bool takesText() const override;
+    std::vector<platform::Clip*> inventoryItems() override;
 
     // --- views and movement ---
     void makePos(int position, int direction = -1);
@@ -109,6 +121,8 @@ public:
     // "drag_cooker", "phone"), shown after `delay` seconds, once per game.
     void makeTutorial(const std::string& name, double delay = 1);
     void removeTutorial();
+    // On a wall: the side arrows' hint before the first turn; a turn makes it needless.
+    void offerArrowsHint(bool turned);
     void openAchievement(const std::string& name, bool silent = false);
 
     // --- drag and turn ---
@@ -134,18 +148,13 @@ public:
     ItemArray itemArray;
     std::vector<std::int32_t>& inventNumArray;
 
-    double placeX = 350;
     double startScale = 1;
-    platform::ClipPtr blackLayer;
-    bool nowMoving = false;
     int tel = 0;
     int telGrens = 20;
     int selectedNum = -1;
-    int saveIval = 0;
     DragControl drag;
     std::unique_ptr<Inventory> inventory;
     std::unique_ptr<Balloons> balloons;
-    std::unique_ptr<Hotspots> hotspots;
 
     struct Arrow {
         platform::Clip* clip = nullptr;
@@ -154,7 +163,24 @@ public:
     };
     Arrow pijlL, pijlR, pijlD;
 
+    // --- what the tests and benchmarks look at ---
+    // True while a move to another view fades out and in.
+    bool moving() const { return nowMoving; }
+    // The world clip's resting x (it leans from there toward a turn).
+    double viewX() const { return placeX; }
+    // The black layer of the fades between views.
+    const platform::Clip* fadeLayer() const { return blackLayer.get(); }
+    // The tap-part reveal, while it is shown (else null).
+    const Hotspots* hotspotLayer() const { return hotspots.get(); }
+    // Sets the frames counted since the last autosave (one is made at kAutosaveFrames).
+    void setFramesSinceSave(int frames) { saveIval = frames; }
+
 private:
+    double placeX = 350;
+    platform::ClipPtr blackLayer;
+    bool nowMoving = false;
+    int saveIval = 0;
+    std::unique_ptr<Hotspots> hotspots;
     double placeY = 240;
     const double basicTime = 1;
     const double fadeTime = 0.2;
@@ -166,8 +192,10 @@ private:
     void showArrows();
     void chooseSound();
     void turnBack();
-    void clickItem(bool release);
-    void deliver(const WorldItem& object, bool release);
+    // Hands the press or release to the object under the pointer; false when none heard it.
+    bool clickItem(bool release);
+    // False when the view is fading and hears nothing.
+    bool deliver(const WorldItem& object, bool release);
     bool fadeShowing() const;
     core::ValueStore& status() const;
     int& frameCell(int position, int objectNumber);
@@ -177,6 +205,10 @@ private:
         int direction;
     };
     int worldCalls_ = 0;
+    // Counts what a handler keeps of a tap or a drop: store writes, stored frames, items
+    // given or used, moves. A dragged item offered to an object that changes none of
+    // these was refused.
+    int keptChanges_ = 0;
     std::optional<Move> pendingMove_;
 
     class Driver;

@@ -1,5 +1,6 @@
 // The engine's balloon, hint and notice operations, as handlers call them.
 #include "Balloons.h"
+#include "core/BaseClass.h"
 #include "managerScreen.h"
 #include "services/Sounds.h"
 
@@ -8,7 +9,7 @@ namespace engine {
 void managerScreen::makeWolk(const std::string& text, double x, double y, const std::string& side,
                              const std::string& voice) {
     balloons->makeWolk(text, 1, x, y, side);
-    if (!voice.empty()) services::Sounds::playSound(voice, 1);
+    if (!voice.empty()) main.sounds().playSound(voice, 1);
 }
 
 void managerScreen::makeWolk(const std::string& text, int look, double x, double y,
@@ -22,6 +23,18 @@ void managerScreen::makeTutorial(const std::string& name, double delay) {
 
 void managerScreen::removeTutorial() {
     balloons->removeTutorial();
+}
+
+// The hint shows on the first wall of the office (level 1, as the inventory's hint) the
+// player stands at, before any turn. A player who has turned (also one who turned before
+// the hint's delay ran out) knows the arrows, so the hint is then marked as shown and
+// never comes.
+void managerScreen::offerArrowsHint(bool turned) {
+    if (levelNum != 1 || currentPos >= 5) return;
+    if (turned)
+        makeStatus("tut_arrows", 1);
+    else
+        makeTutorial("arrows");
 }
 
 void managerScreen::openAchievement(const std::string& name, bool silent) {

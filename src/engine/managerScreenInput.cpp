@@ -1,6 +1,7 @@
 // The room engine's pointer routing and per-frame step.
 #include "Hotspots.h"
 #include "Inventory.h"
+#include "Reachable.h"
 #include "core/BaseClass.h"
 #include "managerScreen.h"
 #include "services/Sounds.h"
@@ -46,7 +47,8 @@ void managerScreen::mouseUpNow() {
     const platform::Point p = mouse();
     Clip* panel = inventory->clip().get();
     const bool worldControl = drag.worldControl();
-    if (panel && p.x > panel->x - 80 && !worldControl) {
+    bool refused = false;
+    if (panel && p.x > panel->x - kPanelLine && !worldControl) {
         // Right of the panel's line the release is the inventory's, even where it is hidden.
         inventory->mouseUpNow();
         turnBack();
@@ -57,7 +59,8 @@ void managerScreen::mouseUpNow() {
     } else if (on(pijlL, p) && pijlL.clicked) {
         moveRoom(currentPos - 1, 3);
     } else if (drag.draggingInventory()) {
-        clickItem(true);
+        const int kept = keptChanges_;
+        refused = clickItem(true) && keptChanges_ == kept;
         selectedNum = -1;
     } else if (worldControl && !downItem.expired()) {
         for (const WorldItem& object : itemArray)
@@ -69,11 +72,11 @@ void managerScreen::mouseUpNow() {
         turnBack();
         if (!clickedItem.expired()) clickItem(true);
     }
-    inventory->finishDrag();
+    inventory->finishDrag(refused);
     if (drag.worldControl()) {
         drag.endDrag();
         drag.endTurn();
-        services::Sounds::stopRadio();
+        main.sounds().stopRadio();
     }
     pijlL.clicked = pijlR.clicked = pijlD.clicked = false;
     clickedItem.reset();
@@ -88,15 +91,16 @@ void managerScreen::turnBack() {
                             {Prop::ScaleY, startScale}});
 }
 
-void managerScreen::clickItem(bool release) {
+bool managerScreen::clickItem(bool release) {
     const platform::Point p = mouse();
     for (const WorldItem& object : itemArray) {
         if (!object || !object->hitTest(p)) continue;
         bool pressed = object.clip == clickedItem.lock();
         if (!release || pressed || drag.worldControl() || drag.draggingInventory())
-            deliver(WorldItem(object), release);
-        return;
+            return deliver(WorldItem(object), release);
+        return false;
     }
+    return false;
 }
 
 void managerScreen::textTyped(const std::string& text) {
@@ -111,16 +115,17 @@ void managerScreen::textErased() {
     wereld->eraseText();
 }
 
-void managerScreen::deliver(const WorldItem& object, bool release) {
-    if (!wereld) return;
+bool managerScreen::deliver(const WorldItem& object, bool release) {
+    if (!wereld) return false;
     // The darker half of a fade: the view is on its way out or not in yet.
-    if (blackLayer && blackLayer->alpha > 0.5) return;
+    if (blackLayer && blackLayer->alpha > 0.5) return false;
     if (!release) clickedItem = object.clip;
     {
         const WorldCall tap(*this);
         wereld->hitItem(currentPos, object, release, selectedNum);
     }
     if (!release) downItem = object.clip;
+    return true;
 }
 
 // --- drag and turn ---
@@ -173,6 +178,23 @@ namespace engine {
 void managerScreen::showHotspots(bool on) {
     if (on && !hotspots) hotspots = std::make_unique<Hotspots>(*this);
     if (hotspots) hotspots->show(on);
+}
+
+} // namespace engine
+
+namespace engine {
+
+std::vector<core::ReachablePart> managerScreen::reachable() const {
+    return Reachable(*this).all();
+}
+
+std::optional<core::ReachablePart> managerScreen::reachableAt(platform::Point p) const {
+    if (nowMoving) return std::nullopt; // the view is on its way out
+    return Reachable(*this).at(p);
+}
+
+bool managerScreen::dragging() const {
+    return drag.worldControl() || drag.draggingInventory();
 }
 
 } // namespace engine

@@ -5,10 +5,12 @@
 namespace engine {
 
 void managerScreen::setInventory(int itemNumber, int slot) {
+    ++keptChanges_;
     inventory->giveItem(itemNumber, slot);
 }
 
 void managerScreen::useItem() {
+    ++keptChanges_;
     inventory->useItem();
 }
 

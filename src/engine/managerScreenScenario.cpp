@@ -1,5 +1,6 @@
 // What the headless driver asks of the room engine.
 #include "Balloons.h"
+#include "Hotspots.h"
 #include "Inventory.h"
 #include "managerScreen.h"
 
@@ -33,6 +34,12 @@ public:
     Answer<std::string> balloonKey() override {
         std::string key = e_.balloons->shownKey();
         return Answer<std::string>::of(key.empty() ? "none" : key);
+    }
+
+    Answer<std::vector<const Clip*>> hotspots() override {
+        if (!e_.hotspots || !e_.hotspots->shown())
+            return Answer<std::vector<const Clip*>>::none("the hotspot reveal is not held");
+        return Answer<std::vector<const Clip*>>::of(e_.hotspots->outlinedParts());
     }
 
     Answer<bool> inventoryHas(int item) override {

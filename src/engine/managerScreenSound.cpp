@@ -1,4 +1,5 @@
 // Music, clip volume and ambience of the view being built.
+#include "core/BaseClass.h"
 #include "managerScreen.h"
 #include "services/Sounds.h"
 #include "world/SharedKeys.h"
@@ -8,8 +9,6 @@
 namespace engine {
 
 namespace {
-
-using services::Sounds;
 
 // The stage's theme by the act of the show: the first row whose last act is not
 // below the current act.
@@ -39,8 +38,11 @@ constexpr Ambience kAmbiences[] = {
 
 constexpr int kRecordPlayer = 67;
 
-// The office's own music, quieter than the show's, under the room's ambience.
+// The office's own music, quieter than the show's, under the room's ambience; the
+// party view has a piece of its own.
 constexpr int kOfficeTheme = 14;
+constexpr int kPartyView = 77;
+constexpr int kPartyTheme = 16;
 constexpr double kOfficeMusicVolume = 0.5;
 
 } // namespace
@@ -51,24 +53,25 @@ void managerScreen::chooseSound() {
         int act = getStatus(keys::kAct);
         for (const StageTheme& row : kStageThemes)
             if (act <= row.lastAct) {
-                Sounds::playMusic(row.theme);
+                main.sounds().playMusic(row.theme);
                 break;
             }
     } else {
-        Sounds::playMusic(kOfficeTheme, kOfficeMusicVolume);
+        main.sounds().playMusic(currentPos == kPartyView ? kPartyTheme : kOfficeTheme,
+                                kOfficeMusicVolume);
     }
 
-    Sounds::changeClipVolume(currentPos == kRecordPlayer ? 1 : 0.4);
+    main.sounds().changeClipVolume(currentPos == kRecordPlayer ? 1 : 0.4);
 
     if (stage) {
-        Sounds::stopAmbient();
+        main.sounds().stopAmbient();
         return;
     }
     for (const Ambience& row : kAmbiences)
         if (row.holds(*this)) {
-            if (Sounds::ambientNum() != row.number) {
-                Sounds::playAmbient(row.cue, row.volume);
-                Sounds::setAmbientNum(row.number);
+            if (main.sounds().ambientNum() != row.number) {
+                main.sounds().playAmbient(row.cue, row.volume);
+                main.sounds().setAmbientNum(row.number);
             }
             return;
         }

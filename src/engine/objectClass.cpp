@@ -16,7 +16,6 @@ using platform::ClipRef;
 using platform::Ease;
 using platform::Prop;
 using platform::TweenOptions;
-using services::Sounds;
 
 namespace {
 
@@ -65,9 +64,9 @@ bool objectClass::stillAt(int position) const {
 void objectClass::talk(const ClipPtr& mouth, const std::string& sound, bool reverse, double volume,
                        double power) {
     talking = true;
-    Sounds::playSound(sound, volume);
+    roomEngine.main.sounds().playSound(sound, volume);
     if (!mouth) return;
-    const double length = Sounds::getLength(sound).value_or(kUnknownLine);
+    const double length = roomEngine.main.sounds().getLength(sound).value_or(kUnknownLine);
     PartState& state = fields(*mouth);
     if (!state.pY) state.pY = mouth->y;
     state.tijd = 0;
@@ -181,7 +180,8 @@ void objectClass::getInsideItem(const ClipPtr& part, int itemNumber, const std::
     const int position = roomEngine.currentPos;
     PartState& state = fields(*part);
     if (state.omhoog || !part->visible) return;
-    Sounds::playSound("Woosh" + std::to_string(roomEngine.main.runtime.random.between(1, 9)), 0.5);
+    roomEngine.main.sounds().playSound(
+        "Woosh" + std::to_string(roomEngine.main.runtime.random.between(1, 9)), 0.5);
     state.omhoog = true;
     TweenOptions up;
     up.ease = Ease::BackOut;
@@ -218,7 +218,8 @@ void objectClass::getItem(const ClipPtr& object, const ClipPtr& part, int itemNu
         pieces = true;
         tweens.to(deel, 0.5 + random(0.4), {{Prop::Y, deel->y - random(100)}}, up);
     }
-    Sounds::playSound("Woosh" + std::to_string(roomEngine.main.runtime.random.between(1, 9)), 0.5);
+    roomEngine.main.sounds().playSound(
+        "Woosh" + std::to_string(roomEngine.main.runtime.random.between(1, 9)), 0.5);
     state.omhoog = true;
     auto then = [this, objectRef = ClipRef(object), itemNumber, wallPosition, position] {
         taken(objectRef, itemNumber, wallPosition, position);
@@ -246,14 +247,15 @@ void objectClass::updateSlider(const ClipPtr&) {
     if (Clip* part = drag.dragPart(); part && roomEngine.inventory->inventDown < 0) {
         PartState& state = fields(*part);
         if (state.soundX && state.soundY)
-            Sounds::updateRadio(std::abs(*state.soundX - part->x) +
-                                std::abs(*state.soundY - part->y));
+            roomEngine.main.sounds().updateRadio(std::abs(*state.soundX - part->x) +
+                                                 std::abs(*state.soundY - part->y));
         state.soundX = part->x;
         state.soundY = part->y;
     }
     if (Clip* part = drag.turnPart()) {
         PartState& state = fields(*part);
-        if (state.soundR) Sounds::updateRadio(std::abs(*state.soundR - part->rotation));
+        if (state.soundR)
+            roomEngine.main.sounds().updateRadio(std::abs(*state.soundR - part->rotation));
         state.soundR = part->rotation;
     }
 }

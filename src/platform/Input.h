@@ -13,7 +13,35 @@ enum class Key {
     Space,
     Escape,
     Hint, // H
+    // Playing without a mouse.
+    Tab,     // the next part or button
+    BackTab, // Shift+Tab: the previous one
+    Left,    // the arrow keys
+    Right,
+    Up,
+    Down,
+    Backspace, // besides erasing typed text: back, where nothing takes the text
+    Inventory, // I
 };
+
+// A game controller's button, as SDL's game-controller API names it for every pad.
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+};
+
+// A game controller's stick.
+enum class PadStick { Left, Right };
 
 // An input event, already in stage (design) coordinates.
 struct InputEvent {
@@ -31,6 +59,9 @@ struct InputEvent {
         TextTyped,   // text from the keyboard, whole characters in UTF-8 (accents composed)
         TextErased,  // Backspace: the last typed character is to go
         KeyPressed,  // one of the keys of `Key`, as well as any event it also gives
+        PadDown,     // a game controller's button pressed
+        PadUp,       // ... and let go
+        PadStick,    // a stick moved: `stick` is where it is now, each axis in -1..1 (0 at rest)
     };
     InputEvent(Type t, Point at = {}, std::string typed = {})
         : type(t), position(at), text(std::move(typed)) {}
@@ -40,11 +71,23 @@ struct InputEvent {
         e.key = k;
         return e;
     }
+    static InputEvent pad(PadButton b, bool down) {
+        InputEvent e(down ? Type::PadDown : Type::PadUp);
+        e.button = b;
+        return e;
+    }
+    static InputEvent stickAt(PadStick which, Point at) {
+        InputEvent e(Type::PadStick, at);
+        e.stickName = which;
+        return e;
+    }
 
     Type type;
-    Point position;       // pointer events
-    std::string text;     // TextTyped
-    Key key = Key::Enter; // KeyPressed
+    Point position;                      // pointer events; PadStick: the stick's x and y (y down)
+    std::string text;                    // TextTyped
+    Key key = Key::Enter;                // KeyPressed
+    PadButton button = PadButton::A;     // PadDown, PadUp
+    PadStick stickName = PadStick::Left; // PadStick
 };
 
 } // namespace platform

@@ -16,6 +16,7 @@
 #include "host/Host.h"
 #include "scenario/ScenarioRunner.h"
 #include "sdl/MixerAudio.h"
+#include "sdl/SdlCursors.h"
 #include "sdl/SdlFonts.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlSystem.h"
@@ -173,6 +174,8 @@ public:
     // True once after the render quality changed: the frame must be drawn anew.
     bool takeRedraw() { return std::exchange(qualityChanged_, false); }
     void setCursorVisible(bool visible) override { window_.showCursor(visible); }
+    void setCursorShape(CursorShape shape) override { cursors_.show(shape); }
+    CursorShape cursorShape() const override { return cursors_.shown(); }
     int screenWidth() const override {
         int w = 0, h = 0;
         window_.screenSize(w, h);
@@ -187,6 +190,7 @@ public:
 private:
     SdlWindow& window_;
     SdlRenderer& renderer_;
+    SdlCursors cursors_;
     Quality quality_ = Quality::High;
     bool qualityChanged_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Geometry.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +73,16 @@ public:
     virtual Answer<int> slotItem(int) { return Answer<int>::none(notYet("inventory")); }
     virtual Answer<Clip*> slotClip(int) { return Answer<Clip*>::none(notYet("inventory")); }
     virtual Done give(int) { return notYet("inventory"); }
+
+    // The nodes outlined by the hotspot reveal while it is held; none (with the reason)
+    // while it is not.
+    virtual Answer<std::vector<const Clip*>> hotspots() {
+        return Answer<std::vector<const Clip*>>::none(notYet("hotspots"));
+    }
+    // The part or button the keyboard or the controller has focused (null: none).
+    virtual Answer<Clip*> focus() { return Answer<Clip*>::none(notYet("focus")); }
+    // Where the game's drawn pad pointer is, while it is shown.
+    virtual Answer<Point> pointer() { return Answer<Point>::none(notYet("pointer")); }
 
     // The visible button widget whose label key or icon name is `label`.
     virtual Answer<Clip*> button(const std::string&) {

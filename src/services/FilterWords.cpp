@@ -2,7 +2,6 @@
 
 #include "InstallFile.h"
 #include "StudioAddress.h"
-#include "core/BaseClass.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
 
@@ -15,16 +14,16 @@ bool unreserved(unsigned char c) {
            c == '_' || c == '.' || c == '~';
 }
 
-void applyAnswer(const platform::HttpResult& result, core::BaseClass& main) {
+void applyAnswer(const platform::HttpResult& result, const FilterWords::Verdict& verdict) {
     if (!result.ok) {
         platform::trace("no online word found (" + result.error + ")");
         return;
     }
     if (result.body == "true") {
-        main.makeProgress(std::string(FilterWords::kProgressKey), 1);
+        verdict(true);
         platform::trace("name approved");
     } else if (result.body == "false") {
-        main.makeProgress(std::string(FilterWords::kProgressKey), 0);
+        verdict(false);
         platform::trace("name NOT approved");
     }
 }
@@ -64,14 +63,14 @@ std::optional<std::string> FilterWords::validatorAddress(const platform::Runtime
     return checked;
 }
 
-void FilterWords::checkWord(const std::string& name, core::BaseClass& main) {
-    std::optional<std::string> address = validatorAddress(main.runtime);
+void FilterWords::checkWord(const std::string& name) {
+    std::optional<std::string> address = validatorAddress(runtime_);
     if (!address) return;
-    std::weak_ptr<const void> alive = main.lifetime();
-    main.runtime.http.getLimited(*address + "?name=" + percentEncoded(name), kLimits,
-                                 [&main, alive](const platform::HttpResult& result) {
-                                     if (!alive.expired()) applyAnswer(result, main);
-                                 });
+    std::weak_ptr<int> alive = alive_;
+    runtime_.http.getLimited(*address + "?name=" + percentEncoded(name), kLimits,
+                             [this, alive](const platform::HttpResult& result) {
+                                 if (!alive.expired()) applyAnswer(result, verdict_);
+                             });
 }
 
 } // namespace services

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kJapaneseLeading = 10;
 
-struct State {
+} // namespace
+
+struct Language::State {
     platform::Runtime* runtime = nullptr;
     std::uint64_t generation = 0;
     TranslationTable table;
@@ -26,14 +28,7 @@ struct State {
     std::set<std::string, std::less<>> missingTold; // keys without any text, traced once
 };
 
-std::unique_ptr<State> gState;
-std::uint64_t gGenerations = 0;
-
-bool bound(std::string_view what) {
-    if (gState) return true;
-    platform::trace("translation: " + std::string(what) + " before the service was started");
-    return false;
-}
+namespace {
 
 std::string localCopyPath(const platform::Runtime& runtime) {
     const std::string& assetDir = runtime.library.assetDir();
@@ -55,8 +50,8 @@ std::unique_ptr<TranslationTable> onlineTable(std::string_view body) {
 
 // Lays the online texts over the table read from the shipped copy: what the answer
 // holds replaces the shipped text of that key and language; everything else stays.
-void layOnline(const TranslationTable& online) {
-    std::size_t taken = gState->table.layOver(online);
+void layOnline(TranslationTable& table, const TranslationTable& online) {
+    std::size_t taken = table.layOver(online);
     if (taken == 0)
         platform::trace("translation: the online copy holds no texts; the shipped copy is used");
     else
@@ -66,64 +61,76 @@ void layOnline(const TranslationTable& online) {
 
 } // namespace
 
+Language::Language() = default;
+
+Language::~Language() {
+    unbind();
+}
+
+bool Language::bound(std::string_view what) const {
+    if (state_) return true;
+    platform::trace("translation: " + std::string(what) + " before the service was started");
+    return false;
+}
+
 void Language::bind(platform::Runtime& runtime) {
     unbind();
-    gState = std::make_unique<State>();
-    gState->runtime = &runtime;
-    gState->generation = ++gGenerations;
-    languageNum = kEnglish;
+    state_ = std::make_unique<State>();
+    state_->runtime = &runtime;
+    state_->generation = ++generations_;
+    languageNum_ = kEnglish;
 }
 
 void Language::unbind() {
-    if (!gState) return;
-    for (const auto& [token, id] : gState->pending)
-        gState->runtime->http.cancel(id);
-    gState.reset();
-    languageNum = kEnglish;
+    if (!state_) return;
+    for (const auto& [token, id] : state_->pending)
+        state_->runtime->http.cancel(id);
+    state_.reset();
+    languageNum_ = kEnglish;
 }
 
-bool Language::ready() {
-    return gState && gState->table.filled();
+bool Language::ready() const {
+    return state_ && state_->table.filled();
 }
 
 void Language::loadTranslation() {
     if (ready() || !bound("loading")) return;
-    if (!gState->pending.empty()) return; // the online copy is on its way
-    if (gState->onlineAsked) {
+    if (!state_->pending.empty()) return; // the online copy is on its way
+    if (state_->onlineAsked) {
         checkLocal();
         return;
     }
-    gState->onlineAsked = true;
-    std::optional<std::string> address = translationServiceAddress(*gState->runtime);
+    state_->onlineAsked = true;
+    std::optional<std::string> address = translationServiceAddress(*state_->runtime);
     if (!address) {
         onlineFailed();
         return;
     }
-    std::uint64_t generation = gState->generation;
-    int token = gState->nextToken++;
-    auto done = [generation, token](const platform::HttpResult& result) {
-        if (!gState || gState->generation != generation) return;
-        gState->pending.erase(token);
+    std::uint64_t generation = state_->generation;
+    int token = state_->nextToken++;
+    auto done = [this, generation, token](const platform::HttpResult& result) {
+        if (!state_ || state_->generation != generation) return;
+        state_->pending.erase(token);
         if (!result.ok) {
             platform::trace("translation: " + result.error);
             onlineFailed();
         } else if (std::unique_ptr<TranslationTable> online = onlineTable(result.body)) {
             checkLocal();
-            layOnline(*online);
+            layOnline(state_->table, *online);
         } else {
             // An answer that is no table (a login page, say) counts as no answer.
             platform::trace("translation: the online copy is not usable");
             checkLocal();
         }
     };
-    gState->pending[token] = gState->runtime->http.get(*address + std::string(kFileName), done);
+    state_->pending[token] = state_->runtime->http.get(*address + std::string(kFileName), done);
 }
 
 void Language::settle() {
-    if (ready() || !bound("settling") || gState->pending.empty()) return;
-    for (const auto& [token, id] : gState->pending)
-        gState->runtime->http.cancel(id);
-    gState->pending.clear();
+    if (ready() || !bound("settling") || state_->pending.empty()) return;
+    for (const auto& [token, id] : state_->pending)
+        state_->runtime->http.cancel(id);
+    state_->pending.clear();
     platform::trace("translation: the online copy did not come in time");
     checkLocal();
 }
@@ -135,7 +142,7 @@ void Language::onlineFailed() {
 
 void Language::checkLocal() {
     platform::trace("check local");
-    std::optional<std::string> text = gState->runtime->files.read(localCopyPath(*gState->runtime));
+    std::optional<std::string> text = state_->runtime->files.read(localCopyPath(*state_->runtime));
     if (!text) {
         platform::trace("no connection to language offline");
         return;
@@ -146,7 +153,7 @@ void Language::checkLocal() {
 bool Language::processXML(std::string_view text) {
     if (!bound("a translation file arrived")) return false;
     if (ready()) return true;
-    TranslationTable& table = gState->table;
+    TranslationTable& table = state_->table;
     std::string problem;
     if (!table.parse(text, problem)) {
         platform::trace("translation: " + problem);
@@ -162,34 +169,34 @@ bool Language::processXML(std::string_view text) {
 
 void Language::findLanguage() {
     if (!bound("finding the language")) return;
-    int number = languageForSystemCode(gState->runtime->system.languageCode());
-    if (number >= 0) languageNum = number;
+    int number = languageForSystemCode(state_->runtime->system.languageCode());
+    if (number >= 0) languageNum_ = number;
 }
 
-std::string Language::checkWord(std::string_view key) {
+std::string Language::checkWord(std::string_view key) const {
     if (key == "Continue") {
-        const LanguageInfo* language = languageInfo(languageNum);
+        const LanguageInfo* language = languageInfo(languageNum_);
         if (language && !language->continueText.empty()) return std::string(language->continueText);
     }
     if (!ready()) return std::string(key);
-    if (const std::string* text = gState->table.text(key, languageNum)) return *text;
-    if (gState->missingTold.emplace(key).second)
+    if (const std::string* text = state_->table.text(key, languageNum_)) return *text;
+    if (state_->missingTold.emplace(key).second)
         platform::trace("translation: no text for \"" + std::string(key) + "\"");
     return {};
 }
 
-std::string Language::getFont(int number) {
-    const LanguageInfo* language = languageInfo(number < 0 ? languageNum : number);
+std::string Language::getFont(int number) const {
+    const LanguageInfo* language = languageInfo(number < 0 ? languageNum_ : number);
     return std::string(language ? language->font : languageInfo(kEnglish)->font);
 }
 
-int Language::getLeading() {
-    return languageNum == kJapanese ? kJapaneseLeading : 0;
+int Language::getLeading() const {
+    return languageNum_ == kJapanese ? kJapaneseLeading : 0;
 }
 
-const std::vector<TranslationTable::Row>& Language::wordArray() {
+const std::vector<TranslationTable::Row>& Language::wordArray() const {
     static const std::vector<TranslationTable::Row> none;
-    return ready() ? gState->table.rows() : none;
+    return ready() ? state_->table.rows() : none;
 }
 
 } // namespace services

@@ -5,17 +5,17 @@
 
 namespace services {
 
-LanguageHooks::LanguageHooks(platform::Runtime& runtime) {
-    Language::bind(runtime);
+LanguageHooks::LanguageHooks(Language& language, platform::Runtime& runtime) : language_(language) {
+    language_.bind(runtime);
 }
 
 LanguageHooks::~LanguageHooks() {
-    Language::unbind();
+    language_.unbind();
 }
 
 int LanguageHooks::detectLanguage() {
-    Language::findLanguage();
-    return Language::languageNum;
+    language_.findLanguage();
+    return language_.languageNum();
 }
 
 void LanguageHooks::setLanguage(int language) {
@@ -23,19 +23,19 @@ void LanguageHooks::setLanguage(int language) {
         platform::trace("translation: no language " + std::to_string(language) + ", using English");
         language = kEnglish;
     }
-    Language::languageNum = language;
+    language_.setLanguageNum(language);
 }
 
 void LanguageHooks::loadTable() {
-    Language::loadTranslation();
+    language_.loadTranslation();
 }
 
 void LanguageHooks::settleTable() {
-    Language::settle();
+    language_.settle();
 }
 
 bool LanguageHooks::tableReady() const {
-    return Language::ready();
+    return language_.ready();
 }
 
 } // namespace services

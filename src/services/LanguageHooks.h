@@ -8,12 +8,14 @@ class Runtime;
 
 namespace services {
 
+class Language;
+
 // The translation service as the application controller sees it. Creating it starts
-// the service on the runtime; destroying it stops the service again, so keep one for
-// the life of the game and let it go before the runtime.
+// the game's service on the runtime; destroying it stops the service again, so keep
+// one for the life of the game and let it go before the runtime and the service.
 class LanguageHooks : public core::LanguageControl {
 public:
-    explicit LanguageHooks(platform::Runtime& runtime);
+    LanguageHooks(Language& language, platform::Runtime& runtime);
     ~LanguageHooks() override;
     LanguageHooks(const LanguageHooks&) = delete;
     LanguageHooks& operator=(const LanguageHooks&) = delete;
@@ -24,6 +26,9 @@ public:
     void loadTable() override;
     void settleTable() override;
     bool tableReady() const override;
+
+private:
+    Language& language_;
 };
 
 } // namespace services

@@ -1,7 +1,5 @@
 #include "RatingHandler.h"
 
-#include "core/BaseClass.h"
-#include "core/GameEntry.h"
 #include "core/NativeServices.h"
 
 #include <string>
@@ -9,19 +7,18 @@
 namespace services {
 
 void RatingHandler::init() {
-    core::NativeServices& service = main_.entry.native;
+    core::NativeServices& service = native_;
     if (!service.reviewSupported()) return;
     service.requestApplicationId();
-    const int platformNumber = main_.getSetting("platform");
-    if (platformNumber == 1) service.setReviewApplicationId(1, std::string(kAndroidId));
-    if (platformNumber == 2) service.setReviewApplicationId(2, std::string(kIosId));
+    if (platformNumber_ == 1) service.setReviewApplicationId(1, std::string(kAndroidId));
+    if (platformNumber_ == 2) service.setReviewApplicationId(2, std::string(kIosId));
     service.setReviewPrompt(true, kLaunchesUntilPrompt, kDaysUntilPrompt, kEventsUntilPrompt);
     service.reportApplicationLaunch();
 }
 
 void RatingHandler::requestReview() {
     // Never a direct in-app review request: the service's own rate dialog, every time.
-    main_.entry.native.requestReview();
+    native_.requestReview();
 }
 
 } // namespace services

@@ -3,7 +3,7 @@
 #include <string_view>
 
 namespace core {
-class BaseClass;
+class NativeServices;
 }
 
 namespace services {
@@ -11,7 +11,8 @@ namespace services {
 // The store review prompt on phones, through the platform's review service (the entry
 // object's native services). `init` configures the service once at start-up so that it
 // offers its prompt by itself after the third launch; `requestReview` shows the
-// service's rate dialog (the end screen asks for it every time it opens).
+// service's rate dialog (the end screen asks for it every time it opens). The platform
+// number (the setting "platform": 1 Android, 2 iOS) picks the application id.
 class RatingHandler {
 public:
     static constexpr std::string_view kAndroidId = "air.com.Tolvane.Velmora";
@@ -20,13 +21,15 @@ public:
     static constexpr int kDaysUntilPrompt = -1;   // no condition on days
     static constexpr int kEventsUntilPrompt = -1; // no condition on events
 
-    explicit RatingHandler(core::BaseClass& main) : main_(main) {}
+    RatingHandler(core::NativeServices& native, int platformNumber)
+        : native_(native), platformNumber_(platformNumber) {}
 
     void init();
     void requestReview();
 
 private:
-    core::BaseClass& main_;
+    core::NativeServices& native_;
+    int platformNumber_;
 };
 
 } // namespace services

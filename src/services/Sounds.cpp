@@ -14,22 +14,15 @@ namespace sounds {
 
 namespace {
 
-std::unique_ptr<State> gState;
-
 // End notices of channels that ended by themselves. Only the clip channel's matters.
-void onChannelEnd(platform::ChannelId channel) {
-    State* s = gState.get();
-    if (!s || channel == 0 || channel != s->clip.id) return;
-    s->clip.id = 0;
-    s->clipPlaying.clear();
+void onChannelEnd(State& s, platform::ChannelId channel) {
+    if (channel == 0 || channel != s.clip.id) return;
+    s.clip.id = 0;
+    s.clipPlaying.clear();
     platform::trace("endClip!");
 }
 
 } // namespace
-
-State* state() {
-    return gState.get();
-}
 
 const Sound* find(State& s, const std::string& cue) {
     if (auto cached = s.cache.find(cue); cached != s.cache.end()) return &cached->second;
@@ -108,30 +101,32 @@ using sounds::State;
 
 void Sounds::bind(platform::Runtime& runtime) {
     unbind();
-    sounds::gState = std::make_unique<State>(runtime);
-    runtime.audio.setEndHandler(sounds::onChannelEnd);
+    state_ = std::make_unique<State>(runtime);
+    // The handler goes in unbind, before the state it points to.
+    runtime.audio.setEndHandler(
+        [s = state_.get()](platform::ChannelId channel) { sounds::onChannelEnd(*s, channel); });
 }
 
 void Sounds::unbind() {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (!s) return;
     for (sounds::Channel* channel : {&s->clip, &s->music[0], &s->music[1], &s->ambience, &s->radio})
         sounds::stop(*s, *channel);
     s->runtime.audio.setEndHandler(nullptr);
-    sounds::gState.reset();
+    state_.reset();
 }
 
-bool Sounds::bound() {
-    return sounds::state() != nullptr;
+bool Sounds::bound() const {
+    return state_ != nullptr;
 }
 
 bool Sounds::loadLibrary() {
-    State* s = sounds::state();
+    State* s = state_.get();
     return s && loadLibrary(s->runtime.library.assetDir());
 }
 
 bool Sounds::loadLibrary(const std::string& assetDir) {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (!s) return false;
     if (s->library.loaded()) return true;
     return s->library.load(assetDir);
@@ -140,11 +135,11 @@ bool Sounds::loadLibrary(const std::string& assetDir) {
 // --- effects and the clip channel ---
 
 void Sounds::playSound(const std::string& name, double vol, double delay) {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (!s) return;
     if (delay > 0) {
         s->runtime.tweens.delayedCall(
-            delay, [name, vol] { playSound(name, vol); }, s->life);
+            delay, [this, name, vol] { playSound(name, vol); }, s->life);
         return;
     }
     const sounds::Sound* sound = sounds::find(*s, name);
@@ -153,7 +148,7 @@ void Sounds::playSound(const std::string& name, double vol, double delay) {
 }
 
 void Sounds::playClip(const std::string& name, double vol) {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (!s) return;
     sounds::stop(*s, s->clip);
     s->clipPlaying = name;
@@ -163,21 +158,21 @@ void Sounds::playClip(const std::string& name, double vol) {
 }
 
 void Sounds::stopClip() {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (!s) return;
     sounds::stop(*s, s->clip);
     s->clipPlaying.clear();
 }
 
 void Sounds::changeClipVolume(double level) {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (s) sounds::fade(*s, s->clip, s->allVolume * level);
 }
 
 // --- player volumes ---
 
 void Sounds::adjustVolume(double value, int kind) {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (!s) return;
     const double volume = std::clamp(std::round(value * 10) / 10, 0.0, 1.0);
     if (kind == 2) {
@@ -195,62 +190,62 @@ void Sounds::adjustVolume(double value, int kind) {
 
 // --- readers ---
 
-std::optional<double> Sounds::getLength(const std::string& name) {
-    State* s = sounds::state();
+std::optional<double> Sounds::getLength(const std::string& name) const {
+    State* s = state_.get();
     if (!s) return std::nullopt;
     auto cached = s->cache.find(name);
     if (cached == s->cache.end()) return std::nullopt;
     return cached->second.length;
 }
 
-int Sounds::musicNum() {
-    State* s = sounds::state();
+int Sounds::musicNum() const {
+    State* s = state_.get();
     return s ? s->musicNum : -1;
 }
 
-int Sounds::ambientNum() {
-    State* s = sounds::state();
+int Sounds::ambientNum() const {
+    State* s = state_.get();
     return s ? s->ambientNum : -1;
 }
 
 void Sounds::setAmbientNum(int number) {
-    if (State* s = sounds::state()) s->ambientNum = number;
+    if (State* s = state_.get()) s->ambientNum = number;
 }
 
-const std::string& Sounds::clipPlaying() {
+const std::string& Sounds::clipPlaying() const {
     static const std::string none;
-    State* s = sounds::state();
+    State* s = state_.get();
     return s ? s->clipPlaying : none;
 }
 
-int Sounds::channelChoice() {
-    State* s = sounds::state();
+int Sounds::channelChoice() const {
+    State* s = state_.get();
     return s ? s->channelChoice : 1;
 }
 
-double Sounds::allVolume() {
-    State* s = sounds::state();
+double Sounds::allVolume() const {
+    State* s = state_.get();
     return s ? s->allVolume : 1;
 }
 
-double Sounds::effectVolume() {
-    State* s = sounds::state();
+double Sounds::effectVolume() const {
+    State* s = state_.get();
     return s ? s->effectVolume : 1;
 }
 
-double Sounds::musicVolume() {
-    State* s = sounds::state();
+double Sounds::musicVolume() const {
+    State* s = state_.get();
     return s ? s->musicVolume : 0.5;
 }
 
-double Sounds::radioSettingVolume() {
-    State* s = sounds::state();
+double Sounds::radioSettingVolume() const {
+    State* s = state_.get();
     return s ? s->radioSettingVolume : 1;
 }
 
-const std::vector<std::string>& Sounds::cuesPlayed() {
+const std::vector<std::string>& Sounds::cuesPlayed() const {
     static const std::vector<std::string> none;
-    State* s = sounds::state();
+    State* s = state_.get();
     return s ? s->cuesPlayed : none;
 }
 
@@ -260,24 +255,29 @@ namespace {
 
 class Control : public core::SoundControl {
 public:
-    void loadLibrary() override { Sounds::loadLibrary(); }
-    double masterVolume() const override { return Sounds::allVolume(); }
-    void setMasterVolume(double volume) override { Sounds::adjustVolume(volume, 1); }
-    void stopRadio() override { Sounds::stopRadio(); }
+    explicit Control(Sounds& sounds) : sounds_(sounds) {}
+    void loadLibrary() override { sounds_.loadLibrary(); }
+    double masterVolume() const override { return sounds_.allVolume(); }
+    void setMasterVolume(double volume) override { sounds_.adjustVolume(volume, 1); }
+    void stopRadio() override { sounds_.stopRadio(); }
     void playEffect(const std::string& cue, double volume) override {
-        Sounds::playSound(cue, volume);
+        sounds_.playSound(cue, volume);
     }
-    const std::vector<std::string>& cuesPlayed() const override { return Sounds::cuesPlayed(); }
-    int musicNum() const override { return Sounds::musicNum(); }
-    int ambientNum() const override { return Sounds::ambientNum(); }
-    std::string clipPlaying() const override { return Sounds::clipPlaying(); }
+    const std::vector<std::string>& cuesPlayed() const override { return sounds_.cuesPlayed(); }
+    int musicNum() const override { return sounds_.musicNum(); }
+    int ambientNum() const override { return sounds_.ambientNum(); }
+    std::string clipPlaying() const override { return sounds_.clipPlaying(); }
+
+private:
+    Sounds& sounds_;
 };
 
 } // namespace
 
-core::SoundControl& Sounds::control() {
-    static Control control;
-    return control;
+Sounds::Sounds() : control_(std::make_unique<Control>(*this)) {}
+
+Sounds::~Sounds() {
+    unbind();
 }
 
 } // namespace services

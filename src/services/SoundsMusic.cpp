@@ -20,7 +20,7 @@ constexpr int kForever = -1;
 // --- music ---
 
 void Sounds::playMusic(int number, double vol) {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (!s || number == s->musicNum || number < 0) return;
     // Remembered before the cue is looked for: a missing track is not asked for again.
     s->musicNum = number;
@@ -41,7 +41,7 @@ void Sounds::playMusic(int number, double vol) {
 }
 
 void Sounds::stopMusic() {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (!s) return;
     s->musicNum = 0;
     sounds::stop(*s, s->music[0]);
@@ -51,7 +51,7 @@ void Sounds::stopMusic() {
 // --- ambience ---
 
 void Sounds::playAmbient(const std::string& name, double vol) {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (!s) return;
     sounds::stop(*s, s->ambience);
     const sounds::Sound* sound = sounds::find(*s, name);
@@ -60,7 +60,7 @@ void Sounds::playAmbient(const std::string& name, double vol) {
 }
 
 void Sounds::stopAmbient() {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (!s) return;
     sounds::stop(*s, s->ambience);
     s->ambientNum = -1;
@@ -69,7 +69,7 @@ void Sounds::stopAmbient() {
 // --- radio ---
 
 void Sounds::playRadio(const std::string& name, double vol, bool drag) {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (!s) return;
     const sounds::Sound* sound = sounds::find(*s, name);
     if (!sound) return;
@@ -82,7 +82,7 @@ void Sounds::playRadio(const std::string& name, double vol, bool drag) {
 }
 
 void Sounds::updateRadio(double speed) {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (!s) return;
     const double factor = std::clamp(speed * 0.1, 0.0, 1.0);
     sounds::setVolume(*s, s->radio,
@@ -90,7 +90,7 @@ void Sounds::updateRadio(double speed) {
 }
 
 void Sounds::stopRadio() {
-    State* s = sounds::state();
+    State* s = state_.get();
     if (s) sounds::stop(*s, s->radio);
 }
 

@@ -58,9 +58,6 @@ struct State {
     std::vector<std::string> cuesPlayed;
 };
 
-// The bound state, or null.
-State* state();
-
 // The cue's sound from the cache, else from the library (then cached); null, with a
 // trace line, when there is none.
 const Sound* find(State& s, const std::string& cue);

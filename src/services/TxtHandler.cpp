@@ -42,7 +42,7 @@ double shrunkLeading(const platform::TextField& format) {
 
 } // namespace
 
-void TxtHandler::fitTxt(platform::Clip& field, std::string_view text) {
+void TxtHandler::fitTxt(const Language& translation, platform::Clip& field, std::string_view text) {
     platform::TextField* format = field.textField();
     if (!format) {
         platform::trace("fitTxt: " + field.name + " has no text field");
@@ -50,9 +50,9 @@ void TxtHandler::fitTxt(platform::Clip& field, std::string_view text) {
     }
     if (!text.empty()) format->setText(withLineBreaks(text));
 
-    int language = Language::languageNum;
+    int language = translation.languageNum();
     if (std::find(kFontSwap.begin(), kFontSwap.end(), language) != kFontSwap.end())
-        format->font = Language::getFont();
+        format->font = translation.getFont();
 
     while (!fits(*format) && format->size - 1 >= kSmallestSize) {
         format->size -= 1;

@@ -7,9 +7,11 @@
 
 namespace services {
 
+class Language;
+
 // Puts translated texts into text fields that were sized for English. Holds no state of
 // its own (a field placed once is marked on the field); it works with the current
-// language of the translation service.
+// language of the translation service it is given.
 class TxtHandler {
 public:
     // The text never shrinks below this size; a text that does not fit even then is
@@ -27,7 +29,7 @@ public:
     // has. Swaps in the language's own font where the field's font lacks its letters,
     // lowers the size one point at a time until the text fits, and in Japanese moves
     // the field down a tenth of its height, once per field.
-    static void fitTxt(platform::Clip& field, std::string_view text = {});
+    static void fitTxt(const Language& language, platform::Clip& field, std::string_view text = {});
 
     // True when the laid-out text of the field lies inside its box less the margin; a
     // word-wrapped field's lines may reach its full width.

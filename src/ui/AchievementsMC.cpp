@@ -96,7 +96,7 @@ void AchievementsMC::knipper() {
         card.disable = false;
         if (firstStagger < 0) firstStagger = stagger;
     }
-    if (firstStagger >= 0) services::Sounds::playSound("Achievement_Unlock", 1, firstStagger);
+    if (firstStagger >= 0) main_.sounds().playSound("Achievement_Unlock", 1, firstStagger);
 }
 
 void AchievementsMC::openCard(int n) {

@@ -18,6 +18,8 @@ constexpr Color kClear{kBlack, 0};
 constexpr double kScaleSeconds = 0.3;
 constexpr double kOverScale = 1.1;
 constexpr double kDownScale = 0.9;
+// Under the pointer (desktops) the button's box, or its icon, is lightened this much.
+constexpr platform::Tint kHoverLight{0xFFFFFF, 0.22};
 // Buttons still fading in cannot be pressed.
 constexpr double kMinPressAlpha = 0.7;
 
@@ -50,8 +52,8 @@ int labelledFrame(const platform::Library& library, std::string_view symbol,
     return s ? s->labelFrame(name) : 0;
 }
 
-void beep(platform::Runtime& runtime) {
-    services::Sounds::playSound("Beep" + std::to_string(runtime.random.between(1, 3)), 0.8);
+void beep(core::BaseClass& main) {
+    main.sounds().playSound("Beep" + std::to_string(main.runtime.random.between(1, 3)), 0.8);
 }
 std::vector<ButtonMC*>& liveButtons() {
     static std::vector<ButtonMC*> buttons;
@@ -102,12 +104,13 @@ void ButtonMC::toggleButton(int state) {
     if (state >= 0) waarde = state;
     clearDrawing();
     const std::string name = stateName();
-    if (drawIcon(name)) return;
-    if (uiterlijk == kAchievementCard) {
-        drawCard();
-        return;
+    if (!drawIcon(name)) {
+        if (uiterlijk == kAchievementCard)
+            drawCard();
+        else
+            drawText(name);
     }
-    drawText(name);
+    if (hovered_) showHover(true); // a new drawing under the pointer
 }
 
 void ButtonMC::clearDrawing() {
@@ -159,12 +162,12 @@ void ButtonMC::drawCard() {
 }
 
 void ButtonMC::drawText(const std::string& name) {
-    std::string word = services::Language::checkWord(name);
+    std::string word = main_.language().checkWord(name);
     if (word.empty()) word = name;
 
     label_ = Clip::make("label");
     platform::TextField& field = label_->makeTextField();
-    field.font = services::Language::getFont(fontNum >= 0 ? fontNum : -1);
+    field.font = main_.language().getFont(fontNum >= 0 ? fontNum : -1);
     field.size = kLabelSize;
     field.align = platform::TextAlign::Center;
     field.multiline = false;
@@ -212,13 +215,22 @@ void ButtonMC::scaleTo(double scale, const ClipPtr& target) {
 
 void ButtonMC::over() {
     if (disable) return;
+    showHover(true);
     scaleTo(kOverScale);
 }
 
 void ButtonMC::out() {
+    showHover(false);
     if (disable) return;
     scaleTo(1);
     knopDown = false;
+}
+
+// The hover look: a text button's box, else its icon or card, lightened.
+void ButtonMC::showHover(bool on) {
+    hovered_ = on;
+    const ClipPtr& lit = label_ ? box_ : icon_;
+    if (lit) lit->tint = on ? kHoverLight : platform::Tint{};
 }
 
 void ButtonMC::press() {
@@ -232,11 +244,11 @@ void ButtonMC::release() {
     if (knopDown) {
         // The callback may close the screen that holds this button.
         std::weak_ptr<int> alive = alive_;
-        platform::Runtime& runtime = main_.runtime;
+        core::BaseClass& main = main_;
         ButtonCallback callback = callback_;
         Params args = parameters;
         if (callback) callback(args);
-        beep(runtime);
+        beep(main);
         if (alive.expired()) return;
     }
     if (touch_) return; // enlarged and pressed until the pointer-out after the lift

@@ -22,7 +22,8 @@ using Params = std::vector<Param>;
 using ButtonCallback = std::function<void(const Params&)>;
 
 // A menu button: an icon of the shared icon sheet ("iconMC"), an achievement card, or a
-// translated label in a rounded box. It grows and shrinks a little under the pointer,
+// translated label in a rounded box. It grows a little and lightens under the pointer
+// (desktops; touch has no hover), shrinks a little when pressed,
 // calls its owner's callback with fixed parameters on a completed press and beeps.
 //
 // The button is its clip: the owner adds `clip` to its tree. The button registers the
@@ -82,6 +83,7 @@ private:
 
     void over();
     void out();
+    void showHover(bool on);
     void press();
     void release();
     // The clip that scales: the icon alone for a bare icon, else the whole button.
@@ -94,6 +96,7 @@ private:
     ButtonCallback callback_;
     bool touch_ = false;
     bool isCard_ = false;
+    bool hovered_ = false; // under the pointer: the hover look is shown
     platform::ClipPtr icon_, box_, label_;
     // Tweens and callbacks check this token, so nothing runs once the button is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -34,8 +34,8 @@ double columnX(std::size_t index) {
 
 // A heading: its translation (or itself), bold and larger alone on its row, else
 // underlined.
-std::string headingMarkup(const std::string& key, bool alone) {
-    std::string text = services::Language::checkWord(key);
+std::string headingMarkup(const services::Language& language, const std::string& key, bool alone) {
+    std::string text = language.checkWord(key);
     if (text.empty()) text = key;
     return alone ? "<b>" + text + "</b>" : "<u>" + text + "</u>";
 }
@@ -86,13 +86,14 @@ void CreditsMC::layout(const Table& rows) {
                 if (w == kSecondColumn) p -= kLineStep * static_cast<double>(kSecondColumn);
                 if (w == kThirdColumn)
                     p -= kLineStep * static_cast<double>(kThirdColumn - kSecondColumn);
-                entry.text = std::make_unique<TextMC>(text, kBlockWidth);
+                entry.text = std::make_unique<TextMC>(main_.language(), text, kBlockWidth);
             } else if (w == 0 && !text.empty()) {
                 const bool alone = row.size() == 1;
-                entry.text = std::make_unique<TextMC>(headingMarkup(text, alone), kBlockWidth,
-                                                      alone ? kHeadingSize : 17);
+                entry.text = std::make_unique<TextMC>(main_.language(),
+                                                      headingMarkup(main_.language(), text, alone),
+                                                      kBlockWidth, alone ? kHeadingSize : 17);
             } else {
-                entry.text = std::make_unique<TextMC>(text, kBlockWidth);
+                entry.text = std::make_unique<TextMC>(main_.language(), text, kBlockWidth);
             }
             if (underHeadingGap && w == 1) p += kUnderHeading;
 

@@ -40,10 +40,12 @@ const CreditsMC::Table& CreditsMC::table() {
          "Wouter Klaverdijk", "Benthe Harmsel", "Sven Ottenhof", "Iris Blankevoort",
          "Koen Mulderij"},
         {""},
-        // What ships from others, as its licence asks: the fonts, and the SoundFont the
-        // music and much of the foley are played from.
+        // What ships from others, as its licence asks: the fonts, the SoundFont the
+        // music and much of the foley are played from, and the recordings the foley
+        // mixes in (assets/sounds/SOURCES.md).
         {"Credits_Assets", "Noto Sans, Noto Sans CJK (SIL OFL 1.1)",
-         "FluidR3 GM SoundFont, Frank Wen (MIT)"},
+         "FluidR3 GM SoundFont, Frank Wen (MIT)",
+         "\"trash-empty\" (freedesktop sounds), Richard Boulanger et al. (CC BY 3.0)"},
         {""},
         {"", "Credits_Ending"},
         {""},

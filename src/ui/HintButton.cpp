@@ -24,7 +24,7 @@ void mix(std::size_t& seed, std::size_t value) {
 
 // A fingerprint of a store's values; keys starting with `skip` are left out.
 std::size_t fingerprint(const core::ValueStore& store, std::string_view skip = {}) {
-    std::size_t seed = store.size();
+    std::size_t seed = 0; // the kept keys are mixed in: a count of all would see the skipped
     for (const auto& [key, value] : store.entries()) {
         if (!skip.empty() && std::string_view(key).starts_with(skip)) continue;
         mix(seed, std::hash<std::string>{}(key));
@@ -71,12 +71,13 @@ void HintButton::setShown(bool shown) {
 }
 
 // The game's state, without the engine's record of where the player stands (walking
-// from view to view is no progress).
+// from view to view is no progress) and of the first-time hints shown ("tut_" keys: a
+// hint coming up is no progress either).
 std::size_t HintButton::stateMark() const {
     const int level = main_.getProgress("level");
     std::size_t seed = fingerprint(main_.stores.progressArray, "level_pos");
     if (level >= 0 && static_cast<std::size_t>(level) < main_.stores.statusArray.size())
-        mix(seed, fingerprint(main_.stores.statusArray[static_cast<std::size_t>(level)]));
+        mix(seed, fingerprint(main_.stores.statusArray[static_cast<std::size_t>(level)], "tut_"));
     return seed;
 }
 

@@ -51,8 +51,11 @@ PopupMC::PopupMC(core::BaseClass& main, const std::string& kind)
     content_->y = core::ScreenHandler::kDesignHeight / 2;
     clip_->addChild(content_);
     // The backdrop takes every press that misses the widgets above it, so nothing
-    // below the pop-up is reached.
-    main_.buttons.add(backdrop_, [this] { backdropReleased(); });
+    // below the pop-up is reached; the pointer shows no hand over it.
+    core::PointerRouter::Handlers backdrop;
+    backdrop.onRelease = [this] { backdropReleased(); };
+    backdrop.reachable = false;
+    main_.buttons.add(backdrop_, std::move(backdrop));
 
     if (kind == "exit")
         makeExit();
@@ -157,7 +160,7 @@ void PopupMC::makeNotice(const std::string& key, const std::string& textName) {
 // --- widgets ---
 
 TextMC& PopupMC::addText(const std::string& key, double x, double y) {
-    auto text = std::make_unique<TextMC>(key);
+    auto text = std::make_unique<TextMC>(main_.language(), key);
     text->clip->x = x;
     text->clip->y = y;
     content_->addChild(text->clip);
@@ -218,8 +221,8 @@ void PopupMC::quitNow() {
 void PopupMC::resetNow() {
     main_.resetGame(tickBox_ && tickBox_->waarde == 1);
     main_.openScreen("start");
-    services::Sounds::stopMusic();
-    services::Sounds::stopAmbient();
+    main_.sounds().stopMusic();
+    main_.sounds().stopAmbient();
 }
 
 } // namespace ui

@@ -59,7 +59,7 @@ SocialsMC::Regional SocialsMC::regionalButton(int language) {
 
 void SocialsMC::toggleSocials() {
     buttons_.clear();
-    const Regional regional = regionalButton(services::Language::languageNum);
+    const Regional regional = regionalButton(main_.language().languageNum());
     const Regional row[kButtons] = {
         {"instagram", kInstagram},      {"facebook", kFacebook}, {"bluesky", kBluesky},
         {regional.icon, regional.link}, {"tiktok", kTikTok},     {"discord", kDiscord},

@@ -40,7 +40,7 @@ SoundSlider::SoundSlider(core::BaseClass& main, int kind) : main_(main), kind_(k
     if (Clip* icon = clip_->child("icon")) icon->gotoAndStop(kind_ == kEffects ? "sound" : "music");
 
     const double volume =
-        kind_ == kEffects ? services::Sounds::effectVolume() : services::Sounds::allVolume();
+        kind_ == kEffects ? main_.sounds().effectVolume() : main_.sounds().allVolume();
     knop_->x = knobX(volume);
 
     core::PointerRouter::Handlers handlers;
@@ -98,7 +98,7 @@ void SoundSlider::scaleKnob(double scale) {
 }
 
 void SoundSlider::setVolumeFromKnob() {
-    services::Sounds::adjustVolume(volumeAt(knop_->x), kind_);
+    main_.sounds().adjustVolume(volumeAt(knop_->x), kind_);
 }
 
 void SoundSlider::press() {
@@ -139,9 +139,19 @@ void SoundSlider::releaseOn() {
                                      std::move(options));
 }
 
+void SoundSlider::step(int direction) {
+    if (gliding_) {
+        main_.runtime.tweens.kill(glide_);
+        gliding_ = running_ = false;
+    }
+    knop_->x = clampToTrack(knop_->x + direction * kHalfLength / 5);
+    setVolumeFromKnob();
+    if (kind_ == kEffects) main_.sounds().playSound("Beep1", 0.2);
+}
+
 void SoundSlider::lift() {
     scaleKnob(1);
-    if (kind_ == kEffects) services::Sounds::playSound("Beep1", 0.2);
+    if (kind_ == kEffects) main_.sounds().playSound("Beep1", 0.2);
     if (!gliding_) running_ = false;
     dragOffset_.reset();
 }

@@ -36,6 +36,10 @@ public:
     // nothing otherwise.
     void update();
 
+    // Moves the knob a tenth of the track to the right (1) or left (-1) and sets the
+    // volume there: the arrow keys' and the d-pad's step.
+    void step(int direction);
+
     int kind() const { return kind_; }
     platform::Clip& knop() const { return *knop_; }
     platform::Clip& vlak() const { return *vlak_; }

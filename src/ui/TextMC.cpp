@@ -19,22 +19,23 @@ TextAlign alignmentOf(const std::string& name) {
 }
 } // namespace
 
-TextMC::TextMC(std::string key, double width, double size)
-    : clip(Clip::make("text")), txt(std::move(key)), breed(width), letter_size(size) {
+TextMC::TextMC(const services::Language& language, std::string key, double width, double size)
+    : clip(Clip::make("text")), txt(std::move(key)), breed(width), letter_size(size),
+      language_(language) {
     toggleText();
 }
 
 void TextMC::toggleText() {
     if (field_) clip->removeChild(field_.get());
 
-    std::string text = services::Language::checkWord(txt);
+    std::string text = language_.checkWord(txt);
     if (text.empty()) text = txt;
 
     field_ = Clip::make("txt");
     platform::TextField& f = field_->makeTextField();
-    f.font = services::Language::getFont();
+    f.font = language_.getFont();
     f.size = letter_size;
-    f.leading = services::Language::getLeading();
+    f.leading = language_.getLeading();
     f.align = alignmentOf(uitlijnen);
     f.color = platform::Color{kleur, 1};
     f.multiline = true;
@@ -58,7 +59,8 @@ void TextMC::toggleText() {
     clip->addChild(field_);
 }
 
-VersionTextMC::VersionTextMC(const std::string& platformName) : TextMC({}, 200, 12) {
+VersionTextMC::VersionTextMC(const services::Language& language, const std::string& platformName)
+    : TextMC(language, {}, 200, 12) {
     txt = platformName + " version " + core::VersionClass::getNumber();
     uitlijnen = "left";
     toggleText();

@@ -5,15 +5,21 @@
 #include <cstdint>
 #include <string>
 
+namespace services {
+class Language;
+}
+
 namespace ui {
 
 // A translated, word-wrapped block of text of a given width. Its origin is the top of
 // the text; the alignment decides whether the block is centred on the origin, starts
 // at it or ends at it. Owners change the public fields and call `toggleText` to redraw
-// (also after a change of language).
+// (also after a change of language). The texts come from the game's translation
+// service, which outlives the block.
 class TextMC {
 public:
-    explicit TextMC(std::string key, double width = 600, double size = 17);
+    TextMC(const services::Language& language, std::string key, double width = 600,
+           double size = 17);
     virtual ~TextMC() = default;
     TextMC(const TextMC&) = delete;
     TextMC& operator=(const TextMC&) = delete;
@@ -32,6 +38,7 @@ public:
     platform::Clip* field() const { return field_.get(); }
 
 private:
+    const services::Language& language_;
     platform::ClipPtr field_;
 };
 
@@ -40,7 +47,7 @@ private:
 class VersionTextMC : public TextMC {
 public:
     // `platformName` is "desktop", "android" or "iOS".
-    explicit VersionTextMC(const std::string& platformName);
+    VersionTextMC(const services::Language& language, const std::string& platformName);
 };
 
 } // namespace ui

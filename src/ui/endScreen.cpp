@@ -68,7 +68,7 @@ void endScreen::remove() {
 }
 
 void endScreen::addText(const std::string& key, double y) {
-    auto text = std::make_unique<TextMC>(key, kTextWidth, kTextSize);
+    auto text = std::make_unique<TextMC>(main_.language(), key, kTextWidth, kTextSize);
     text->clip->y = y;
     container_->addChild(text->clip);
     texts_.push_back(std::move(text));

@@ -140,6 +140,27 @@ void pauseScreen::renderTabs() {
     }
 }
 
+void pauseScreen::focusParts(std::vector<Clip*>& parts) {
+    for (const auto& slider : sliders_)
+        parts.push_back(slider->clip().get());
+}
+
+bool pauseScreen::nudge(Clip* part, int step) {
+    for (const auto& slider : sliders_) {
+        if (slider->clip().get() != part) continue;
+        slider->step(step);
+        return true;
+    }
+    return false;
+}
+
+bool pauseScreen::nextTab(int step) {
+    const int n = static_cast<int>(kTabOrder.size());
+    const int slot = std::max(0, slotOf(shownPage_));
+    selectMenu(kTabOrder[static_cast<std::size_t>(((slot + step) % n + n) % n)]);
+    return true;
+}
+
 void pauseScreen::selectMenu(int tab, bool now) {
     const int slot = slotOf(tab);
     if (slot < 0) return;

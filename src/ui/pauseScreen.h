@@ -62,6 +62,11 @@ public:
     // Lays the screen out for the display: the tab row at the top edge, the corner
     // buttons at the top-left corner, the version label at the bottom-left one.
     void setScreen() override;
+    // Playing without a mouse: the shown page's sliders are reachable and step with the
+    // arrows; the shoulders (or the arrows of a pad) walk the tabs.
+    void focusParts(std::vector<platform::Clip*>& parts) override;
+    bool nudge(platform::Clip* part, int step) override;
+    bool nextTab(int step) override;
 
     // Shows a tab's page; `now` moves the arrow at once instead of gliding it there.
     void selectMenu(int tab, bool now = false);
@@ -105,6 +110,7 @@ private:
     void makeCorner();
     void makeVersion();
     void chooseWalkthrough();
+    std::string controlsKey() const;
     void renderTabs();
 
     platform::Clip& makePage(int tab, const std::string& name);

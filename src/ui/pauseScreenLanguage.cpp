@@ -59,8 +59,8 @@ constexpr std::array<WalkthroughMark, 26> kWalkthroughMarks{{
     {"walkthrough_level1", 18},
 }};
 
-int currentLanguage() {
-    return services::Language::languageNum;
+int currentLanguage(const core::BaseClass& main) {
+    return main.language().languageNum();
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void pauseScreen::makeLanguages(platform::Clip& page) {
             page, "lang" + std::to_string(number), {std::string(info->label)},
             (column - 1) * kColumnSpacing, kRowSpacing * row + kFirstRowY,
             [this](ButtonMC& pressed) { toggleLanguage(pressed); },
-            number == currentLanguage() ? ButtonMC::kLight : ButtonMC::kDark);
+            number == currentLanguage(main_) ? ButtonMC::kLight : ButtonMC::kDark);
         b.number = number;
         b.fontNum = number; // every label in its own language's font
         b.toggleButton();
@@ -86,10 +86,10 @@ void pauseScreen::makeLanguages(platform::Clip& page) {
 
 void pauseScreen::toggleLanguage(ButtonMC& button) {
     const int number = button.number;
-    if (main_.language)
-        main_.language->setLanguage(number);
+    if (main_.languageControl)
+        main_.languageControl->setLanguage(number);
     else
-        services::Language::languageNum = number;
+        main_.language().setLanguageNum(number);
     main_.makeSetting("language", number);
 
     for (ButtonMC* b : languageButtons_) {
@@ -126,7 +126,7 @@ std::string pauseScreen::walkthroughLink(const core::BaseClass& main, int langua
 }
 
 void pauseScreen::chooseWalkthrough() {
-    if (walkthrough_) walkthrough_->parameters = {walkthroughLink(main_, currentLanguage())};
+    if (walkthrough_) walkthrough_->parameters = {walkthroughLink(main_, currentLanguage(main_))};
 }
 
 } // namespace ui

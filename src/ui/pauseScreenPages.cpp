@@ -6,6 +6,7 @@
 #include "SoundSlider.h"
 #include "TextMC.h"
 #include "core/BaseClass.h"
+#include "core/FocusPointer.h"
 #include "pauseScreen.h"
 #include "services/urlClass.h"
 
@@ -54,7 +55,7 @@ ButtonMC& pauseScreen::addButton(Clip& parent, const std::string& name,
 }
 
 TextMC& pauseScreen::addText(Clip& page, const std::string& key, double y) {
-    auto t = std::make_unique<TextMC>(key, kTextWidth);
+    auto t = std::make_unique<TextMC>(main_.language(), key, kTextWidth);
     t->clip->name = "text";
     t->clip->y = y;
     page.addChild(t->clip);
@@ -125,6 +126,16 @@ void pauseScreen::makeHelp(Clip& page) {
     chooseWalkthrough();
     addButton(page, "discord", {"Discord"}, 0, 70,
               [this](ButtonMC&) { openLink(main_.links().socialArray(kDiscordLink)); });
+    addText(page, controlsKey(), 115).clip->name = "controls";
+}
+
+// The help page's controls: of the device the player used last.
+std::string pauseScreen::controlsKey() const {
+    using Device = core::FocusPointer::Device;
+    const Device device = main_.focusPointer ? main_.focusPointer->device() : Device::Pointer;
+    return device == Device::Pad        ? "controls_pad"
+           : device == Device::Keyboard ? "controls_keyboard"
+                                        : "controls_pointer";
 }
 
 void pauseScreen::makeInfo(Clip& page) {
@@ -161,7 +172,8 @@ void pauseScreen::makeCorner() {
 }
 
 void pauseScreen::makeVersion() {
-    version_ = std::make_unique<VersionTextMC>(platformName(main_.getSetting("platform")));
+    version_ = std::make_unique<VersionTextMC>(main_.language(),
+                                               platformName(main_.getSetting("platform")));
     version_->clip->name = "version";
     version_->clip->visible = false; // shown with the info page
     art_->addChild(version_->clip);

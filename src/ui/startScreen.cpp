@@ -22,6 +22,9 @@ constexpr double kFadeSeconds = 0.5;
 constexpr double kCoverDelay = 0.3;
 constexpr double kCoverSeconds = 1;
 constexpr double kBeamerDelay = 0.4;
+// The start screen's own music, under the projector's hum.
+constexpr int kStartTheme = 15;
+constexpr double kStartMusicVolume = 0.6;
 constexpr double kSpotY = 30;
 constexpr double kSpotRange = 15;
 constexpr double kSpotMinSeconds = 0.2;
@@ -54,8 +57,9 @@ startScreen::startScreen(core::BaseClass& main) : main_(main) {
     if (Clip* txt = kader_->child("txt")) txt->gotoAndStop(1);
     addWidgets();
     liftCover();
-    services::Sounds::playSound("Beamer_Start", 0.8, kBeamerDelay);
-    services::Sounds::playRadio("Beamer_Loop", 0.5);
+    main_.sounds().playSound("Beamer_Start", 0.8, kBeamerDelay);
+    main_.sounds().playRadio("Beamer_Loop", 0.5);
+    main_.sounds().playMusic(kStartTheme, kStartMusicVolume);
     spot_ = kader_->childPtr("spot");
     if (spot_) {
         spot_->y = kSpotY;
@@ -82,7 +86,8 @@ void startScreen::addWidgets() {
     // Faded out at once: until its fade-in is well under way the button ignores presses.
     tweens.from(knop_->clip, kFadeSeconds, {{Prop::Alpha, 0}}, owned(kButtonDelay));
 
-    subtitle_ = std::make_unique<TextMC>("SubtitleText", kSubtitleWidth, kSubtitleSize);
+    subtitle_ =
+        std::make_unique<TextMC>(main_.language(), "SubtitleText", kSubtitleWidth, kSubtitleSize);
     subtitle_->kleur = kSubtitleColour;
     subtitle_->toggleText();
     subtitle_->clip->y = kSubtitleY;

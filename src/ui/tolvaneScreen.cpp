@@ -70,7 +70,7 @@ platform::TweenOptions tolvaneScreen::timed(double delay, Ease ease) {
 
 void tolvaneScreen::startFilm() {
     platform::Tweens& tweens = main_.runtime.tweens;
-    services::Sounds::playSound("tolvane_sound", 0.8);
+    main_.sounds().playSound("tolvane_sound", 0.8);
     if (cover_) {
         cover_->alpha = 1;
         tweens.to(cover_, kCoverSeconds, {{Prop::Alpha, 0}}, timed(kWait));

@@ -19,8 +19,13 @@ core::BaseClass& GameFixture::start(int platformNumber, core::BuildFlags flags) 
     platform_ = platformNumber;
     flags_ = flags;
     runtime.options.platform = platformNumber;
-    app = std::make_unique<core::GameApp>(runtime,
-                                          core::GameApp::Setup{&sounds, nullptr, flags, &links});
+    core::GameApp::Setup setup;
+    setup.soundControl = &sounds;
+    setup.flags = flags;
+    setup.links = &links;
+    setup.sounds = &soundService;
+    setup.language = &languageService;
+    app = std::make_unique<core::GameApp>(runtime, setup);
     return base();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/GameApp.h"
 #include "core/GameServices.h"
+#include "services/Language.h"
+#include "services/Sounds.h"
 #include "services/urlClass.h"
 #include "support/HeadlessRuntime.h"
 
@@ -51,7 +53,11 @@ public:
     std::string savePath() const { return "/save/Tolvane/Velmora/saveGame.sav"; }
 
     RecordingSounds sounds;
-    services::urlClass links; // the game's links: empty until a test binds and loads them
+    // The game's services: unbound (silent, untranslated, no links) until a test binds
+    // and loads them.
+    services::urlClass links;
+    services::Sounds soundService;
+    services::Language languageService;
     std::unique_ptr<core::GameApp> app;
 
 private:

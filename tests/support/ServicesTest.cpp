@@ -25,9 +25,9 @@ core::BaseClass& ServicesTest::start(int platformNumber, core::BuildFlags flags,
                                      std::string_view links) {
     stop();
     fixture = std::make_unique<GameFixture>();
-    services::Sounds::bind(game().runtime);
-    EXPECT_TRUE(services::Sounds::loadLibrary(BIMLOW_ASSET_DIR));
-    services::Language::bind(game().runtime);
+    sounds().bind(game().runtime);
+    EXPECT_TRUE(sounds().loadLibrary(BIMLOW_ASSET_DIR));
+    language().bind(game().runtime);
     game().links.bind(&game().system);
     if (links.empty())
         game().links.loadText(shippedFile("links.json"), "links.json");
@@ -38,9 +38,8 @@ core::BaseClass& ServicesTest::start(int platformNumber, core::BuildFlags flags,
 
 void ServicesTest::stop() {
     if (!fixture) return;
-    services::Sounds::unbind();
-    services::Language::unbind();
-    services::Language::languageNum = 0;
+    sounds().unbind();
+    language().unbind();
     fixture.reset();
 }
 
@@ -52,12 +51,11 @@ std::string ServicesTest::shippedFile(const std::string& name) {
 }
 
 void ServicesTest::loadShippedTexts() {
-    ASSERT_TRUE(
-        services::Language::processXML(shippedFile(std::string(services::Language::kFileName))));
+    ASSERT_TRUE(language().processXML(shippedFile(std::string(services::Language::kFileName))));
 }
 
 int ServicesTest::played(const std::string& cue) {
-    const auto& cues = services::Sounds::cuesPlayed();
+    const auto& cues = sounds().cuesPlayed();
     return static_cast<int>(std::count(cues.begin(), cues.end(), cue));
 }
 

@@ -22,9 +22,9 @@ class ServicesTest : public ::testing::Test {
 public:
     static std::string shippedFile(const std::string& name);
     // Fills the translation table from the shipped translation file.
-    static void loadShippedTexts();
+    void loadShippedTexts();
     // How often a cue has been played since the services were bound.
-    static int played(const std::string& cue);
+    int played(const std::string& cue);
     // The stage point of a node's origin.
     static platform::Point at(const platform::Clip& clip) { return clip.localToGlobal({0, 0}); }
 
@@ -42,6 +42,9 @@ protected:
 
     GameFixture& game() { return *fixture; }
     core::BaseClass& base() { return game().base(); }
+    // The game's sound and translation services.
+    services::Sounds& sounds() { return game().soundService; }
+    services::Language& language() { return game().languageService; }
 
     FixedFontMetrics metrics;
     ScopedFontMetrics useMetrics{&metrics};

@@ -27,23 +27,25 @@ struct ShippedContentTest : ::testing::Test {
     platform::RecordingSystem system{"/save"};
     platform::Random random{1};
     platform::Runtime runtime{library, audio, http, files, system, random};
+    services::Language language_;
+    services::Language& language() { return language_; }
 
     void SetUp() override {
         std::vector<platform::ContentError> errors = library.loadAssets(BIMLOW_ASSET_DIR);
         ASSERT_TRUE(errors.empty()) << errors.front().file << ": " << errors.front().message;
         platform::setTraceEcho(false);
-        services::Language::bind(runtime);
-        services::Language::loadTranslation(); // the shipped config names no online address
-        ASSERT_TRUE(services::Language::ready());
+        language().bind(runtime);
+        language().loadTranslation(); // the shipped config names no online address
+        ASSERT_TRUE(language().ready());
     }
     void TearDown() override {
-        services::Language::unbind();
+        language().unbind();
         platform::setTraceEcho(true);
     }
 
     // The English text of the first entry with this key, or nothing.
-    static std::optional<std::string> master(const std::string& key) {
-        for (const auto& row : services::Language::wordArray())
+    std::optional<std::string> master(const std::string& key) {
+        for (const auto& row : language().wordArray())
             if (row[services::kKeySlot] == key) return row[0];
         return std::nullopt;
     }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,6 +40,8 @@ public:
     std::string screen = "intro";
     std::vector<std::string> cues;
     std::set<int> items;
+    platform::Clip* focused = nullptr;           // the focus
+    std::optional<platform::Point> drawnPointer; // the pad pointer, while shown
 
     // One logic step: a move in progress comes closer to settling.
     void step();
@@ -55,6 +58,13 @@ public:
     platform::Answer<bool> inventoryHas(int item) override;
     platform::Done give(int item) override;
     platform::Answer<platform::Clip*> button(const std::string& label) override;
+    platform::Answer<platform::Clip*> focus() override {
+        return platform::Answer<platform::Clip*>::of(focused);
+    }
+    platform::Answer<platform::Point> pointer() override {
+        if (!drawnPointer) return platform::Answer<platform::Point>::none("no pointer");
+        return platform::Answer<platform::Point>::of(*drawnPointer);
+    }
 
 private:
     int pendingSteps_ = 0;

@@ -271,6 +271,7 @@ double Part::bodyLength() const {
     case Kind::Tone:
     case Kind::Noise:
     case Kind::Modes:
+    case Kind::Sample:
         return length;
     case Kind::Notes:
     case Kind::Score: {
@@ -291,6 +292,13 @@ double Part::bodyLength() const {
 
 double Part::plannedLength() const {
     return effects.delay + bodyLength() + effects.tail;
+}
+
+bool plainSampleName(const std::string& name) {
+    if (name.empty() || name.front() == '.' || name.size() > 100) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+    });
 }
 
 std::optional<double> notePitch(const std::string& name) {
@@ -396,6 +404,16 @@ std::optional<Part> readRecipe(const json& make, const std::string& where, Probl
         }
         part->strike = std::clamp(number(make, "strike").value_or(0.002), 0.0001, 0.1);
         part->hardness = std::clamp(number(make, "hardness").value_or(0.7), 0.0, 1.0);
+    } else if (make.contains("sample")) {
+        warnUnknownKeys(make, {"sample", "pitch", "length"}, where, problems);
+        part = Part{};
+        part->kind = Part::Kind::Sample;
+        part->source = text(make, "sample");
+        if (!plainSampleName(part->source)) {
+            problems.push_back(where + ": \"sample\" must be a file name of the samples folder");
+            return std::nullopt;
+        }
+        part->semitones = std::clamp(number(make, "pitch").value_or(0), -24.0, 24.0);
     } else if (make.contains("mix")) {
         warnUnknownKeys(make, {"mix"}, where, problems);
         const json& parts = make["mix"];
@@ -412,13 +430,13 @@ std::optional<Part> readRecipe(const json& make, const std::string& where, Probl
             part->parts.push_back(std::move(*child));
         }
     } else {
-        problems.push_back(where +
-                           ": \"make\" needs one of tone, noise, notes, score, modes or mix");
+        problems.push_back(
+            where + ": \"make\" needs one of tone, noise, notes, score, modes, sample or mix");
         return std::nullopt;
     }
     if (!part) return std::nullopt;
     if (part->kind == Part::Kind::Tone || part->kind == Part::Kind::Noise ||
-        part->kind == Part::Kind::Modes) {
+        part->kind == Part::Kind::Modes || part->kind == Part::Kind::Sample) {
         std::optional<double> length = number(make, "length");
         if (!length || *length <= 0) {
             problems.push_back(where + ": \"length\" must be seconds above 0");

@@ -65,11 +65,13 @@ struct Mode {
 };
 
 // A recipe for a sound: a tone, a noise, note tracks, a score (note tracks played by
-// General MIDI instruments through FluidSynth), struck modes, or a mix of other parts.
+// General MIDI instruments through FluidSynth), struck modes, a committed recording
+// (a sample), or a mix of other parts.
 struct Part {
-    enum class Kind { Tone, Noise, Notes, Score, Modes, Mix };
+    enum class Kind { Tone, Noise, Notes, Score, Modes, Sample, Mix };
     Kind kind = Kind::Tone;
-    std::string source;   // the wave of a tone, the colour of a noise
+    std::string source;   // the wave of a tone, the colour of a noise, a sample's file name
+    double semitones = 0; // a sample's pitch shift (its length stays)
     double from = 0;      // a tone's pitch in Hz, at its start...
     double to = 0;        // ...and at its end (a sweep when they differ)
     double length = 0;    // seconds, for tones and noises
@@ -102,5 +104,9 @@ std::optional<std::vector<Step>> readSteps(const std::string& text, const std::s
 
 // The pitch of a note name such as "A4" (440 Hz), "C#5" or "Bb3"; nothing when it is not one.
 std::optional<double> notePitch(const std::string& name);
+
+// Whether a sample's name is a plain file name of the samples folder ("bin.ogg"): no
+// folders, no leading dot.
+bool plainSampleName(const std::string& name);
 
 } // namespace sound_gen

@@ -64,6 +64,7 @@ long long bodySamples(const Part& part) {
     case Part::Kind::Tone:
     case Part::Kind::Noise:
     case Part::Kind::Modes:
+    case Part::Kind::Sample:
         return std::max(1LL, toSamples(part.length));
     case Part::Kind::Notes:
     case Part::Kind::Score:
@@ -210,6 +211,22 @@ bool SoxMaker::makePart(const Part& part, const std::string& out, const Args& fi
         append(args, {struck});
         append(args, kFloatOut);
         args.push_back(out);
+        append(args, effects(part));
+        append(args, finish);
+        return runProgram(args);
+    }
+    case Part::Kind::Sample: {
+        // The recording at the work format, exactly the part's length (cut, or padded
+        // with silence), its pitch moved without changing its length.
+        if (synth_.samples.empty()) return false;
+        const std::string length = samples(std::max(1LL, toSamples(part.length)));
+        Args args = soxRun(sox_);
+        append(args, {(std::filesystem::path(synth_.samples) / part.source).string(), "-r",
+                      std::to_string(kRate), "-c", "1"});
+        append(args, kFloatOut);
+        args.push_back(out);
+        if (part.semitones != 0) append(args, {"pitch", num(part.semitones * 100)});
+        append(args, {"trim", "0", length, "pad", "0", length, "trim", "0", length});
         append(args, effects(part));
         append(args, finish);
         return runProgram(args);

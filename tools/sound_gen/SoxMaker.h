@@ -11,6 +11,7 @@ namespace sound_gen {
 struct Synth {
     std::string fluidsynth;
     std::string soundfont;
+    std::string samples; // the folder of the recordings that sample parts name
 };
 
 // Makes a sound from its recipe with sox: one sox run per tone or noise, one per voice

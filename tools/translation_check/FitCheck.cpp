@@ -13,8 +13,6 @@
 
 namespace translation_check {
 
-using services::Language;
-
 namespace {
 
 // Wide enough for any one-line text: balloons and buttons are measured unbounded and
@@ -123,7 +121,7 @@ Problems FitCheck::checkField(const Field& field, const std::string& mapName) co
 }
 
 std::string FitCheck::overflow(const Field& field, int language, const std::string& text) const {
-    Language::languageNum = language;
+    language_.setLanguageNum(language);
     switch (field.kind) {
     case Field::Kind::Fitted:
         return fitted(field, text);
@@ -143,7 +141,7 @@ std::string FitCheck::fitted(const Field& field, const std::string& text) const 
         platform::ClipPtr clip = platform::Clip::make(item->name);
         platform::TextField& format = clip->makeTextField();
         format = *item->text;
-        services::TxtHandler::fitTxt(*clip, text);
+        services::TxtHandler::fitTxt(language_, *clip, text);
         const std::string where = "field \"" + field.name + "\" (" + field.symbol + "." +
                                   item->name + ", " + size(format.width, format.height) + ")";
         if (!services::TxtHandler::fits(format))
@@ -161,8 +159,8 @@ std::string FitCheck::fitted(const Field& field, const std::string& text) const 
 
 std::string FitCheck::textBlock(const Field& field, const std::string& text) const {
     std::unique_ptr<ui::TextMC> block =
-        field.size > 0 ? std::make_unique<ui::TextMC>(text, field.width, field.size)
-                       : std::make_unique<ui::TextMC>(text, field.width);
+        field.size > 0 ? std::make_unique<ui::TextMC>(language_, text, field.width, field.size)
+                       : std::make_unique<ui::TextMC>(language_, text, field.width);
     const platform::TextField& format = *block->field()->textField();
     if (field.height > 0 && format.textHeight() > field.height)
         return "does not fit field \"" + field.name + "\" (" + size(field.width, field.height) +
@@ -177,13 +175,13 @@ std::string FitCheck::textBlock(const Field& field, const std::string& text) con
 std::string FitCheck::oneLine(const Field& field, const std::string& text) const {
     const bool balloon = field.kind == Field::Kind::Balloon;
     platform::TextField format;
-    format.font = Language::getFont();
+    format.font = language_.getFont();
     format.size = field.size > 0 ? field.size
                   : balloon      ? engine::WolkMC::kTextSize
                                  : ui::ButtonMC::kLabelSize;
     format.multiline = balloon;
     format.wordWrap = false;
-    format.leading = balloon ? Language::getLeading() : 0;
+    format.leading = balloon ? language_.getLeading() : 0;
     format.width = kUnbounded;
     format.setText(text);
     const bool tooWide = format.textWidth() > field.width;

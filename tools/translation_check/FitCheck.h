@@ -2,6 +2,7 @@
 
 #include "FieldMap.h"
 #include "Problem.h"
+#include "services/Language.h"
 
 #include <string>
 
@@ -33,6 +34,8 @@ private:
     std::string oneLine(const Field& field, const std::string& text) const;
 
     const platform::Library& library_;
+    // The language the fields are laid out in (its number only: the texts are given).
+    mutable services::Language language_;
 };
 
 } // namespace translation_check

@@ -259,9 +259,50 @@ Done ScenarioRunner::test(const ExpectLogged& e) {
     return what + quoted(e.text) + " (" + list + recent(log) + ")";
 }
 
+Done ScenarioRunner::test(const ExpectFocus& e) {
+    Answer<Clip*> wanted = node(e.path);
+    if (!wanted) return wanted.why;
+    Answer<Clip*> focused = host().focus();
+    if (!focused) return focused.why;
+    if (!*focused.value) return std::string("nothing is focused");
+    for (const Clip* c = *focused.value; c; c = c->parent())
+        if (c == *wanted.value) return std::nullopt;
+    return "the focus is on " + stagePath(**focused.value);
+}
+
+Done ScenarioRunner::test(const ExpectPointer& e) {
+    Answer<Point> at = host().pointer();
+    if (!at) return at.why;
+    const Point p = *at.value;
+    if (std::abs(p.x - e.at.x) <= e.tolerance && std::abs(p.y - e.at.y) <= e.tolerance)
+        return std::nullopt;
+    return "the pointer is at " + formatNumber(p.x) + " " + formatNumber(p.y);
+}
+
 Done ScenarioRunner::test(const ExpectQuit&) {
     if (session_.system.quitRequested()) return std::nullopt;
     return std::string("the game did not ask to quit");
+}
+
+Done ScenarioRunner::test(const ExpectCursor& e) {
+    const std::string_view shape = cursorShapeName(session_.runtime.display().cursorShape());
+    if (shape == e.shape) return std::nullopt;
+    return "the pointer is " + std::string(shape);
+}
+
+Done ScenarioRunner::test(const ExpectHotspot& e) {
+    Answer<Clip*> found = node(e.path);
+    if (!found) return found.why;
+    Answer<std::vector<const Clip*>> outlined = host().hotspots();
+    if (!outlined) return outlined.why;
+    const std::vector<const Clip*>& parts = *outlined.value;
+    const bool is = std::find(parts.begin(), parts.end(), *found.value) != parts.end();
+    if (is == e.outlined) return std::nullopt;
+    if (is) return "it is outlined";
+    std::string names;
+    for (const Clip* part : parts)
+        names += (names.empty() ? "" : ", ") + (part->name.empty() ? "(unnamed)" : part->name);
+    return "it is not outlined (outlined: " + (names.empty() ? "nothing" : names) + ")";
 }
 
 } // namespace platform

@@ -218,8 +218,24 @@ Done ScenarioRunner::act(const Circle& c) {
 }
 
 Done ScenarioRunner::act(const scenario::Key& k) {
-    for (const InputEvent& e : k.events) app_->handle(e);
+    for (const InputEvent& e : k.events)
+        app_->handle(e);
     return std::nullopt;
+}
+
+Done ScenarioRunner::act(const scenario::Pad& p) {
+    if (p.kind != scenario::Pad::Kind::Up) app_->handle(InputEvent::pad(p.button, true));
+    if (p.kind == scenario::Pad::Kind::Tap)
+        if (Done late = steps(1)) return late;
+    if (p.kind != scenario::Pad::Kind::Down) app_->handle(InputEvent::pad(p.button, false));
+    return std::nullopt;
+}
+
+Done ScenarioRunner::act(const scenario::Stick& s) {
+    app_->handle(InputEvent::stickAt(s.stick, s.at));
+    Done late = steps(stepsFor(s.seconds));
+    app_->handle(InputEvent::stickAt(s.stick, {}));
+    return late;
 }
 
 Done ScenarioRunner::act(const TypeText& t) {
@@ -313,6 +329,18 @@ Done ScenarioRunner::act(const Print& p) {
         return show("screen", host().screenName());
     case Print::What::Popup:
         return show("popup", host().popupKind());
+    case Print::What::Focus: {
+        Answer<Clip*> focus = host().focus();
+        if (!focus) return focus.why;
+        return show("focus", Answer<std::string>::of(*focus.value ? stagePath(**focus.value)
+                                                                  : std::string("none")));
+    }
+    case Print::What::Pointer: {
+        Answer<Point> at = host().pointer();
+        if (!at) return at.why;
+        return show("pointer", Answer<std::string>::of(formatNumber(at.value->x) + " " +
+                                                       formatNumber(at.value->y)));
+    }
     case Print::What::Node:
         return printNode(p.subject);
     case Print::What::Tree:

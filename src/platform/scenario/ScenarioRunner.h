@@ -61,6 +61,8 @@ private:
     Done act(const scenario::Drag&);
     Done act(const scenario::Circle&);
     Done act(const scenario::Key&);
+    Done act(const scenario::Pad&);
+    Done act(const scenario::Stick&);
     Done act(const scenario::TypeText&);
     Done act(const scenario::Goto&);
     Done act(const scenario::Open&);
@@ -78,6 +80,8 @@ private:
     Done test(const scenario::ExpectNumber&);
     Done test(const scenario::ExpectName&);
     Done test(const scenario::ExpectNode&);
+    Done test(const scenario::ExpectFocus&);
+    Done test(const scenario::ExpectPointer&);
     Done test(const scenario::ExpectFrame&);
     Done test(const scenario::ExpectText&);
     Done test(const scenario::ExpectProp&);
@@ -86,6 +90,8 @@ private:
     Done test(const scenario::ExpectSlot&);
     Done test(const scenario::ExpectLogged&);
     Done test(const scenario::ExpectQuit&);
+    Done test(const scenario::ExpectCursor&);
+    Done test(const scenario::ExpectHotspot&);
 
     ScenarioHost& host() { return app_->scenarioHost(); }
     bool startApp();

@@ -1,9 +1,11 @@
 #include "Script.h"
 
+#include "../Cursor.h"
 #include "ScriptCursor.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -140,25 +142,87 @@ Action circle(Cursor& c) {
 // line says `down` or `up`).
 Action key(Cursor& c) {
     using Type = InputEvent::Type;
-    const char* known = "back, fullscreen, backspace, skip, space, enter, escape, hint or reveal";
+    using K = platform::Key;
+    const char* known = "back, fullscreen, backspace, skip, space, enter, escape, hint, reveal, "
+                        "tab, shift+tab, left, right, up, down or i";
     std::string k = c.word(std::string("a key (") + known + ")");
     if (c.failed()) return Key{};
     if (k == "back") return Key{{{Type::Back}}};
     if (k == "fullscreen") return Key{{{Type::FullscreenToggle}}};
-    if (k == "backspace") return Key{{{Type::TextErased}}};
-    if (k == "enter") return Key{{InputEvent::pressed(platform::Key::Enter)}};
-    if (k == "escape") return Key{{{Type::Back}, InputEvent::pressed(platform::Key::Escape)}};
-    if (k == "hint") return Key{{InputEvent::pressed(platform::Key::Hint)}};
+    if (k == "backspace") return Key{{{Type::TextErased}, InputEvent::pressed(K::Backspace)}};
+    if (k == "enter") return Key{{InputEvent::pressed(K::Enter)}};
+    if (k == "escape") return Key{{{Type::Back}, InputEvent::pressed(K::Escape)}};
+    if (k == "hint") return Key{{InputEvent::pressed(K::Hint)}};
     if (k == "skip" || k == "space")
-        return Key{
-            {{Type::HotspotsOn}, InputEvent::pressed(platform::Key::Space), {Type::HotspotsOff}}};
+        return Key{{{Type::HotspotsOn}, InputEvent::pressed(K::Space), {Type::HotspotsOff}}};
     if (k == "reveal") {
         if (c.accept("down")) return Key{{{Type::HotspotsOn}}};
         if (!c.accept("up")) c.expected("down or up");
         return Key{{{Type::HotspotsOff}}};
     }
+    static constexpr std::array<std::pair<std::string_view, K>, 7> kOwnKeys = {{
+        {"tab", K::Tab},
+        {"shift+tab", K::BackTab},
+        {"left", K::Left},
+        {"right", K::Right},
+        {"up", K::Up},
+        {"down", K::Down},
+        {"i", K::Inventory},
+    }};
+    for (const auto& [name, own] : kOwnKeys)
+        if (k == name) return Key{{InputEvent::pressed(own)}};
     c.fail("unknown key \"" + k + "\" (" + known + ")");
     return Key{};
+}
+
+// `pad BUTTON [down|up]`: a game controller's button.
+Action pad(Cursor& c) {
+    static constexpr std::array<std::pair<std::string_view, PadButton>, 12> kButtons = {{
+        {"a", PadButton::A},
+        {"b", PadButton::B},
+        {"x", PadButton::X},
+        {"y", PadButton::Y},
+        {"back", PadButton::Back},
+        {"start", PadButton::Start},
+        {"leftshoulder", PadButton::LeftShoulder},
+        {"rightshoulder", PadButton::RightShoulder},
+        {"dpup", PadButton::DpadUp},
+        {"dpdown", PadButton::DpadDown},
+        {"dpleft", PadButton::DpadLeft},
+        {"dpright", PadButton::DpadRight},
+    }};
+    const char* known = "a, b, x, y, back, start, leftshoulder, rightshoulder, dpup, dpdown, "
+                        "dpleft or dpright";
+    std::string name = c.word(std::string("a button (") + known + ")");
+    Pad p;
+    if (c.failed()) return p;
+    auto found = std::find_if(kButtons.begin(), kButtons.end(),
+                              [&](const auto& entry) { return entry.first == name; });
+    if (found == kButtons.end()) {
+        c.fail("unknown button \"" + name + "\" (" + known + ")");
+        return p;
+    }
+    p.button = found->second;
+    if (c.accept("down"))
+        p.kind = Pad::Kind::Down;
+    else if (c.accept("up"))
+        p.kind = Pad::Kind::Up;
+    return p;
+}
+
+// `stick left|right DX DY [over S]`.
+Action stick(Cursor& c) {
+    Stick s;
+    if (c.accept("right"))
+        s.stick = PadStick::Right;
+    else if (!c.accept("left"))
+        c.expected("left or right");
+    s.at.x = c.number("the stick's x (-1 to 1)");
+    s.at.y = c.number("the stick's y (-1 to 1)");
+    if (!c.failed() && (std::abs(s.at.x) > 1 || std::abs(s.at.y) > 1))
+        c.fail("a stick's place runs from -1 to 1");
+    if (c.accept("over")) s.seconds = seconds(c);
+    return s;
 }
 
 Action setStore(Cursor& c) {
@@ -204,6 +268,10 @@ Action print(Cursor& c) {
         p.what = Print::What::Screen;
     } else if (c.accept("popup")) {
         p.what = Print::What::Popup;
+    } else if (c.accept("focus")) {
+        p.what = Print::What::Focus;
+    } else if (c.accept("pointer")) {
+        p.what = Print::What::Pointer;
     } else {
         for (Store s : kStores) {
             if (c.accept(storeName(s))) {
@@ -232,12 +300,15 @@ Action action(std::string_view keyword, Cursor& c, bool& known) {
     if (keyword == "wait") return wait(c);
     if (keyword == "frames") return Frames{count(c, "a number of steps")};
     if (keyword == "move") return Move{target(c)};
+    if (keyword == "hover") return Move{target(c)}; // the pointer there, not pressed
     if (keyword == "tap") return Press{Press::Kind::Tap, target(c)};
     if (keyword == "press") return Press{Press::Kind::Down, target(c)};
     if (keyword == "release") return Press{Press::Kind::Up, target(c)};
     if (keyword == "drag") return drag(c);
     if (keyword == "circle") return circle(c);
     if (keyword == "key") return key(c);
+    if (keyword == "pad") return pad(c);
+    if (keyword == "stick") return stick(c);
     if (keyword == "type") return TypeText{c.text("a quoted text")};
     if (keyword == "goto") return Goto{c.integer("a position number")};
     if (keyword == "open") return Open{c.text("a screen name")};
@@ -304,6 +375,15 @@ Check expectLogged(ExpectLogged::Log log, Cursor& c) {
     return ExpectLogged{log, c.text("a quoted text")};
 }
 
+Check expectCursor(Cursor& c) {
+    c.expect("=");
+    std::string shape = c.word("a pointer shape");
+    for (CursorShape known : {CursorShape::arrow, CursorShape::hand, CursorShape::grab})
+        if (shape == cursorShapeName(known)) return ExpectCursor{shape};
+    if (!c.failed()) c.fail("a pointer shape is arrow, hand or grab, not \"" + shape + "\"");
+    return ExpectCursor{shape};
+}
+
 Check check(Cursor& c) {
     using Is = ExpectNode::Is;
     for (Store s : kStores)
@@ -328,8 +408,11 @@ Check check(Cursor& c) {
     if (c.accept("text")) return expectText(c);
     if (c.accept("prop")) return expectProp(c);
     if (c.accept("sound")) return ExpectSound{c.text("a cue name"), true};
+    if (c.accept("cursor")) return expectCursor(c);
+    if (c.accept("hotspot")) return ExpectHotspot{path(c), true};
     if (c.accept("no")) {
-        c.expect("sound");
+        if (c.accept("hotspot")) return ExpectHotspot{path(c), false};
+        if (!c.accept("sound")) c.expected("sound or hotspot");
         return ExpectSound{c.text("a cue name"), false};
     }
     if (c.accept("inventory")) {
@@ -347,6 +430,17 @@ Check check(Cursor& c) {
     if (c.accept("request")) return expectLogged(ExpectLogged::Log::Request, c);
     if (c.accept("trace")) return expectLogged(ExpectLogged::Log::Trace, c);
     if (c.accept("quit")) return ExpectQuit{};
+    if (c.accept("focus")) return ExpectFocus{path(c)};
+    if (c.accept("pointer")) {
+        ExpectPointer e;
+        e.at.x = c.number("an x coordinate");
+        e.at.y = c.number("a y coordinate");
+        if (c.accept("~")) {
+            e.tolerance = c.number("a tolerance");
+            if (e.tolerance < 0) c.fail("a tolerance cannot be negative");
+        }
+        return e;
+    }
     c.expected("something to check (status, screen, exists, text, sound, ...)");
     return ExpectQuit{};
 }

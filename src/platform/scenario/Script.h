@@ -64,6 +64,18 @@ struct Circle {
 struct Key {
     std::vector<InputEvent> events;
 };
+// A game controller's button pressed and let go (one step apart), or only one of them.
+struct Pad {
+    enum class Kind { Tap, Down, Up };
+    PadButton button = PadButton::A;
+    Kind kind = Kind::Tap;
+};
+// A stick held at a place for a time, then let go to rest.
+struct Stick {
+    PadStick stick = PadStick::Left;
+    Point at;
+    double seconds = 0.5;
+};
 // Text typed on the keyboard, as the window reports it: whole characters.
 struct TypeText {
     std::string text;
@@ -100,7 +112,7 @@ struct Redraws {
 // line rather than of the whole run (for long random runs).
 struct KeepGoing {};
 struct Print {
-    enum class What { Store, Node, Tree, Position, Screen, Popup };
+    enum class What { Store, Node, Tree, Position, Screen, Popup, Focus, Pointer };
     What what = What::Node;
     Store store = Store::Status;
     std::string subject; // the store key or the path
@@ -165,10 +177,29 @@ struct ExpectLogged {
     std::string text;
 };
 struct ExpectQuit {};
+// The desktop pointer's shape: "arrow", "hand" or "grab".
+struct ExpectCursor {
+    std::string shape;
+};
+// While the hotspot reveal is held, the node is (or is not) outlined.
+struct ExpectHotspot {
+    std::string path;
+    bool outlined = true;
+};
+// The part or button the keyboard or the controller has focused (or a node it is in).
+struct ExpectFocus {
+    std::string path;
+};
+// The game's drawn pad pointer, in design units.
+struct ExpectPointer {
+    Point at;
+    double tolerance = 1;
+};
 
 using Check =
     std::variant<ExpectStore, ExpectNumber, ExpectName, ExpectNode, ExpectFrame, ExpectText,
-                 ExpectProp, ExpectSound, ExpectHeld, ExpectSlot, ExpectLogged, ExpectQuit>;
+                 ExpectProp, ExpectSound, ExpectHeld, ExpectSlot, ExpectLogged, ExpectQuit,
+                 ExpectCursor, ExpectHotspot, ExpectFocus, ExpectPointer>;
 
 // `wait S until CHECK`: runs steps until the check holds, at most S seconds.
 struct WaitUntil {
@@ -176,9 +207,9 @@ struct WaitUntil {
     Check check;
 };
 
-using Action = std::variant<Wait, WaitUntil, Frames, Move, Press, Drag, Circle, Key, TypeText, Goto,
-                            Open, Give, SetStore, NetOffline, NetAnswer, Restart, Screenshot,
-                            Redraws, Print, KeepGoing>;
+using Action = std::variant<Wait, WaitUntil, Frames, Move, Press, Drag, Circle, Key, Pad, Stick,
+                            TypeText, Goto, Open, Give, SetStore, NetOffline, NetAnswer, Restart,
+                            Screenshot, Redraws, Print, KeepGoing>;
 
 using Command = std::variant<Action, Check>;
 

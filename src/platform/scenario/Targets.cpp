@@ -55,6 +55,13 @@ std::optional<Point> pressPoint(const Clip& clip) {
     return std::nullopt;
 }
 
+std::string stagePath(const Clip& clip) {
+    std::string path;
+    for (const Clip* c = &clip; c; c = c->parent())
+        path = (c->parent() ? c->name : std::string("stage")) + (path.empty() ? "" : ".") + path;
+    return path;
+}
+
 namespace {
 
 Answer<Clip*> targetClip(Runtime& runtime, ScenarioHost& host, const Target& target) {

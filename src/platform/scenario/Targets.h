@@ -31,6 +31,8 @@ Lookup findPath(Runtime& runtime, ScenarioHost& host, std::string_view path);
 // A stage point inside the clip's own filled shape: the centre of its stage bounds
 // when that hits, else the first hitting point of a grid over the bounds.
 std::optional<Point> pressPoint(const Clip& clip);
+// A node as a dotted path from its topmost ancestor, written "stage" (for messages).
+std::string stagePath(const Clip& clip);
 
 enum class Aim {
     Inside, // a point a player would press (see pressPoint)

@@ -9,6 +9,7 @@
 #endif
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -37,6 +38,24 @@ SDL_Rect startPlace(const std::optional<WindowConfig>& remembered) {
     }
     WindowSize size = chooseWindowSize(desktop.w, desktop.h);
     return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), size.width, size.height};
+}
+
+// The keys that repeat while held: Tab walks on, the arrows go on turning and moving.
+std::optional<Key> steppingKey(const SDL_Keysym& key) {
+    switch (key.sym) {
+    case SDLK_TAB:
+        return (key.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    default:
+        return std::nullopt;
+    }
 }
 
 #ifdef __EMSCRIPTEN__
@@ -285,6 +304,7 @@ bool SdlWindow::needsRedraw(const SDL_Event& e) {
 void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
                           const Viewport& viewport) {
     using Type = InputEvent::Type;
+    if (pads_.translate(e, out)) return;
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -340,6 +360,12 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
         SDL_Keycode key = e.key.keysym.sym;
         if (key == SDLK_BACKSPACE) { // held down, it goes on erasing
             out.push_back({Type::TextErased, {}});
+            if (!e.key.repeat) out.push_back(InputEvent::pressed(Key::Backspace));
+            return;
+        }
+        // Held down, the arrows and Tab go on stepping, as in any program.
+        if (std::optional<Key> stepping = steppingKey(e.key.keysym)) {
+            out.push_back(InputEvent::pressed(*stepping));
             return;
         }
         if (e.key.repeat) return;
@@ -356,6 +382,8 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
             out.push_back(InputEvent::pressed(Key::Enter));
         } else if (key == SDLK_h) {
             out.push_back(InputEvent::pressed(Key::Hint));
+        } else if (key == SDLK_i) {
+            out.push_back(InputEvent::pressed(Key::Inventory));
         }
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SdlPads.h"
 #include "platform/GameLoop.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
@@ -70,6 +71,7 @@ private:
     void coverScreen(bool on);
 
     SDL_Window* window_;
+    SdlPads pads_;
     long long activeFinger_ = -1; // the finger that drives the pointer, -1 when none
     long long secondFinger_ = -1; // a second finger held down with the first: hotspots
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;

@@ -16,8 +16,6 @@ namespace engine::office {
 
 namespace {
 
-using services::Sounds;
-
 constexpr int kPlaque = 8;
 constexpr double kTurnPerFrame = 1;
 
@@ -37,7 +35,7 @@ double showing(double rotation, double angle) {
 
 void AutomatonExhibit::makeAutomata(const WorldItem& object) {
     if (!object) return;
-    labelExhibit(object, kPlaque);
+    labelExhibit(engine().language(), object, kPlaque);
     for (const Figure& figure : kFigures)
         if (platform::Clip* clip = object->child(figure.name)) clip->alpha = 0;
 }
@@ -46,13 +44,13 @@ void AutomatonExhibit::clickAutomata(const WorldItem& object, int, bool release)
     if (!object) return;
     if (release) {
         turning_ = false;
-        Sounds::stopRadio();
+        engine().sounds().stopRadio();
         return;
     }
     platform::ClipPtr wiel = object->childPtr("wiel");
     if (!wiel || !world.clickedOn(wiel.get())) return;
     turning_ = true;
-    Sounds::playRadio("Clock", 0.5);
+    engine().sounds().playRadio("Clock", 0.5);
     engine().makeDragThing(wiel); // no bounds: the wheel stays, the release comes here
 }
 

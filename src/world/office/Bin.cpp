@@ -20,7 +20,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kShut = 1;
 constexpr int kOpen = 2;
@@ -119,8 +118,8 @@ bool Bin::dropRubbish(const WorldItem& object, int selectedNum) {
     }
     screen.makeStatus(rubbishKey(selectedNum));
     screen.useItem();
-    Sounds::playSound(anyOf("Woosh", 10), 0.2);
-    Sounds::playSound("Trashbin_Deposit", 0.3, 0.6);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.2);
+    engine().sounds().playSound("Trashbin_Deposit", 0.3, 0.6);
     bool all = true;
     for (const int r : kRubbish)
         all = all && screen.getStatus(rubbishKey(r)) != 0;
@@ -139,7 +138,7 @@ void Bin::dropTheKey(const WorldItem& object) {
     key->visible = true;
     world.tweenFrom(key, 0.7, {{Prop::X, 0}});
     world.objects->fallDown(key);
-    Sounds::playSound("Woosh8", 0.5);
+    engine().sounds().playSound("Woosh8", 0.5);
 }
 
 void Bin::openOrShut(const WorldItem& object, bool release) {
@@ -150,7 +149,7 @@ void Bin::openOrShut(const WorldItem& object, bool release) {
         screen.setFrame(object, kOpen, kWall);
         if (const platform::ClipPtr lid = object->childPtr("deksel"))
             world.tweenFrom(lid, 1, {{Prop::ScaleY, 1.1}}, timing(0, Ease::ElasticOut));
-        Sounds::playSound("Trashbin_Open", 0.8);
+        engine().sounds().playSound("Trashbin_Open", 0.8);
         return;
     }
     const platform::ClipPtr lid = object->childPtr("deksel");
@@ -158,7 +157,7 @@ void Bin::openOrShut(const WorldItem& object, bool release) {
     if (release && object->currentFrame() == kOpen && lid && world.clickedOn(lid.get()) &&
         !(inside && inside->y < kStillFalling)) {
         screen.setFrame(object, kShut, kWall);
-        Sounds::playSound("Trashbin_Close", 0.8);
+        engine().sounds().playSound("Trashbin_Close", 0.8);
     }
 }
 

@@ -16,7 +16,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kView = 60;
 constexpr int kWall = 1;
@@ -146,7 +145,7 @@ bool BrannikDesk::drinkSoda(const WorldItem& object, int selectedNum) {
     UnitEngine& screen = engine();
     screen.useItem();
     screen.setFrame(object, kWithSoda);
-    Sounds::playSound("Open_Soda_Can", 0.8);
+    engine().sounds().playSound("Open_Soda_Can", 0.8);
     screen.makeStatus(keys::kBrannikDrink);
     return true;
 }
@@ -172,7 +171,7 @@ void BrannikDesk::chug(const WorldItem& object) {
     if (!head) return;
     lean(head, kHeadLean, [this, head, comeBack] {
         head->gotoAndStop(2);
-        Sounds::playSound("Brannik_Chugging_Coke", 1);
+        engine().sounds().playSound("Brannik_Chugging_Coke", 1);
         world.later(kGulp, comeBack);
     });
 }

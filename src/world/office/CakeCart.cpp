@@ -21,7 +21,6 @@ using platform::Clip;
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kDropped = "taart_gevallen";
 constexpr const char* kCartPlaced = "wagen_start";
@@ -125,13 +124,13 @@ void CakeCart::roll(const WorldItem& object, int to) {
     moving_ = true;
     const ClipPtr cart = object->childPtr("wagen");
     const ClipPtr cake = object->childPtr("taart");
-    Sounds::playRadio("Squeaky_Cart", 0.8);
+    engine().sounds().playRadio("Squeaky_Cart", 0.8);
     if (cake) world.tween(cake, 2, {{Prop::X, static_cast<double>(to)}});
     turnWheels(world, *cart, -1000, 2);
     world.tween(cart, 2, {{Prop::X, static_cast<double>(to)}},
                 platform::after(0, Ease::QuadOut, [this] {
                     moving_ = false;
-                    Sounds::stopRadio();
+                    engine().sounds().stopRadio();
                 }));
 }
 
@@ -145,14 +144,14 @@ void CakeCart::drop(const WorldItem& object) {
         moving_ = false;
         if (const ClipPtr c = cakeRef.lock())
             world.tweenFrom(c, 0.7, {{Prop::ScaleY, 0.9}}, platform::after(0, Ease::ElasticOut));
-        Sounds::playSound("Cake_Plate", 0.8);
-        Sounds::playSound("Squeaky_Cart_Fade", 0.8);
+        engine().sounds().playSound("Cake_Plate", 0.8);
+        engine().sounds().playSound("Squeaky_Cart_Fade", 0.8);
         if (const ClipPtr cart = cartRef.lock()) {
             world.tween(cart, 20, {{Prop::X, 1000}}, platform::after(0, Ease::Linear));
             turnWheels(world, *cart, -10000, 20);
         }
     };
-    Sounds::playSound("Woosh10", 0.5);
+    engine().sounds().playSound("Woosh10", 0.5);
     if (!cake) {
         landed();
         return;

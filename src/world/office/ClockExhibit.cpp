@@ -14,7 +14,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kPlaque = 1;
 
@@ -22,7 +21,7 @@ constexpr int kPlaque = 1;
 
 void ClockExhibit::makeKlok(const WorldItem& object) {
     if (!object) return;
-    labelExhibit(object, kPlaque);
+    labelExhibit(engine().language(), object, kPlaque);
     if (platform::Clip* hand = object->child("wijzer1")) rest1_ = hand->rotation;
     if (platform::Clip* hand = object->child("wijzer2")) rest2_ = hand->rotation;
 }
@@ -35,7 +34,7 @@ void ClockExhibit::clickKlok(const WorldItem& object, int, bool release) {
         for (const platform::ClipPtr& hand : {hand1, hand2}) {
             if (!hand || !world.clickedOn(hand.get())) continue;
             engine().makeDraaiThing(hand);
-            Sounds::playRadio("Clock", 0.1, true);
+            engine().sounds().playRadio("Clock", 0.1, true);
             return;
         }
         return;
@@ -44,8 +43,8 @@ void ClockExhibit::clickKlok(const WorldItem& object, int, bool release) {
     spring.ease = Ease::ElasticOut;
     if (hand1) world.tween(hand1, 0.5, {{Prop::Rotation, rest1_}}, spring);
     if (hand2) world.tween(hand2, 0.7, {{Prop::Rotation, rest2_}}, spring);
-    Sounds::stopRadio();
-    Sounds::playSound("Rattle_Clock", 0.3);
+    engine().sounds().stopRadio();
+    engine().sounds().playSound("Rattle_Clock", 0.3);
 }
 
 } // namespace engine::office

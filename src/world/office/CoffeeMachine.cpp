@@ -15,7 +15,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kEmptyCup = 2;
 constexpr int kCoffee = 3;
@@ -55,7 +54,7 @@ void CoffeeMachine::clickKoffie(const WorldItem& object, int selectedNum, bool r
         if (cup) cup->visible = true;
         screen.useItem();
         screen.makeStatus(kCupKey);
-        Sounds::playSound(anyOf("Woosh", 10), 0.2);
+        engine().sounds().playSound(anyOf("Woosh", 10), 0.2);
         return;
     }
     if (selectedNum == kCapsule) {
@@ -65,7 +64,7 @@ void CoffeeMachine::clickKoffie(const WorldItem& object, int selectedNum, bool r
         }
         screen.useItem();
         screen.makeStatus(kCapsuleKey);
-        Sounds::playSound(anyOf("Woosh", 10), 0.2);
+        engine().sounds().playSound(anyOf("Woosh", 10), 0.2);
         return;
     }
     if (on("hendel1")) {
@@ -73,7 +72,7 @@ void CoffeeMachine::clickKoffie(const WorldItem& object, int selectedNum, bool r
         if (const platform::ClipPtr lever = object->childPtr("hendel2"))
             world.tweenFrom(lever, kSpring, {{Prop::ScaleY, 1.2}});
         screen.makeStatus(kOpenKey);
-        Sounds::playSound(anyOf("Woosh", 10), 0.3);
+        engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
         return;
     }
     if (on("hendel2")) {
@@ -84,10 +83,10 @@ void CoffeeMachine::clickKoffie(const WorldItem& object, int selectedNum, bool r
             if (const platform::ClipPtr fill = object->childPtr("koffie"))
                 world.tween(fill, kPour, {{Prop::ScaleX, 1}});
             screen.makeStatus(kMadeKey);
-            Sounds::playRadio("CoffeeMachine_Run", 0.5);
+            engine().sounds().playRadio("CoffeeMachine_Run", 0.5);
         }
         screen.makeStatus(kOpenKey, 0);
-        Sounds::playSound(anyOf("Woosh", 10), 0.3);
+        engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
         return;
     }
     if (visible(cup) && screen.getStatus(kCupKey) != 0 && world.clickedOn(cup.get())) {
@@ -95,7 +94,7 @@ void CoffeeMachine::clickKoffie(const WorldItem& object, int selectedNum, bool r
         screen.makeStatus(kCupKey, 0);
         screen.setInventory(screen.getStatus(kMadeKey) != 0 ? kCoffee : kEmptyCup);
         if (const platform::ClipPtr fill = object->childPtr("koffie")) fill->scaleX = 0;
-        Sounds::stopRadio();
+        engine().sounds().stopRadio();
     }
 }
 
@@ -112,7 +111,8 @@ engine::routes::declarationOf<engine::office::CoffeeMachine>() {
     using Unit = office::CoffeeMachine;
     static constexpr TapRow taps[] = {{52, 1, R, always, CLICK(clickKoffie)}};
     static constexpr ObjectRow setUp[] = {{52, 1, MAKE(makeKoffie)}};
-    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    static constexpr TapPart tapParts[] = {{52, 1, 0, 0, "hendel1 hendel2 cup"}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .tapParts = tapParts};
     return unit;
 }
 // clang-format on

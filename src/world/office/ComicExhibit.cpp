@@ -19,7 +19,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kComicPlaque = 6;
 constexpr int kComicCard = 4;
@@ -30,7 +29,7 @@ constexpr int kOpen = 2;
 
 void ComicExhibit::makeComic(const WorldItem& object) {
     if (!object) return;
-    labelExhibit(object, kComicPlaque);
+    labelExhibit(engine().language(), object, kComicPlaque);
     if (platform::Clip* boek = object->child("boek")) {
         bookScaleX_ = boek->scaleX;
         boek->stop();
@@ -59,7 +58,7 @@ void ComicExhibit::clickComic(const WorldItem& object, int, bool release) {
         }
         boek->gotoAndStop(kClosed);
     }
-    Sounds::playSound(anyOf("Woosh", 10), 0.4);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.4);
     world.tweenFrom(boek, 0.5, {{Prop::ScaleX, 0.9 * bookScaleX_}},
                     platform::after(0, Ease::ElasticOut));
 }

@@ -21,7 +21,6 @@ using platform::Clip;
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kGarlandItem = 37;
 constexpr int kStreamersItem = 62;
@@ -87,7 +86,7 @@ void Decorations::hang(const WorldItem& object, int frame) {
     e.useItem();
     e.setFrame(object, frame);
     e.setOtherFrame(kGarlandObject, frame, pairedWall(world.currentPos));
-    Sounds::playSound("Woosh2", 0.5);
+    engine().sounds().playSound("Woosh2", 0.5);
     colourFlags(*object);
 }
 
@@ -147,11 +146,11 @@ void Decorations::tapBalloon(const WorldItem& object, int n) {
     switch (balloon->currentFrame()) {
     case kSpecial:
         balloon->gotoAndStop(kSqueaked);
-        Sounds::playSound(anyOf("Balloon_Squeak", 13), 0.9);
+        engine().sounds().playSound(anyOf("Balloon_Squeak", 13), 0.9);
         break;
     case kSqueaked:
         balloon->gotoAndStop(kPopped);
-        Sounds::playSound(anyOf("Balloon_Pop", 4), 0.5);
+        engine().sounds().playSound(anyOf("Balloon_Pop", 4), 0.5);
         break;
     case kPopped:
         balloon->visible = false;
@@ -159,7 +158,7 @@ void Decorations::tapBalloon(const WorldItem& object, int n) {
         unlockAchievement(engine(), kBalloonAchievement);
         return;
     default:
-        Sounds::playSound(anyOf("Balloon_Squeak", 13), 0.7);
+        engine().sounds().playSound(anyOf("Balloon_Squeak", 13), 0.7);
         break;
     }
     engine().tweens().killTweensOf(balloon.get());

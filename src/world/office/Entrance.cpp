@@ -21,7 +21,6 @@ using platform::Clip;
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kEntranceView = 59;
 
@@ -70,19 +69,18 @@ ClipPtr headOf(const Clip* guestClip) {
 void Entrance::makeIngang(const WorldItem& object) {
     if (!object) return;
     UnitEngine& e = engine();
-    e.makeTutorial("arrows");
     if (e.getStatus(keys::kAllVuilnis) != 0 && e.getStatus(keys::kVlaggen1) != 0 &&
         e.getStatus(keys::kVlaggen2) != 0 && e.getStatus(keys::kPeopleArrive) == 0)
         e.makeStatus(keys::kPeopleArrive);
     if (Clip* people = object->child("people")) {
         people->visible =
             e.getStatus(keys::kPeopleArrive) != 0 && e.getStatus(keys::kAllPeople) == 0;
-        if (people->visible) Sounds::playSound("Knock_Door2", 0.9);
+        if (people->visible) engine().sounds().playSound("Knock_Door2", 0.9);
     }
     if (Clip* cake = object->child("taart")) {
         cake->visible =
             e.getStatus(keys::kTaartOrdered) != 0 && e.getStatus(keys::kTaartInRoom) == 0;
-        if (cake->visible) Sounds::playSound("Knock_Door1", 0.9);
+        if (cake->visible) engine().sounds().playSound("Knock_Door1", 0.9);
     }
 }
 
@@ -139,22 +137,22 @@ void Entrance::turnHandle(const WorldItem& object, bool release) {
     if (!release && world.clickedOn(handle)) {
         handleTurned_ = true;
         world.tween(inner, kHandleSeconds, {{Prop::Rotation, kHandleTurned}});
-        Sounds::playSound(anyOf("Key_Press", 5), 0.2);
+        engine().sounds().playSound(anyOf("Key_Press", 5), 0.2);
     } else if (release && handleTurned_) {
         handleTurned_ = false;
         world.tween(inner, kHandleSeconds, {{Prop::Rotation, 0}});
-        Sounds::playSound(anyOf("Key_Press", 5), 0.2);
+        engine().sounds().playSound(anyOf("Key_Press", 5), 0.2);
     }
 }
 
 void Entrance::openDoor(const WorldItem& object) {
     if (shown(object->child("taartwagen"))) {
         object->gotoAndStop(kOpenOnCake);
-        Sounds::playSound("Door_Opens", 0.8);
+        engine().sounds().playSound("Door_Opens", 0.8);
     } else if (shown(object->child("people"))) {
         object->gotoAndStop(kOpenOnGuests);
-        Sounds::playSound("Door_Opens", 0.8);
-        Sounds::stopClip();
+        engine().sounds().playSound("Door_Opens", 0.8);
+        engine().sounds().stopClip();
     }
 }
 
@@ -163,7 +161,7 @@ void Entrance::rollCartIn(const ClipPtr& cart) {
     cartRolling_ = true;
     world.tween(cart, 5, {{Prop::X, cart->x + kCartRoll}});
     engine().makeStatus(keys::kTaartInRoom);
-    Sounds::playSound("Squeaky_Cart_Fade", 0.8);
+    engine().sounds().playSound("Squeaky_Cart_Fade", 0.8);
 }
 
 // The first guest speaks at the door twice; the third tap lets everyone in.
@@ -184,7 +182,7 @@ void Entrance::greet(const WorldItem& object) {
 
 void Entrance::walkIn(Clip& people) {
     walking_ = true;
-    Sounds::playSound("People_Enter_Office", 0.9);
+    engine().sounds().playSound("People_Enter_Office", 0.9);
     for (int i = 0; i < kGuests; ++i)
         if (const ClipPtr g = guest(people, i)) walkGuest(people, g, i);
 }

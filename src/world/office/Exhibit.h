@@ -13,8 +13,8 @@
 namespace engine::office {
 
 // The exhibit object's plaque "bordje" shows caption `number`.
-inline void labelExhibit(const WorldItem& object, int number) {
-    if (object) makeBordje(object->child("bordje"), number);
+inline void labelExhibit(const services::Language& language, const WorldItem& object, int number) {
+    if (object) makeBordje(language, object->child("bordje"), number);
 }
 
 // Plays the part's little animation (frames 2 to the last) once, then shows frame 1.

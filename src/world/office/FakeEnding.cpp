@@ -14,8 +14,6 @@ namespace engine::office {
 
 namespace {
 
-using services::Language;
-
 constexpr int kLaptopView = 7;
 
 } // namespace
@@ -23,20 +21,22 @@ constexpr int kLaptopView = 7;
 void FakeEnding::makeEindscherm(const WorldItem& object) {
     if (!object || !world.attached()) return;
     if (platform::Clip* title = object->child("titel"))
-        services::TxtHandler::fitTxt(*title, Language::checkWord("THE END"));
+        services::TxtHandler::fitTxt(engine().language(), *title,
+                                     engine().language().checkWord("THE END"));
     if (platform::Clip* txt = object->child("txt")) {
         std::string text;
         if (world.unitEngine()->getProgress(keys::kNameApproved) != 0)
-            text = Language::checkWord("fake_ending1") + " " +
+            text = engine().language().checkWord("fake_ending1") + " " +
                    ::office::escapedForMarkup(::office::employeeName(*world.unitEngine())) + " " +
-                   Language::checkWord("fake_ending2");
+                   engine().language().checkWord("fake_ending2");
         else
-            text = Language::checkWord("fake_ending3");
-        services::TxtHandler::fitTxt(*txt, text);
+            text = engine().language().checkWord("fake_ending3");
+        services::TxtHandler::fitTxt(engine().language(), *txt, text);
     }
     if (platform::Clip* knop = object->child("knop")) {
         if (platform::Clip* label = knop->child("txt"))
-            services::TxtHandler::fitTxt(*label, Language::checkWord("Continue"));
+            services::TxtHandler::fitTxt(engine().language(), *label,
+                                         engine().language().checkWord("Continue"));
     }
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 // The chair's frames: with the tape on its seat, then without it.
 constexpr int kTapeOnTheSeat = 1;
@@ -59,7 +58,7 @@ void FloorKnife::clickMesgrond(const WorldItem& object, int, bool release) {
     object->rotation = kTwangAngle; // from the same swing however often it is tapped
     world.tween(object.clip, kTwangTime, {{Prop::Rotation, kUpright}},
                 platform::after(0, Ease::ElasticOut));
-    Sounds::playSound("Knife_Twang", 0.4);
+    engine().sounds().playSound("Knife_Twang", 0.4);
 }
 
 void FloorGift::makeBriefgrond(const WorldItem&) {}

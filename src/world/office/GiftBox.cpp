@@ -21,8 +21,6 @@ namespace engine::office {
 
 namespace {
 
-using services::Sounds;
-
 constexpr const char* kCaptionKey = "gift_box_caption";
 constexpr const char* kTakenKey = "doos_ding"; // + the item number: taken from the box
 constexpr std::string_view kThingPrefix = "ding";
@@ -59,15 +57,15 @@ std::optional<int> thingNumber(std::string_view name) {
 
 } // namespace
 
-void showGiftBoxCaption(platform::Clip* field) {
-    if (field) services::TxtHandler::fitTxt(*field, services::Language::checkWord(kCaptionKey));
+void showGiftBoxCaption(const services::Language& language, platform::Clip* field) {
+    if (field) services::TxtHandler::fitTxt(language, *field, language.checkWord(kCaptionKey));
 }
 
 void GiftBox::makeDoos(const WorldItem& object) {
     bringTheRecordBack();
     if (!object) return;
     hideWhatWasTaken(*object);
-    showGiftBoxCaption(object->child("txt"));
+    showGiftBoxCaption(engine().language(), object->child("txt"));
     showTheWallpaper(*object);
 }
 
@@ -105,7 +103,7 @@ void GiftBox::hideWhatWasTaken(const platform::Clip& box) {
 void GiftBox::open(const WorldItem& object) {
     engine().setFrame(object, kOpen);
     engine().makeStatus(kGiftBoxOpenKey);
-    Sounds::playSound("Woosh3", 0.5);
+    engine().sounds().playSound("Woosh3", 0.5);
     hideWhatWasTaken(*object); // the open box's things are made only now
     showTheWallpaper(*object);
 }
@@ -113,7 +111,7 @@ void GiftBox::open(const WorldItem& object) {
 void GiftBox::showTheWallpaper(const platform::Clip& box) {
     platform::Clip* wallpaper = box.child("wallpaper");
     if (!wallpaper) return;
-    const bool chinese = services::Language::languageNum == kSimplifiedChinese;
+    const bool chinese = engine().language().languageNum() == kSimplifiedChinese;
     wallpaper->gotoAndStop(chinese ? kWallpaperChinese : kWallpaperFolder);
 }
 

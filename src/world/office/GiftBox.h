@@ -3,6 +3,11 @@
 #include "engine/Puzzle.h"
 #include "platform/Clip.h"
 
+namespace services {
+class Language;
+class Sounds;
+} // namespace services
+
 namespace engine::office {
 
 // Set once the gift box has been opened (the rug shows it open from then on).
@@ -10,7 +15,7 @@ inline constexpr const char* kGiftBoxOpenKey = "doos_kleed_open";
 
 // The gift box's caption in a text field of the box, fitted (the box on the rug and the
 // box's own view). A missing field is skipped.
-void showGiftBoxCaption(platform::Clip* field);
+void showGiftBoxCaption(const services::Language& language, platform::Clip* field);
 
 // The gift box (view 112): opened with a tap, it holds the wallpapers, an envelope with
 // a letter (view 111) and a few things to take ("ding" + item number). The record in

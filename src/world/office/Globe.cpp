@@ -12,7 +12,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kShut = 1;
 constexpr int kOpen = 2;
@@ -40,14 +39,14 @@ void Globe::clickGlobe(const WorldItem& object, int, bool release) {
         makeGlobe(object);
         if (const platform::ClipPtr lid = object->childPtr("klep2"))
             world.tweenFrom(lid, 0.7, {{Prop::Rotation, 0}}, timing(0, Ease::ElasticOut));
-        Sounds::playSound("Grill_Open", 0.5);
+        engine().sounds().playSound("Grill_Open", 0.5);
         return;
     }
     if (on("klep2")) {
         screen.setFrame(object, kShut, kWall);
         if (const platform::ClipPtr lid = object->childPtr("klep1"))
             world.tweenFrom(lid, 0.7, {{Prop::Rotation, 70}}, timing(0, Ease::BounceOut));
-        Sounds::playSound("Grill_Open", 0.5);
+        engine().sounds().playSound("Grill_Open", 0.5);
         return;
     }
     if (on("kopje")) world.objects->getInsideItem(object->childPtr("kopje"), kCup, kCupTakenKey);
@@ -71,7 +70,8 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::off
         {78, 1, MAKE(makeGlobe)},
         {W, 78, MAKE(makeGlobe)},
     };
-    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    static constexpr TapPart tapParts[] = {{78, 1, 0, 0, "klep1 klep2 kopje"}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .tapParts = tapParts};
     return unit;
 }
 // clang-format on

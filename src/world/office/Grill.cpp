@@ -19,7 +19,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kShut = 1;
 constexpr int kOpen = 2;
@@ -89,7 +88,7 @@ void Grill::setUpPlaces(const platform::Clip& grill) const {
 }
 
 void Grill::showSign(const platform::Clip& grill) const {
-    fitLabel(grill, "txt", "sign_grill");
+    fitLabel(engine().language(), grill, "txt", "sign_grill");
 }
 
 platform::ClipPtr Grill::draggedSlice() const {
@@ -123,7 +122,7 @@ void Grill::clickGrill(const WorldItem& object, int selectedNum, bool release) {
             const platform::ClipPtr s = slice.clip.lock();
             if (!visible(s) || !world.clickedOn(s.get())) continue;
             screen.makeDragThing(s, -1000, 1000, -1000, 1000);
-            Sounds::playRadio("slider", 0.1, true);
+            engine().sounds().playRadio("slider", 0.1, true);
             return;
         }
         return;
@@ -147,7 +146,7 @@ void Grill::layOutBread() {
     UnitEngine& screen = engine();
     screen.useItem();
     screen.makeStatus(kBreadKey);
-    Sounds::playSound("BagOfBread_Open", 0.8);
+    engine().sounds().playSound("BagOfBread_Open", 0.8);
     for (const Slice& slice : slices_) {
         const platform::ClipPtr s = slice.clip.lock();
         if (!s || screen.getStatus(sliceKey(slice.number)) != 0) continue;
@@ -169,14 +168,14 @@ bool Grill::openOrShut(const WorldItem& object) {
         if (!on("hendel") && !on("deksel")) return false;
         screen.setFrame(object, kOpen);
         screen.makeStatus(keys::kGrillLid, kOpen);
-        Sounds::playSound("Grill_Open", 0.5);
-        Sounds::stopRadio();
+        engine().sounds().playSound("Grill_Open", 0.5);
+        engine().sounds().stopRadio();
         setUpPlaces(*object);
         return true;
     }
     if (!on("hendel") && !on("boven")) return false;
     screen.setFrame(object, kShut);
-    Sounds::playSound("Grill_Open", 0.5);
+    engine().sounds().playSound("Grill_Open", 0.5);
     bool grilling = false;
     for (int place = 1; place <= kPlaces; ++place) {
         const std::string key = placeKey(place);
@@ -184,7 +183,7 @@ bool Grill::openOrShut(const WorldItem& object) {
         grilling = grilling || screen.getStatus(key) >= kGrilled;
     }
     screen.makeStatus(keys::kGrillLid, kShut);
-    if (grilling) Sounds::playRadio("PaniniGrill_On", 1);
+    if (grilling) engine().sounds().playRadio("PaniniGrill_On", 1);
     setUpPlaces(*object);
     showSign(*object);
     return true;
@@ -218,7 +217,7 @@ bool Grill::buildToastie(const WorldItem& object, int selectedNum) {
             filling->visible = true;
             filling->gotoAndStop(kind);
             world.objects->fallDown(filling);
-            Sounds::playSound(fillingSound(selectedNum), 0.9);
+            engine().sounds().playSound(fillingSound(selectedNum), 0.9);
             screen.useItem();
             return true;
         }

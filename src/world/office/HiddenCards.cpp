@@ -30,12 +30,12 @@ void unlockAchievement(UnitEngine& engine, int number) {
     engine.openAchievement(std::to_string(number));
 }
 
-void makeBordje(platform::Clip* plaque, int number) {
+void makeBordje(const services::Language& language, platform::Clip* plaque, int number) {
     if (!plaque) return;
     platform::Clip* txt = plaque->child("txt");
     if (!txt) return;
-    services::TxtHandler::fitTxt(
-        *txt, services::Language::checkWord("item_label" + std::to_string(number)));
+    services::TxtHandler::fitTxt(language, *txt,
+                                 language.checkWord("item_label" + std::to_string(number)));
 }
 
 HiddenCards::Card& HiddenCards::cardOf(const platform::ClipPtr& card) {

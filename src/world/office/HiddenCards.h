@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace services {
+class Language;
+class Sounds;
+} // namespace services
+
 namespace engine::office {
 
 // The hidden playing cards: a card tucked into a view rises away when tapped and wins
@@ -32,7 +37,7 @@ private:
 };
 
 // A plaque's caption: its "txt" shows "item_label" + number, fitted.
-void makeBordje(platform::Clip* plaque, int number);
+void makeBordje(const services::Language& language, platform::Clip* plaque, int number);
 
 // The progress key of achievement `number` ("achievement_unlocked" + number).
 std::string unlockedKey(int number);

@@ -18,7 +18,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kWall = 1;
 constexpr int kCoffee = 3;
@@ -79,7 +78,7 @@ void IlvanaDesk::clickIlvana(const WorldItem& object, int selectedNum, bool rele
     }
     if (set(keys::kIlvanaCake) && !set(kBrushKey) && object->currentFrame() != kBrushReady) {
         if (head) head->gotoAndStop(1);
-        Sounds::stopRadio();
+        engine().sounds().stopRadio();
         world.objects->talking = false;
         screen.setFrame(object, kBrushReady);
         say(object, "Ilvana_eating_reward");
@@ -117,10 +116,10 @@ bool IlvanaDesk::tapScreen(const WorldItem& object) {
     if (frame == kPromotion) {
         object->gotoAndStop(kPromotionOpen);
         if (const platform::ClipPtr promo = object->childPtr("scherm2")) {
-            fitLabel(*promo, "txt", "Wishlist Now!");
+            fitLabel(engine().language(), *promo, "txt", "Wishlist Now!");
             world.tweenFrom(promo, kSpring, {{Prop::ScaleX, 0.9}}, timing(0, Ease::ElasticOut));
         }
-        Sounds::playSound(anyOf("Woosh", 10), 0.5);
+        engine().sounds().playSound(anyOf("Woosh", 10), 0.5);
         return true;
     }
     const platform::ClipPtr knop = screenPart->childPtr("knop");
@@ -131,7 +130,7 @@ bool IlvanaDesk::tapScreen(const WorldItem& object) {
     object->gotoAndStop(kPromotion);
     if (const platform::ClipPtr back = object->childPtr("scherm"))
         world.tweenFrom(back, kSpring, {{Prop::ScaleX, 0.9}}, timing(0, Ease::ElasticOut));
-    Sounds::playSound(anyOf("Woosh", 10), 0.5);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.5);
     return true;
 }
 
@@ -142,7 +141,7 @@ void IlvanaDesk::takeCoffee(const WorldItem& object) {
     screen.useItem();
     if (const platform::ClipPtr cup = object->childPtr("cup")) world.objects->fallDown(cup);
     say(object, "Ilvana_thanks");
-    Sounds::playSound(anyOf("Woosh", 10), 0.5);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.5);
 }
 
 // The piece of cake: she chews until the next tap on her desk.
@@ -150,7 +149,7 @@ void IlvanaDesk::takeCake(const WorldItem& object) {
     UnitEngine& screen = engine();
     screen.useItem();
     if (const platform::ClipPtr head = object->childPtr("hoofd")) head->gotoAndStop(2);
-    Sounds::playRadio("Ilvana_Munching", 1);
+    engine().sounds().playRadio("Ilvana_Munching", 1);
     screen.makeStatus(keys::kIlvanaCake);
     world.objects->talking = true;
 }

@@ -15,7 +15,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kMug = 5;
 constexpr int kTea = 6;
@@ -60,7 +59,7 @@ void Kettle::clickWaterkoker(const WorldItem& object, int selectedNum, bool rele
         return;
     }
     if (kettle) world.tween(kettle, kBack, {{Prop::X, startX_}});
-    Sounds::stopRadio();
+    engine().sounds().stopRadio();
     pouring_ = false;
 
     if (selectedNum == kMug) {
@@ -70,13 +69,13 @@ void Kettle::clickWaterkoker(const WorldItem& object, int selectedNum, bool rele
         }
         screen.makeStatus(kMugKey);
         screen.useItem();
-        Sounds::playSound(anyOf("Woosh", 10), 0.2);
+        engine().sounds().playSound(anyOf("Woosh", 10), 0.2);
     } else if (selectedNum == kTeaBag && visible(mug)) {
         mug->gotoAndStop(kMugWithBag);
         screen.makeStatus(kBagKey);
         screen.useItem();
         if (screen.getStatus(kWaterKey) == 0) screen.makeTutorial("drag_cooker");
-        Sounds::playSound(anyOf("Woosh", 10), 0.2);
+        engine().sounds().playSound(anyOf("Woosh", 10), 0.2);
     } else if (visible(mug) && world.clickedOn(mug.get()) && screen.getStatus(kWaterKey) != 0 &&
                screen.getStatus(kBagKey) != 0) {
         mug->visible = false;
@@ -100,13 +99,13 @@ void Kettle::updateWaterkoker(const WorldItem& object) {
         if (visible(mug)) engine().makeStatus(kWaterKey);
         if (!pouring_) {
             pouring_ = true;
-            Sounds::playRadio("WarmWater_Pour", 1);
+            engine().sounds().playRadio("WarmWater_Pour", 1);
         }
     } else if (kettle->rotation >= kPoursAt && water->alpha > 0) {
         water->alpha = std::max(0.0, water->alpha - kWaterStep);
         if (pouring_) {
             pouring_ = false;
-            Sounds::stopRadio();
+            engine().sounds().stopRadio();
         }
     }
 }
@@ -124,7 +123,9 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::off
     static constexpr TapRow taps[] = {{52, 2, PR, always, CLICK(clickWaterkoker)}};
     static constexpr ObjectRow setUp[] = {{52, 2, MAKE(makeWaterkoker)}};
     static constexpr ObjectRow everyFrame[] = {{52, 2, MAKE(updateWaterkoker)}};
-    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .everyFrame = everyFrame};
+    static constexpr TapPart tapParts[] = {{52, 2, 0, 0, "binnen mok"}};
+    static constexpr UnitDeclaration unit{
+        .taps = taps, .setUp = setUp, .everyFrame = everyFrame, .tapParts = tapParts};
     return unit;
 }
 // clang-format on

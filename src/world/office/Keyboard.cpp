@@ -19,7 +19,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kKeys = 100;
 constexpr int kCharacterKeys = 36;
@@ -103,7 +102,7 @@ void Keyboard::labelKeys(const platform::Clip& board) const {
         if (!k) continue;
         const std::string label =
             key < kCharacterKeys ? std::string(1, table[static_cast<std::size_t>(key)]) : "";
-        fitTyped(*k, "txt", label);
+        fitTyped(engine().language(), *k, "txt", label);
     }
 }
 
@@ -142,7 +141,7 @@ void Keyboard::pressKey(const WorldItem& object, int key) {
         world.tween(shade, kShade, {{Prop::Alpha, 1}});
     if (const platform::ClipPtr face = k->childPtr("achter"))
         world.tween(face, kShade, {{Prop::Alpha, 0}});
-    Sounds::playSound(anyOf("Key_Press", 5), 0.5);
+    engine().sounds().playSound(anyOf("Key_Press", 5), 0.5);
 
     const std::string_view table = shift_ ? kUpperCase : kLowerCase;
     if (key < kCharacterKeys)
@@ -192,7 +191,7 @@ void Keyboard::typeToetsenbord(const WorldItem& object, std::string_view text) {
         typed = type(*object, text.substr(start, at - start)) || typed;
     }
     if (!typed) return;
-    Sounds::playSound(anyOf("Key_Press", 5), 0.5);
+    engine().sounds().playSound(anyOf("Key_Press", 5), 0.5);
     form.showFields(*object);
     form.storeFields();
 }
@@ -202,7 +201,7 @@ void Keyboard::eraseToetsenbord(const WorldItem& object) {
     Publishing& form = world.unit<Publishing>();
     if (form.covered(*object)) return;
     erase(*object);
-    Sounds::playSound(anyOf("Key_Press", 5), 0.5);
+    engine().sounds().playSound(anyOf("Key_Press", 5), 0.5);
     form.showFields(*object);
     form.storeFields();
 }

@@ -21,7 +21,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kMachineView = 52;
 constexpr int kGrillView = 54;
@@ -61,11 +60,11 @@ void eachNumbered(const platform::Clip& clip, std::string_view prefix, Step step
             if (step(n, child)) return;
 }
 
-void doorOpens() {
-    Sounds::playSound(anyOf("Closet_Door_Opens", 3), kCupboardVolume);
+void doorOpens(services::Sounds& sounds) {
+    sounds.playSound(anyOf("Closet_Door_Opens", 3), kCupboardVolume);
 }
-void doorShuts() {
-    Sounds::playSound(anyOf("Drawer_End", 5), kCupboardVolume);
+void doorShuts(services::Sounds& sounds) {
+    sounds.playSound(anyOf("Drawer_End", 5), kCupboardVolume);
 }
 
 } // namespace
@@ -186,14 +185,14 @@ bool Kitchen::tapCupboards(const platform::Clip& kitchen) {
             cupboard->gotoAndStop(kOpen);
             dressCupboard(*cupboard);
             screen.makeStatus(cupboardKey(n));
-            doorOpens();
+            doorOpens(engine().sounds());
             return acted = true;
         }
         const platform::ClipPtr door = cupboard->childPtr("deur");
         if (door && world.clickedOn(door.get())) {
             cupboard->gotoAndStop(kClosed);
             screen.makeStatus(cupboardKey(n), 0);
-            doorShuts();
+            doorShuts(engine().sounds());
             return acted = true;
         }
         eachNumbered(*cupboard, "ding", [&](int item, const platform::ClipPtr& thing) {
@@ -232,7 +231,7 @@ bool Kitchen::fitHandle(const platform::Clip& fridge, int selectedNum) {
     if (!world.clickedOn(&fridge)) return false;
     screen.makeStatus(kHandleKey);
     if (const platform::ClipPtr handle = partOf(fridge, "deur2.handle")) handle->visible = true;
-    Sounds::playSound("FridgeHandle_Fix", 0.9);
+    engine().sounds().playSound("FridgeHandle_Fix", 0.9);
     screen.useItem();
     return true;
 }
@@ -244,7 +243,7 @@ bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
         const bool open = top->currentFrame() == kClosed;
         top->gotoAndStop(open ? kOpen : kClosed);
         screen.makeStatus(kTopDoorKey, open ? 1 : 0);
-        open ? doorOpens() : doorShuts();
+        open ? doorOpens(engine().sounds()) : doorShuts(engine().sounds());
         dressFridge(fridge);
         return true;
     }
@@ -261,9 +260,9 @@ bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
         screen.makeStatus(kBigDoorKey);
         if (screen.getStatus(kFirstOpenKey) == 0) {
             screen.makeStatus(kFirstOpenKey);
-            Sounds::playSound("FridgeDoor_Open", 0.9);
+            engine().sounds().playSound("FridgeDoor_Open", 0.9);
         } else {
-            doorOpens();
+            doorOpens(engine().sounds());
         }
         dressFridge(fridge);
         return true;
@@ -271,7 +270,7 @@ bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
     if (!handle) return false;
     big->gotoAndStop(kClosed);
     screen.makeStatus(kBigDoorKey, 0);
-    doorShuts();
+    doorShuts(engine().sounds());
     dressFridge(fridge);
     return true;
 }
@@ -295,7 +294,9 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::off
         {51, 1, MAKE(makeKeuken)},
         {ANYWHERE, 51, MAKE(makeKeuken)},
     };
-    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp};
+    static constexpr TapPart tapParts[] = {
+        {51, 1, 0, 0, "kast0 kast1 kast2 kast3 klarstein grill koffie waterkoker plant brief"}};
+    static constexpr UnitDeclaration unit{.taps = taps, .setUp = setUp, .tapParts = tapParts};
     return unit;
 }
 // clang-format on

@@ -21,7 +21,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kSwingsKey = "lamp_slinger";
 constexpr const char* kLampCardKey = "lamp_card";
@@ -110,7 +109,7 @@ void LampAndBlinds::clickRaam(const WorldItem& object, int, bool release) {
     engine.makeStatus(standKey(object.num), stand);
     static constexpr std::array<const char*, 3> kSounds = {"Blinds_Go_Up", "Blinds_Go_Down",
                                                            "Blinds_Blind"};
-    Sounds::playSound(kSounds[static_cast<std::size_t>(stand)], 0.8);
+    engine.sounds().playSound(kSounds[static_cast<std::size_t>(stand)], 0.8);
     placeSlats(object, stand, 0.7);
     for (int w = 0; w < 3; ++w)
         if (engine.getStatus(standKey(kFirstWindow + w)) !=

@@ -15,7 +15,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kStage = 10;
 constexpr int kPodium = 1; // the stage's object 1
@@ -91,7 +90,7 @@ void Laptop::clickLaptop(const WorldItem& object, int selectedNum, bool release)
         if (const platform::ClipPtr scherm = object->childPtr("scherm"))
             scherm->gotoAndStop(kScreenStickIn);
         screen.makeStatus(keys::kUsbIn);
-        Sounds::playSound("USBStick_Plug", 0.9);
+        engine().sounds().playSound("USBStick_Plug", 0.9);
         return;
     }
     if (release && selectedNum == kSecondStick) {
@@ -99,7 +98,7 @@ void Laptop::clickLaptop(const WorldItem& object, int selectedNum, bool release)
         screen.makeStatus(keys::kSecretStick);
         screen.useItem();
         makeLaptop(object);
-        Sounds::playSound("USBStick_Plug", 0.9);
+        engine().sounds().playSound("USBStick_Plug", 0.9);
         return;
     }
     const platform::ClipPtr stick = object->childPtr("secret_stick");
@@ -113,7 +112,7 @@ void Laptop::clickLaptop(const WorldItem& object, int selectedNum, bool release)
     const platform::ClipPtr mouse = object->childPtr("mouse");
     if (!release && mouse && world.clickedOn(mouse.get())) {
         screen.makeDragThing(mouse, kMouseMinX, kMouseMaxX, kMouseMinY, kMouseMaxY);
-        Sounds::playRadio("slider", 0.1, true);
+        engine().sounds().playRadio("slider", 0.1, true);
         return;
     }
     if (release) tapScreen(object);

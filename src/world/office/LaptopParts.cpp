@@ -11,8 +11,6 @@ namespace engine::office {
 
 namespace {
 
-using services::Sounds;
-
 constexpr int kSimplifiedChinese = 2;
 constexpr int kButtonUp = 1;
 constexpr int kButtonDown = 2;
@@ -28,7 +26,7 @@ void stepBar(wereld1& world, const platform::ClipRef& inner, std::function<void(
     if (bar->scaleX <= 1e-9) {
         bar->scaleX = 0;
         if (done) done();
-        Sounds::playSound("Game_Published", 0.9);
+        world.unitEngine()->sounds().playSound("Game_Published", 0.9);
         return;
     }
     world.later(kBarStepSeconds, [&world, inner, done = std::move(done)]() mutable {
@@ -40,26 +38,26 @@ void stepBar(wereld1& world, const platform::ClipRef& inner, std::function<void(
 
 int laptopScreenFrame(const UnitEngine& engine, bool stickIn) {
     if (engine.getStatus(keys::kSecretStick) != 0)
-        return services::Language::languageNum == kSimplifiedChinese ? kScreenSecondStickChinese
+        return engine.language().languageNum() == kSimplifiedChinese ? kScreenSecondStickChinese
                                                                      : kScreenSecondStick;
     if (engine.getProgress(keys::kGameEnded) != 0) return kScreenAfterEnd;
     if (engine.getStatus(keys::kEndBimlow) != 0) return kScreenAfterShow;
     return stickIn ? kScreenStickIn : kScreenBeforeStick;
 }
 
-void pressButton(const platform::ClipPtr& button) {
+void pressButton(services::Sounds& sounds, const platform::ClipPtr& button) {
     if (!button) return;
     button->gotoAndStop(kButtonDown);
-    Sounds::playSound(anyOf("Mouseclick_Down", 3), kClickVolume);
+    sounds.playSound(anyOf("Mouseclick_Down", 3), kClickVolume);
 }
 
-void releaseButton(const platform::ClipPtr& button) {
+void releaseButton(services::Sounds& sounds, const platform::ClipPtr& button) {
     if (button) button->gotoAndStop(kButtonUp);
-    Sounds::playSound(anyOf("Mouseclick_Up", 3), kClickVolume);
+    sounds.playSound(anyOf("Mouseclick_Up", 3), kClickVolume);
 }
 
-void raiseButton(const platform::ClipPtr& button) {
-    if (button && button->currentFrame() == kButtonDown) releaseButton(button);
+void raiseButton(services::Sounds& sounds, const platform::ClipPtr& button) {
+    if (button && button->currentFrame() == kButtonDown) releaseButton(sounds, button);
 }
 
 void runProgressBar(wereld1& world, const platform::ClipPtr& inner, std::function<void()> done) {

@@ -19,8 +19,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Language;
-using services::Sounds;
 
 constexpr int kJapanese = 12;
 
@@ -46,27 +44,28 @@ constexpr int kWhiteboardLineCount = 3;
 constexpr int kBriefText = 1;
 constexpr int kBriefDrawn = 2;
 
-bool japanese() {
-    return Language::languageNum == kJapanese;
+bool japanese(const services::Language& language) {
+    return language.languageNum() == kJapanese;
 }
 
 // The texts of `key` + 1 to `count`, each a paragraph of its own.
-std::string paragraphs(std::string_view key, int count) {
+std::string paragraphs(const services::Language& language, std::string_view key, int count) {
     std::string text;
     for (int n = 1; n <= count; ++n) {
         if (n > 1) text += "\n\n";
-        text += Language::checkWord(std::string(key) + std::to_string(n));
+        text += language.checkWord(std::string(key) + std::to_string(n));
     }
     return text;
 }
 
-void fitLetter(const platform::Clip& letter, std::string_view key, int count) {
+void fitLetter(const services::Language& language, const platform::Clip& letter,
+               std::string_view key, int count) {
     if (platform::Clip* txt = letter.child("txt"))
-        services::TxtHandler::fitTxt(*txt, paragraphs(key, count));
+        services::TxtHandler::fitTxt(language, *txt, paragraphs(language, key, count));
 }
 
-void woosh() {
-    Sounds::playSound(anyOf("Woosh", 10), 0.3);
+void woosh(services::Sounds& sounds) {
+    sounds.playSound(anyOf("Woosh", 10), 0.3);
 }
 
 } // namespace
@@ -89,29 +88,29 @@ void Envelope::clickEnvelop(const WorldItem& object, int, bool release) {
 
 void Envelope::open(const WorldItem& object) {
     object->gotoAndStop(kOpen);
-    woosh();
+    woosh(engine().sounds());
     if (platform::ClipPtr brief = object->childPtr("brief"))
         world.tweenFrom(brief, kSlideTime, {{Prop::X, kLetterIn}});
 }
 
 void Envelope::unfold(const WorldItem& object) {
-    woosh();
-    if (japanese()) {
+    woosh(engine().sounds());
+    if (japanese(engine().language())) {
         object->gotoAndStop(kLetterDrawn);
         return;
     }
     object->gotoAndStop(kLetterText);
-    fitLetter(*object, kEnvelopeLines, kEnvelopeLineCount);
+    fitLetter(engine().language(), *object, kEnvelopeLines, kEnvelopeLineCount);
 }
 
 void Letter::makeBrief(const WorldItem& object) {
     if (!object) return;
-    if (japanese()) {
+    if (japanese(engine().language())) {
         object->gotoAndStop(kBriefDrawn);
         return;
     }
     object->gotoAndStop(kBriefText);
-    fitLetter(*object, kWhiteboardLines, kWhiteboardLineCount);
+    fitLetter(engine().language(), *object, kWhiteboardLines, kWhiteboardLineCount);
 }
 
 } // namespace engine::office

@@ -20,7 +20,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kFolderCard = 7;
 constexpr int kClosed = 1;
@@ -36,7 +35,7 @@ bool dragAny(wereld1& world, const platform::Clip& object,
         platform::ClipPtr part = object.childPtr(name);
         if (!part || !part->visible || !world.clickedOn(part.get())) continue;
         world.unitEngine()->makeDragThing(part, -1000, 1000, -1000, 1000);
-        Sounds::playRadio("slider", 0.1, true);
+        world.unitEngine()->sounds().playRadio("slider", 0.1, true);
         return true;
     }
     return false;
@@ -98,7 +97,7 @@ void PervinsCards::clickKaartjes(const WorldItem& object, int, bool release) {
         dragAny(world, *object, cards);
         return;
     }
-    Sounds::stopRadio();
+    engine().sounds().stopRadio();
     for (int n = 0; n < kCards; ++n) {
         const platform::Clip* card = object->child("kaart" + std::to_string(n));
         if (card && world.clickedOn(card)) return;

@@ -64,19 +64,21 @@ bool tappedShown(const wereld1& world, const platform::Clip* part) {
     return part && part->shownOnStage() && world.clickedOn(part);
 }
 
-void fitLabel(const platform::Clip& clip, std::string_view path, std::string_view key) {
+void fitLabel(const services::Language& language, const platform::Clip& clip, std::string_view path,
+              std::string_view key) {
     if (const platform::ClipPtr field = partOf(clip, path))
-        services::TxtHandler::fitTxt(*field, services::Language::checkWord(std::string(key)));
+        services::TxtHandler::fitTxt(language, *field, language.checkWord(std::string(key)));
 }
 
-void fitTyped(const platform::Clip& clip, std::string_view path, std::string_view text) {
+void fitTyped(const services::Language& language, const platform::Clip& clip, std::string_view path,
+              std::string_view text) {
     const platform::ClipPtr field = partOf(clip, path);
     if (!field) return;
     if (text.empty()) {
         if (field->textField()) field->textField()->setText({});
         return;
     }
-    services::TxtHandler::fitTxt(*field, ::office::escapedForMarkup(text));
+    services::TxtHandler::fitTxt(language, *field, ::office::escapedForMarkup(text));
 }
 
 bool allHadLunch(const UnitEngine& engine) {
@@ -89,7 +91,7 @@ void sayLine(wereld1& world, const std::string& key, double x, double y, const s
              double volume) {
     if (!world.attached()) return;
     world.unitEngine()->makeWolk(key, 1, x, y, side);
-    services::Sounds::playSound(key, volume);
+    world.unitEngine()->sounds().playSound(key, volume);
 }
 
 WorldItem asObject(const platform::ClipPtr& part, int number) {

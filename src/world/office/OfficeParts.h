@@ -14,6 +14,11 @@
 #include <string>
 #include <string_view>
 
+namespace services {
+class Language;
+class Sounds;
+} // namespace services
+
 namespace engine {
 class UnitEngine;
 class wereld1;
@@ -46,10 +51,12 @@ void putAway(platform::Clip& part);
 bool tappedShown(const wereld1& world, const platform::Clip* part);
 
 // Fits the translation of `key` into the text field at `path` (skipped when missing).
-void fitLabel(const platform::Clip& clip, std::string_view path, std::string_view key);
+void fitLabel(const services::Language& language, const platform::Clip& clip, std::string_view path,
+              std::string_view key);
 // Fits a text the player typed into the field at `path`, shown exactly as typed (never
 // read as markup).
-void fitTyped(const platform::Clip& clip, std::string_view path, std::string_view text);
+void fitTyped(const services::Language& language, const platform::Clip& clip, std::string_view path,
+              std::string_view text);
 
 // True when all four staff members have eaten their toastie.
 bool allHadLunch(const UnitEngine& engine);

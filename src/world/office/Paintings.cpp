@@ -43,7 +43,7 @@ void Paintings::clickPainting2(const WorldItem& object, int, bool release) {
         if (const ClipPtr slide = object->childPtr("binnen"))
             world.tween(slide, 0.7, {{platform::Prop::Y, kSlidDown}},
                         platform::after(0, platform::Ease::BackIn));
-        services::Sounds::playSound("Woosh9", 0.7);
+        engine().sounds().playSound("Woosh9", 0.7);
         return;
     }
     if (world.clickedOn(object->child("kluis"))) e.moveRoom(kSafeView);

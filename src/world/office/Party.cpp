@@ -27,7 +27,6 @@ using platform::Clip;
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kBlowNow = "blow_now";
 constexpr int kMatches = 1;
@@ -110,7 +109,7 @@ void Party::makeCrowd(const WorldItem& object) {
     // The sign of guest 29 wishes a happy birthday in the player's language; English
     // players have the banner over the table instead.
     if (Clip* holder = object->child("p" + std::to_string(kSignHolder))) {
-        const int language = services::Language::languageNum;
+        const int language = engine().language().languageNum();
         if (language == 0) {
             holder->gotoAndStop(kEnglishSign);
             holder->visible = false;
@@ -118,7 +117,8 @@ void Party::makeCrowd(const WorldItem& object) {
             holder->gotoAndStop(language);
         }
         if (Clip* sign = holder->find("bord.txt"))
-            services::TxtHandler::fitTxt(*sign, services::Language::checkWord("party_sign"));
+            services::TxtHandler::fitTxt(engine().language(), *sign,
+                                         engine().language().checkWord("party_sign"));
     }
 }
 
@@ -140,7 +140,7 @@ void Party::takeSlice(Clip& cake) {
     const ClipPtr slice = cake.childPtr("stukje");
     if (!slice || !world.clickedOn(slice.get())) return;
     pakken_ = true;
-    Sounds::playSound("Woosh7", 0.5);
+    engine().sounds().playSound("Woosh7", 0.5);
     const platform::ClipRef cakeRef = cake.weak_from_this();
     world.tween(slice, 0.7, {{Prop::Y, slice->y - kSliceLift}},
                 platform::after(0, Ease::BackOut, [this, cakeRef] {
@@ -165,7 +165,7 @@ void Party::tapCandles(const Clip& cake, int selectedNum) {
         if (tapped && selectedNum == kMatches && candle->currentFrame() == kUnlit) {
             candle->gotoAndStop(kLit);
             e.makeStatus(keys::kCandle + std::to_string(n));
-            Sounds::playSound(anyOf("Candle_On", 2), 0.4);
+            engine().sounds().playSound(anyOf("Candle_On", 2), 0.4);
         } else if (candle->currentFrame() == kUnlit) {
             ++unlit;
         }
@@ -179,7 +179,7 @@ void Party::tapCandles(const Clip& cake, int selectedNum) {
     }
     unlit_ = unlit;
     notBlown_ = notBlown;
-    if (blown > 0) Sounds::playSound("Candle_Blow" + std::to_string(10 - notBlown), 0.4);
+    if (blown > 0) engine().sounds().playSound("Candle_Blow" + std::to_string(10 - notBlown), 0.4);
 }
 
 void Party::blowOut(const ClipPtr& candle) {
@@ -197,7 +197,7 @@ void Party::pushSliceOut(Clip& cake) {
     cake.gotoAndStop(kSliceOut);
     if (const ClipPtr slice = cake.childPtr("stukje"))
         world.tweenFrom(slice, 0.7, {{Prop::Rotation, 0}}, platform::after(0, Ease::ElasticOut));
-    Sounds::playSound("CakeSlice_Move", 0.8);
+    engine().sounds().playSound("CakeSlice_Move", 0.8);
 }
 
 // The finale, one moment per tap.
@@ -209,7 +209,7 @@ void Party::nextMoment(const WorldItem& object) {
             if (world.objects->talking) return;
             const Speech& speech = kSpeeches[praten_];
             speak(speech.guest, speech.line, speech.speaker);
-            if (praten_ == 0) Sounds::stopClip();
+            if (praten_ == 0) engine().sounds().stopClip();
             ++praten_;
             if (praten_ == kSpeechCount) engine().makeStatus(kBlowNow);
             return;
@@ -253,7 +253,7 @@ void Party::speak(int n, const char* line, const char* speaker) {
 // Every candle is out: the guests sing, and after the song the cake starts to wiggle.
 void Party::sing() {
     singing_ = true;
-    Sounds::playSound("people_singing", 1);
+    engine().sounds().playSound("people_singing", 1);
     heads(kSinging);
     for (int n = 0; n < kGuests; ++n)
         sway(n);
@@ -272,9 +272,9 @@ void Party::startWiggle(const WorldItem& object) {
     beweeg_ = 0;
     heads(kShocked);
     if (const ClipPtr cake = object->childPtr("taart")) rock(cake, 1);
-    Sounds::playSound("Stinger", 0.7);
-    Sounds::playRadio("Cake_Wiggle", 0.8);
-    Sounds::stopAmbient();
+    engine().sounds().playSound("Stinger", 0.7);
+    engine().sounds().playRadio("Cake_Wiggle", 0.8);
+    engine().sounds().stopAmbient();
 }
 
 // The cake rocks to one side and the other, every tenth of a second, until Mr Bimlow

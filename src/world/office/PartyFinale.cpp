@@ -22,7 +22,6 @@ using platform::Clip;
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 // Frames of the cake clip (object 1).
 constexpr int kHeadOut = 2;
@@ -40,6 +39,8 @@ constexpr int kPiecesPerShot = 4;
 constexpr int kBimlowDone = 8; // the transformation's last frame
 constexpr int kBimlowBow = 9;  // his bow behind the curtains
 constexpr double kCreditsSeconds = 34;
+// The end's music: it plays on under the closing lines and the end screen.
+constexpr int kEndTheme = 17;
 constexpr double kClosingLineGap = 4;
 
 platform::TweenOptions eased(Ease ease, std::function<void()> then = {}) {
@@ -61,9 +62,9 @@ void Party::popOut(const WorldItem& object) {
         world.tweenFrom(dark, 0.3, {{Prop::Alpha, 0}});
     step_ = 0;
     bounce(10);
-    Sounds::stopRadio();
-    Sounds::playSound("Bimlow_Head_Pops_Out", 1);
-    Sounds::playSound("Crowd_Shock1", 1);
+    engine().sounds().stopRadio();
+    engine().sounds().playSound("Bimlow_Head_Pops_Out", 1);
+    engine().sounds().playSound("Crowd_Shock1", 1);
 }
 
 void Party::jumpOut(const WorldItem& object) {
@@ -71,8 +72,8 @@ void Party::jumpOut(const WorldItem& object) {
     if (const ClipPtr bimlow = object->childPtr("bimlow"))
         world.tweenFrom(bimlow, 0.7, {{Prop::Y, bimlow->y + 150}}, eased(Ease::BackOut));
     bounce(10);
-    Sounds::playSound("Bimlow_Jumps_Out", 0.9);
-    Sounds::playSound("Crowd_Gasp1", 1);
+    engine().sounds().playSound("Bimlow_Jumps_Out", 0.9);
+    engine().sounds().playSound("Crowd_Gasp1", 1);
 }
 
 // He lifts the confetti gun; when it is up the shooting starts and the lights come on.
@@ -80,11 +81,11 @@ void Party::liftGun(const WorldItem& object) {
     gunUp_ = true;
     Clip* bimlow = object->child("bimlow");
     const ClipPtr gun = bimlow ? bimlow->childPtr("gun") : nullptr;
-    Sounds::playSound("MrBimlow_Gun_LiftUp", 0.8);
-    Sounds::playSound("Crowd_Shock2", 1);
+    engine().sounds().playSound("MrBimlow_Gun_LiftUp", 0.8);
+    engine().sounds().playSound("Crowd_Shock2", 1);
     const auto fire = [this, object] {
-        Sounds::playSound("Crowd_Cheer1", 0.5);
-        Sounds::playSound("Confetti_Machine_Gun", 0.9);
+        engine().sounds().playSound("Crowd_Cheer1", 0.5);
+        engine().sounds().playSound("Confetti_Machine_Gun", 0.9);
         heads(kSmiling);
         bounce(-20);
         if (const ClipPtr dark = object->childPtr("zwart"))
@@ -159,7 +160,7 @@ void Party::transform(const WorldItem& object) {
     const ClipPtr bimlow = object->childPtr("bimlow");
     if (const ClipPtr gun = object->childPtr("gun"))
         world.tweenFrom(gun, 0.5, {{Prop::X, -40}, {Prop::Y, -20}});
-    Sounds::playSound("Bimlow_Transformation_Sequence", 1);
+    engine().sounds().playSound("Bimlow_Transformation_Sequence", 1);
     if (!bimlow) return;
     bimlow->gotoAndStop(2);
     const ClipPtr arm2 = bimlow->childPtr("arm2");
@@ -198,7 +199,7 @@ void Party::transformStep(const WorldItem& object, int frame) {
         if (const ClipPtr mask = bimlow->childPtr("masker"))
             world.tweenFrom(mask, 1, {{Prop::X, 0}, {Prop::Y, -180}, {Prop::Rotation, 0}});
         excite();
-        Sounds::playSound("Crowd_Cheer2", 0.7);
+        engine().sounds().playSound("Crowd_Cheer2", 0.7);
         swing(
             "arm2", [](double r) { return r - 50; }, Ease::ElasticOut, 0.7);
         return;
@@ -242,16 +243,16 @@ void Party::closeCurtains(const WorldItem& object) {
                         platform::after(1, Ease::QuadOut, [this, object] { rollCredits(object); }));
     else
         world.later(3, [this, object] { rollCredits(object); });
-    Sounds::playSound("Final_Wand", 1);
-    Sounds::playSound("CurtainCartoon_Closes", 0.7, 1);
-    Sounds::playSound("Grand_Applause", 0.7, 2);
+    engine().sounds().playSound("Final_Wand", 1);
+    engine().sounds().playSound("CurtainCartoon_Closes", 0.7, 1);
+    engine().sounds().playSound("Grand_Applause", 0.7, 2);
 }
 
 // The credits roll over the closed curtains; then the closing lines, and the end.
 void Party::rollCredits(const WorldItem& object) {
     UnitEngine& e = engine();
     e.makePopup("credits_ingame");
-    Sounds::playMusic(11);
+    engine().sounds().playMusic(kEndTheme);
     if (const ClipPtr dark = object->childPtr("zwart"))
         world.tween(dark, 1, {{Prop::Alpha, 1}}, platform::after(kCreditsSeconds - 1));
     world.later(kCreditsSeconds, [this] {

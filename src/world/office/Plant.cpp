@@ -14,7 +14,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kPullsBeforeItFalls = 3;
 constexpr double kFall = 600;
@@ -38,8 +37,8 @@ void Plant::tipOver(const WorldItem& object) {
     world.tween(object.clip, 0.3, {{Prop::Rotation, -90}});
     world.tween(object.clip, 0.6, {{Prop::Y, object->y + kFall}}, timing(0.2));
     engine().makeStatus(keys::kPlantDown);
-    Sounds::playSound(anyOf("Woosh", 10), 0.7);
-    Sounds::playSound("Pot_Cracks", 0.7);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.7);
+    engine().sounds().playSound("Pot_Cracks", 0.7);
 }
 
 // The leaves are the plant's child clips (the pot is drawn on the plant itself).
@@ -61,7 +60,7 @@ void Plant::letGo(const WorldItem& object) {
         world.tween(leaf, 0.7 + randomIn(0, 1), {{Prop::Rotation, rest->second}});
     }
     ++step_;
-    Sounds::playSound(anyOf("Woosh", 10), 0.4);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.4);
 }
 
 } // namespace engine::office

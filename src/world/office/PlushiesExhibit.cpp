@@ -17,7 +17,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kPlushiesPlaque = 7;
 constexpr double kLift = 50;
@@ -26,7 +25,7 @@ constexpr double kLift = 50;
 
 void PlushiesExhibit::makePlushies(const WorldItem& object) {
     if (!object) return;
-    labelExhibit(object, kPlushiesPlaque);
+    labelExhibit(engine().language(), object, kPlushiesPlaque);
     for (int n = 0; n < kPlushies; ++n)
         if (platform::Clip* p = object->child("p" + std::to_string(n))) restY_[n] = p->y;
 }
@@ -47,7 +46,7 @@ void PlushiesExhibit::clickPlushies(const WorldItem& object, int, bool release) 
         if (!p || !world.clickedOn(p.get())) continue;
         lifted_ = n;
         world.tween(p, 0.3, {{Prop::Y, restY_[n] - kLift}});
-        Sounds::playSound(anyOf("Woosh", 10), 0.4);
+        engine().sounds().playSound(anyOf("Woosh", 10), 0.4);
         return;
     }
 }

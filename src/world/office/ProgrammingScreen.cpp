@@ -22,9 +22,6 @@ namespace engine::office {
 
 namespace {
 
-using services::Language;
-using services::Sounds;
-
 constexpr int kBrannikView = 60;
 constexpr int kParts = 10; // palette entries d0 to d9, slots p0 to p9, captions txt0 to txt9
 constexpr int kAfterTheEnd = 10;
@@ -55,20 +52,22 @@ constexpr std::array kHints = {Hint{"popup1.hint1", "hint_on_screen1", " (13)"},
                                Hint{"popup1.hint2", "hint_on_screen2", " (9)"},
                                Hint{"popup1.hint3", "hint_on_screen3", " (3)"}};
 
-std::string wordOf(const std::array<const char*, 8>& table, int index) {
+std::string wordOf(const services::Language& language, const std::array<const char*, 8>& table,
+                   int index) {
     if (index < 0 || index >= static_cast<int>(table.size())) return {};
     const std::string key = table[static_cast<std::size_t>(index)];
-    return key.empty() ? key : Language::checkWord(key);
+    return key.empty() ? key : language.checkWord(key);
 }
 
-void fitWord(const platform::Clip& clip, const std::string& path, const std::string& word) {
+void fitWord(const services::Language& language, const platform::Clip& clip,
+             const std::string& path, const std::string& word) {
     const platform::ClipPtr field = partOf(clip, path);
     if (!field) return;
     if (word.empty()) {
         if (field->textField()) field->textField()->setText({});
         return;
     }
-    services::TxtHandler::fitTxt(*field, word);
+    services::TxtHandler::fitTxt(language, *field, word);
 }
 
 void border(const platform::Clip& clip, const std::string& part, bool on) {
@@ -107,10 +106,11 @@ void ProgrammingScreen::makeScherm(const WorldItem& object) {
     screen.makeProgress(kWalkthroughKey);
     if (screen.getProgress(keys::kGameEnded) != 0) {
         object->gotoAndStop(kAfterTheEnd);
-        fitLabel(clip, "popup8.label1", "computer_sketches");
-        fitLabel(clip, "popup1.label1", "computer_achievements");
+        fitLabel(engine().language(), clip, "popup8.label1", "computer_sketches");
+        fitLabel(engine().language(), clip, "popup1.label1", "computer_achievements");
         for (const Hint& hint : kHints)
-            fitWord(clip, hint.field, Language::checkWord(hint.key) + hint.count);
+            fitWord(engine().language(), clip, hint.field,
+                    engine().language().checkWord(hint.key) + hint.count);
         return;
     }
 
@@ -128,9 +128,11 @@ void ProgrammingScreen::makeScherm(const WorldItem& object) {
         if (const platform::ClipPtr entry = partOf(clip, "popup1.d" + n)) {
             border(clip, "popup1.d" + n, false);
             entry->gotoAndStop(2);
-            fitWord(clip, "popup1.d" + n + ".txt", wordOf(kPalette, i));
+            fitWord(engine().language(), clip, "popup1.d" + n + ".txt",
+                    wordOf(engine().language(), kPalette, i));
         }
-        fitWord(clip, "popup8.txt" + n, wordOf(kSketches, i));
+        fitWord(engine().language(), clip, "popup8.txt" + n,
+                wordOf(engine().language(), kSketches, i));
     }
 
     show(clip, "popup2", false);
@@ -138,21 +140,22 @@ void ProgrammingScreen::makeScherm(const WorldItem& object) {
     if (const platform::ClipPtr bar = partOf(clip, "popup4.bar.binnen")) bar->scaleX = 1;
     show(clip, "popup5", false);
     show(clip, "popup6", false);
-    fitLabel(clip, "popup1.label1", "computer_logic");
-    fitLabel(clip, "popup1.knop.txt", "computer_submit");
-    fitLabel(clip, "popup2.label1", "computer_ready");
-    fitLabel(clip, "popup2.knop.txt", "computer_OK");
-    fitLabel(clip, "popup4.label1", "computer_compiling");
-    fitLabel(clip, "popup5.label1", "computer_succesfully");
-    fitLabel(clip, "popup5.knop.txt", "computer_OK");
-    fitLabel(clip, "popup8.label1", "computer_sketches");
-    fitLabel(clip, "popup6.knop.txt", "computer_OK");
+    fitLabel(engine().language(), clip, "popup1.label1", "computer_logic");
+    fitLabel(engine().language(), clip, "popup1.knop.txt", "computer_submit");
+    fitLabel(engine().language(), clip, "popup2.label1", "computer_ready");
+    fitLabel(engine().language(), clip, "popup2.knop.txt", "computer_OK");
+    fitLabel(engine().language(), clip, "popup4.label1", "computer_compiling");
+    fitLabel(engine().language(), clip, "popup5.label1", "computer_succesfully");
+    fitLabel(engine().language(), clip, "popup5.knop.txt", "computer_OK");
+    fitLabel(engine().language(), clip, "popup8.label1", "computer_sketches");
+    fitLabel(engine().language(), clip, "popup6.knop.txt", "computer_OK");
 }
 
 void ProgrammingScreen::showSlot(const platform::Clip& screen, int slot) const {
     const int value =
         slot < static_cast<int>(slots_.size()) ? slots_[static_cast<std::size_t>(slot)] : 0;
-    fitWord(screen, "popup1.p" + std::to_string(slot) + ".txt", wordOf(kPalette, value));
+    fitWord(engine().language(), screen, "popup1.p" + std::to_string(slot) + ".txt",
+            wordOf(engine().language(), kPalette, value));
 }
 
 void ProgrammingScreen::clickScherm(const WorldItem& object, int, bool release) {
@@ -171,10 +174,10 @@ void ProgrammingScreen::clickScherm(const WorldItem& object, int, bool release) 
     const platform::ClipPtr submit = partOf(screen, "popup1.knop");
     if (!shown(screen, "popup2") && submit && world.clickedOn(submit.get())) {
         if (!release) {
-            pressButton(submit);
+            pressButton(engine().sounds(), submit);
             return;
         }
-        releaseButton(submit);
+        releaseButton(engine().sounds(), submit);
         checkProgram(screen);
         return;
     }
@@ -182,19 +185,19 @@ void ProgrammingScreen::clickScherm(const WorldItem& object, int, bool release) 
         for (const char* button : {"popup2.knop", "popup5.knop"})
             if (const platform::ClipPtr b = partOf(screen, button);
                 b && b->shownOnStage() && world.clickedOn(b.get()))
-                pressButton(b);
+                pressButton(engine().sounds(), b);
         return;
     }
     const platform::ClipPtr ready = partOf(screen, "popup2.knop");
     if (shown(screen, "popup2") && !shown(screen, "popup4") && ready &&
         world.clickedOn(ready.get())) {
-        releaseButton(ready);
+        releaseButton(engine().sounds(), ready);
         compile(screen);
         return;
     }
     const platform::ClipPtr done = partOf(screen, "popup5.knop");
     if (shown(screen, "popup5") && done && world.clickedOn(done.get())) {
-        releaseButton(done);
+        releaseButton(engine().sounds(), done);
         engine().moveRoom(kBrannikView);
     }
 }
@@ -217,12 +220,12 @@ bool ProgrammingScreen::errorPopup(const platform::Clip& screen, bool release) {
     const platform::ClipPtr ok = partOf(screen, "popup6.knop");
     const bool onOk = ok && world.clickedOn(ok.get());
     if (!release) {
-        if (onOk) pressButton(ok);
+        if (onOk) pressButton(engine().sounds(), ok);
     } else if (onOk) {
-        releaseButton(ok);
+        releaseButton(engine().sounds(), ok);
         show(screen, "popup6", false);
     } else {
-        raiseButton(ok);
+        raiseButton(engine().sounds(), ok);
     }
     return true;
 }
@@ -237,7 +240,7 @@ bool ProgrammingScreen::pickWord(const platform::Clip& screen) {
                 border(screen, "popup1.d" + std::to_string(j), false);
             border(screen, "popup1.d" + n, true);
             selection_ = i;
-            Sounds::playSound(anyOf("Mouseclick_Up", 3), 0.9);
+            engine().sounds().playSound(anyOf("Mouseclick_Up", 3), 0.9);
             return true;
         }
         const platform::ClipPtr slot = partOf(screen, "popup1.p" + n);
@@ -252,7 +255,7 @@ bool ProgrammingScreen::pickWord(const platform::Clip& screen) {
                 const platform::ClipPtr program = ref.lock();
                 if (program && program->parent()) hideSlotBorders(*program->parent());
             });
-            Sounds::playSound(anyOf("Mouseclick_Up", 3), 0.9);
+            engine().sounds().playSound(anyOf("Mouseclick_Up", 3), 0.9);
             return true;
         }
     }
@@ -267,13 +270,13 @@ void ProgrammingScreen::hideSlotBorders(const platform::Clip& screen) const {
 void ProgrammingScreen::checkProgram(const platform::Clip& screen) {
     if (solved(slots_)) {
         show(screen, "popup2");
-        Sounds::playSound("Game_Published", 0.9);
+        engine().sounds().playSound("Game_Published", 0.9);
         return;
     }
     show(screen, "popup6");
-    fitWord(screen, "popup6.txt1", errorText(slots_));
-    fitLabel(screen, "popup6.txt2", "computer_try");
-    Sounds::playSound("Windows_ErrorMsg", 0.8);
+    fitWord(engine().language(), screen, "popup6.txt1", errorText(slots_));
+    fitLabel(engine().language(), screen, "popup6.txt2", "computer_try");
+    engine().sounds().playSound("Windows_ErrorMsg", 0.8);
 }
 
 // The program compiles while the bar runs; then it is done.

@@ -18,8 +18,6 @@ namespace engine::office {
 
 namespace {
 
-using services::Sounds;
-
 constexpr int kStage = 10;
 constexpr int kPodium = 1; // the stage's object 1
 constexpr int kClosedCurtain = 1;
@@ -62,8 +60,8 @@ bool Publishing::covered(const platform::Clip& form) const {
 }
 
 void Publishing::showFields(const platform::Clip& form) const {
-    fitTyped(form, "popup1.txt", name);
-    fitTyped(form, "popup2.txt", password);
+    fitTyped(engine().language(), form, "popup1.txt", name);
+    fitTyped(engine().language(), form, "popup2.txt", password);
 }
 
 void Publishing::storeFields() const {
@@ -82,23 +80,23 @@ void Publishing::makePublishing(const WorldItem& object) {
     password = ::office::employeePassword(engine());
     showFields(form);
 
-    fitLabel(form, "popup1.label1", "laptop_publishing");
-    fitLabel(form, "popup1.label2", "laptop_update");
-    fitLabel(form, "popup1.label3", "laptop_name");
-    fitLabel(form, "popup1.knop.txt", "computer_submit");
-    fitLabel(form, "popup2.label1", "laptop_publishing");
-    fitLabel(form, "popup2.label2", "laptop_digid");
-    fitLabel(form, "popup2.label3", "laptop_password");
-    fitLabel(form, "popup2.knop.txt", "computer_submit");
-    fitLabel(form, "popup3.label1", "laptop_publishing");
-    fitLabel(form, "popup5.label1", "laptop_incorrect");
-    fitLabel(form, "popup5.knop.txt", "computer_OK");
-    fitLabel(form, "popup7.label1", "laptop_please");
-    fitLabel(form, "popup7.knop.txt", "computer_OK");
-    fitLabel(form, "popup6.knop1.txt", "Continue");
-    fitLabel(form, "popup6.knop2.txt", "laptop_cancel");
-    fitLabel(form, "popup4.knop.txt", "Continue");
-    fitLabel(form, "popup4.label1", "laptop_succesfully");
+    fitLabel(engine().language(), form, "popup1.label1", "laptop_publishing");
+    fitLabel(engine().language(), form, "popup1.label2", "laptop_update");
+    fitLabel(engine().language(), form, "popup1.label3", "laptop_name");
+    fitLabel(engine().language(), form, "popup1.knop.txt", "computer_submit");
+    fitLabel(engine().language(), form, "popup2.label1", "laptop_publishing");
+    fitLabel(engine().language(), form, "popup2.label2", "laptop_digid");
+    fitLabel(engine().language(), form, "popup2.label3", "laptop_password");
+    fitLabel(engine().language(), form, "popup2.knop.txt", "computer_submit");
+    fitLabel(engine().language(), form, "popup3.label1", "laptop_publishing");
+    fitLabel(engine().language(), form, "popup5.label1", "laptop_incorrect");
+    fitLabel(engine().language(), form, "popup5.knop.txt", "computer_OK");
+    fitLabel(engine().language(), form, "popup7.label1", "laptop_please");
+    fitLabel(engine().language(), form, "popup7.knop.txt", "computer_OK");
+    fitLabel(engine().language(), form, "popup6.knop1.txt", "Continue");
+    fitLabel(engine().language(), form, "popup6.knop2.txt", "laptop_cancel");
+    fitLabel(engine().language(), form, "popup4.knop.txt", "Continue");
+    fitLabel(engine().language(), form, "popup4.label1", "laptop_succesfully");
 }
 
 void Publishing::clickPublishing(const WorldItem& object, int, bool release) {
@@ -122,7 +120,7 @@ void Publishing::clickPublishing(const WorldItem& object, int, bool release) {
 bool Publishing::pressButtons(const platform::Clip& form) {
     for (const char* button : kButtons) {
         if (tapped(form, button)) {
-            pressButton(partOf(form, button));
+            pressButton(engine().sounds(), partOf(form, button));
             return true;
         }
     }
@@ -131,31 +129,31 @@ bool Publishing::pressButtons(const platform::Clip& form) {
 
 // The name form's button: a name to confirm, or first a name to type.
 void Publishing::submitName(const platform::Clip& form) {
-    releaseButton(partOf(form, "popup1.knop"));
+    releaseButton(engine().sounds(), partOf(form, "popup1.knop"));
     if (name.empty()) {
         show(form, "popup7");
         return;
     }
     show(form, "popup6");
-    fitLabel(form, "popup6.txt1", "laptop_submitted");
-    fitTyped(form, "popup6.txt2", name);
+    fitLabel(engine().language(), form, "popup6.txt1", "laptop_submitted");
+    fitTyped(engine().language(), form, "popup6.txt2", name);
 }
 
 // "Is this your name?": yes opens the password form and checks the name online.
 void Publishing::confirm(const platform::Clip& form) {
     if (!shown(form, "popup6")) return;
     if (!passwordOpen(form) && tapped(form, "popup6.knop1")) {
-        releaseButton(partOf(form, "popup6.knop1"));
+        releaseButton(engine().sounds(), partOf(form, "popup6.knop1"));
         show(form, "popup2");
         engine().makeStatus(kPasswordOpenKey);
         show(form, "popup6", false);
         engine().checkName(name);
     } else if (tapped(form, "popup6.knop2") || tapped(form, "popup6.kruisje")) {
-        releaseButton(partOf(form, "popup6.knop2"));
+        releaseButton(engine().sounds(), partOf(form, "popup6.knop2"));
         show(form, "popup6", false);
     } else {
-        raiseButton(partOf(form, "popup6.knop1"));
-        raiseButton(partOf(form, "popup6.knop2"));
+        raiseButton(engine().sounds(), partOf(form, "popup6.knop1"));
+        raiseButton(engine().sounds(), partOf(form, "popup6.knop2"));
     }
 }
 
@@ -163,10 +161,10 @@ void Publishing::confirm(const platform::Clip& form) {
 void Publishing::askForAName(const platform::Clip& form) {
     if (!shown(form, "popup7")) return;
     if (tapped(form, "popup7.knop") || tapped(form, "popup7.kruisje")) {
-        releaseButton(partOf(form, "popup7.knop"));
+        releaseButton(engine().sounds(), partOf(form, "popup7.knop"));
         show(form, "popup7", false);
     } else {
-        raiseButton(partOf(form, "popup7.knop"));
+        raiseButton(engine().sounds(), partOf(form, "popup7.knop"));
     }
 }
 
@@ -174,18 +172,19 @@ bool Publishing::passwordForm(const platform::Clip& form, bool release) {
     const bool publishing = shown(form, "popup3");
     if (!release) {
         if (!publishing && tapped(form, "popup2.knop")) {
-            pressButton(partOf(form, "popup2.knop"));
+            pressButton(engine().sounds(), partOf(form, "popup2.knop"));
             return true;
         }
         return false;
     }
     if (tapped(form, "popup2.knop") && !publishing && !shown(form, "popup5")) {
-        releaseButton(partOf(form, "popup2.knop"));
+        releaseButton(engine().sounds(), partOf(form, "popup2.knop"));
         if (password == kPublishingPassword) {
             publish(form);
         } else {
             show(form, "popup5");
-            Sounds::playSound(password == kVoiceCode ? "vessa_voice" : "Windows_ErrorMsg", 0.8);
+            engine().sounds().playSound(password == kVoiceCode ? "vessa_voice" : "Windows_ErrorMsg",
+                                        0.8);
         }
         return true;
     }
@@ -198,14 +197,14 @@ bool Publishing::passwordForm(const platform::Clip& form, bool release) {
         return true;
     }
     if (shown(form, "popup4") && tapped(form, "popup4.knop")) {
-        releaseButton(partOf(form, "popup4.knop"));
+        releaseButton(engine().sounds(), partOf(form, "popup4.knop"));
         engine().makeStatus(keys::kUsbIn);
         engine().setOtherFrame(kPodium, kClosedCurtain, kStage); // the next act's card
         engine().moveRoom(kStage);
         return true;
     }
     if (shown(form, "popup5") && tapped(form, "popup5.knop")) {
-        releaseButton(partOf(form, "popup5.knop"));
+        releaseButton(engine().sounds(), partOf(form, "popup5.knop"));
         show(form, "popup5", false);
         return true;
     }
@@ -215,7 +214,7 @@ bool Publishing::passwordForm(const platform::Clip& form, bool release) {
 // The right password: the game is published while the bar runs.
 void Publishing::publish(const platform::Clip& form) {
     show(form, "popup3");
-    Sounds::playSound("Loading_Bar", 0.4);
+    engine().sounds().playSound("Loading_Bar", 0.4);
     const platform::ClipPtr bar = partOf(form, "popup3.bar.binnen");
     if (bar) bar->scaleX = 1;
     const platform::ClipPtr success = partOf(form, "popup4");

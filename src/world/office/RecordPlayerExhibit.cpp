@@ -18,7 +18,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kPlayingKey = "platenspeler_aan";
 constexpr const char* kExtraKey = "extra_plaat"; // record 24 has been put on once
@@ -92,7 +91,7 @@ void RecordPlayerExhibit::clickPlatenspeler(const WorldItem& object, int selecte
 // Every frame in view 67: the record has played to its end.
 void RecordPlayerExhibit::updatePlatenspeler(const WorldItem& object) {
     if (!object || world.currentPos != kView) return;
-    if (engine().getStatus(kPlayingKey) != 0 && services::Sounds::clipPlaying().empty()) {
+    if (engine().getStatus(kPlayingKey) != 0 && engine().sounds().clipPlaying().empty()) {
         engine().makeStatus(kPlayingKey, 0);
         turnDisc(object, false);
     }
@@ -104,7 +103,7 @@ void RecordPlayerExhibit::putOn(const WorldItem& object, int item) {
     engine.makeStatus(keys::kRecordPlayer, value);
     engine.useItem();
     if (platform::Clip* label = disc(*object)) label->gotoAndStop(value);
-    Sounds::playSound("Record_Place", 0.7);
+    engine.sounds().playSound("Record_Place", 0.7);
     if (item != kCardRecord || engine.getStatus(kExtraKey) != 0) return;
     engine.makeStatus(kExtraKey);
     if (platform::ClipPtr card = object->childPtr("card")) {
@@ -118,7 +117,7 @@ void RecordPlayerExhibit::takeOff(const WorldItem& object) {
     engine.setInventory(itemOf(engine.getStatus(keys::kRecordPlayer)));
     engine.makeStatus(keys::kRecordPlayer, 0);
     if (platform::Clip* label = disc(*object)) label->gotoAndStop(1);
-    Sounds::playSound("Record_Remove", 0.7);
+    engine.sounds().playSound("Record_Remove", 0.7);
 }
 
 void RecordPlayerExhibit::start(const WorldItem& object) {
@@ -126,13 +125,13 @@ void RecordPlayerExhibit::start(const WorldItem& object) {
     engine.makeStatus(kPlayingKey);
     makePlatenspeler(object);
     if (const int record = engine.getStatus(keys::kRecordPlayer); record > 0)
-        Sounds::playClip("music" + std::to_string(record), 1);
+        engine.sounds().playClip("music" + std::to_string(record), 1);
 }
 
 void RecordPlayerExhibit::stop(const WorldItem& object) {
     engine().makeStatus(kPlayingKey, 0);
     turnDisc(object, false);
-    Sounds::stopClip();
+    engine().sounds().stopClip();
 }
 
 // The disc turns a full round every two seconds while playing; the arm moves with it.

@@ -24,7 +24,6 @@ using platform::Clip;
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kCall = "bellen";
 // "bellen": the call the telephone rings back with.
@@ -55,12 +54,12 @@ void RotaryPhone::makeTelefoon(const WorldItem& object) {
     if (call == kNoCall) return;
     calling_ = true;
     if (Clip* handset = object->child("hoorn")) handset->rotation = kLifted;
-    Sounds::playRadio("Tolvane_Ringtone", 1);
+    engine().sounds().playRadio("Tolvane_Ringtone", 1);
     world.later(kAnswerAfter, [this, object, call] { answer(object, call); });
 }
 
 void RotaryPhone::answer(const WorldItem& object, int call) {
-    Sounds::stopRadio();
+    engine().sounds().stopRadio();
     if (Clip* ring = object->child("rondje")) {
         ring->stop();
         if (Clip* inner = ring->child("binnen")) inner->gotoAndStop(2);
@@ -101,7 +100,7 @@ void RotaryPhone::answer(const WorldItem& object, int call) {
 
 void RotaryPhone::say(const char* line, const char* voice, double volume) {
     engine().makeWolk(line, 1, 0, -180, "none");
-    Sounds::playSound(voice, volume);
+    engine().sounds().playSound(voice, volume);
 }
 
 void RotaryPhone::clickTelefoon(const WorldItem& object, int, bool release) {
@@ -112,7 +111,7 @@ void RotaryPhone::clickTelefoon(const WorldItem& object, int, bool release) {
             world.tween(handset, 0.3, {{Prop::Rotation, kLifted}});
         else
             world.tween(handset, 0.7, {{Prop::Rotation, 0}}, platform::after(0, Ease::BounceOut));
-        Sounds::playSound(anyOf("Woosh", 10), 0.7);
+        engine().sounds().playSound(anyOf("Woosh", 10), 0.7);
         return;
     }
     if (world.clickedOn(object->child("schijf"))) engine().moveRoom(kDialView);
@@ -153,8 +152,8 @@ void RotaryPhone::grabHole(const WorldItem& object) {
     UnitEngine& e = engine();
     e.makeDraaiThing(dial, -1, RotaryDial::maximum(hole_));
     if (DraaiThing* turn = e.drag().draaiThing()) turn->onlyRight = true;
-    Sounds::playRadio("Telephone_RotaryDrag", 0.2);
-    Sounds::playSound(anyOf("Phone_Start", 3), 0.5);
+    engine().sounds().playRadio("Telephone_RotaryDrag", 0.2);
+    engine().sounds().playSound(anyOf("Phone_Start", 3), 0.5);
 }
 
 // The dial is let go: the digit counts when it was turned far enough, and it springs back.
@@ -174,8 +173,8 @@ void RotaryPhone::letGo(const WorldItem& object) {
     checkPending_ = true;
     world.tweenFrom(dial, kSpringBack, {{Prop::Rotation, r}},
                     platform::after(0, Ease::QuadOut, [this] { callBack(); }));
-    Sounds::stopRadio();
-    if (r >= 10) Sounds::playSound(anyOf("Phone_Stop", 3), 0.5);
+    engine().sounds().stopRadio();
+    if (r >= 10) engine().sounds().playSound(anyOf("Phone_Stop", 3), 0.5);
 }
 
 // Once the dial is back at rest: a whole number the telephone knows makes it ring.

@@ -19,7 +19,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 // The rug object's frames.
 constexpr int kRubbishUnderIt = 1;
@@ -59,7 +58,7 @@ void RugScene::makeKleed(const WorldItem& object) {
         doos->gotoAndStop(kBoxOpen);
     else if (object->currentFrame() >= kBoxOnLaterVisits)
         doos->gotoAndStop(kBoxClosed);
-    showGiftBoxCaption(doos->child("txt"));
+    showGiftBoxCaption(engine().language(), doos->child("txt"));
 }
 
 void RugScene::clickKleed(const WorldItem& object, int, bool release) {
@@ -93,12 +92,12 @@ void RugScene::presentTheBox(const WorldItem& object) {
 void RugScene::putTheBoxDown(const WorldItem& object) {
     engine().setFrame(object, kBoxSetDown);
     if (platform::ClipPtr doos = object->childPtr("doos")) {
-        showGiftBoxCaption(doos->child("txt"));
+        showGiftBoxCaption(engine().language(), doos->child("txt"));
         world.objects->fallDown(doos);
     }
     for (const char* name : {"brannik", "selwyk"})
         if (platform::Clip* person = object->child(name)) person->gotoAndStop(kArmsDown);
-    Sounds::playSound("Woosh9", 0.5);
+    engine().sounds().playSound("Woosh9", 0.5);
 }
 
 // The wrapper can be taken only where the rug no longer lies over it.
@@ -121,7 +120,7 @@ void RugScene::slideTheRug(const WorldItem& object) {
     else
         return; // still sliding
     world.tween(kleed, kSlideTime, {{Prop::X, to}});
-    Sounds::playSound(anyOf("Woosh", 10), 0.2);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.2);
 }
 
 } // namespace engine::office

@@ -19,7 +19,6 @@ namespace {
 using platform::Clip;
 using platform::ClipPtr;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kSafe = "kluis";
 constexpr int kShut = 1;
@@ -73,7 +72,7 @@ void Safe::pressKey(const WorldItem& object) {
         keyDown_ = key;
         pressed_.push_back(n);
         if (pressed_.size() > kCombination.size()) pressed_.pop_front();
-        Sounds::playSound(anyOf("Key_Press", 5), 0.5);
+        engine().sounds().playSound(anyOf("Key_Press", 5), 0.5);
         return;
     }
 }
@@ -93,11 +92,11 @@ void Safe::turnHandle(const WorldItem& object, bool release) {
     if (entered_) {
         engine().makeStatus(kSafe, kOpen);
         makeKluis(object);
-        Sounds::playSound("Key_Turn", 0.8);
+        engine().sounds().playSound("Key_Turn", 0.8);
         return;
     }
     world.tween(handle, 0.3, {{Prop::Rotation, 0}});
-    Sounds::playSound("Woosh1", 0.3);
+    engine().sounds().playSound("Woosh1", 0.3);
 }
 
 void Safe::takeStick(const WorldItem& object) {

@@ -18,7 +18,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kWall = 3;
 constexpr int kTea = 6;
@@ -144,7 +143,7 @@ bool SelwykDesk::photo(const WorldItem& object) {
     }
     screen.makeStatus(kPhotoKey);
     world.objects->flits(object.clip);
-    Sounds::playSound("Camera_Flash", 0.5);
+    engine().sounds().playSound("Camera_Flash", 0.5);
     return true;
 }
 
@@ -152,7 +151,7 @@ void SelwykDesk::takeTea(const WorldItem& object) {
     UnitEngine& screen = engine();
     screen.setFrame(object, kWithTea, kWall);
     if (const platform::ClipPtr cup = object->childPtr("cup")) world.objects->fallDown(cup);
-    Sounds::playSound(anyOf("Woosh", 10), 0.5);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.5);
     screen.useItem();
     say(object, "Selwyk_drinks_thanks");
     screen.makeStatus(keys::kSelwykDrink);

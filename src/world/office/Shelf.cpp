@@ -26,7 +26,6 @@ using platform::Clip;
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kDoor1 = "stellage_deur1";
 constexpr const char* kDoor2 = "stellage_deur2";
@@ -133,13 +132,13 @@ void Shelf::grabDoor(const WorldItem& object) {
     } else {
         return;
     }
-    Sounds::playRadio("slider", 0.1, true);
+    engine().sounds().playRadio("slider", 0.1, true);
 }
 
 // The record rises out of its sleeve and is taken.
 void Shelf::takeRecord(const ClipPtr& record) {
     takingRecord_ = true;
-    Sounds::playSound(anyOf("Woosh", 10), 0.3);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
     const auto taken = [this, ref = platform::ClipRef(record)] {
         if (const ClipPtr r = ref.lock()) r->gotoAndStop(2);
         UnitEngine& e = engine();

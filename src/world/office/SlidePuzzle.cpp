@@ -23,7 +23,6 @@ using platform::Clip;
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kOrder = "paintings";
 constexpr const char* kSolved = "paintings_klaar";
@@ -114,7 +113,7 @@ void SlidePuzzle::grabPiece(const WorldItem& object) {
         dragged_ = n;
         object->bringToFront(piece.get());
         engine().makeDragThing(piece, -1000, 1000, -1000, 1000);
-        Sounds::playRadio("slider", 0.1, true);
+        engine().sounds().playRadio("slider", 0.1, true);
         return;
     }
 }
@@ -132,7 +131,7 @@ void SlidePuzzle::dropPiece(const WorldItem& object) {
         SlidePieces::drop(list_, dragged_, SlidePieces::closestSpot(spots, {piece->x, piece->y}));
     dragged_ = -1;
     placePieces(puzzle, true);
-    Sounds::playSound(anyOf("Woosh", 10), 0.3);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
     UnitEngine& e = engine();
     e.makeStatusArray(kOrder, std::make_shared<std::vector<int>>(list_));
     if (SlidePieces::solved(list_)) solve(object);
@@ -143,7 +142,7 @@ void SlidePuzzle::solve(const WorldItem& object) {
     UnitEngine& e = engine();
     e.makeStatus(kSolved);
     if (object->currentFrame() != 1) return;
-    Sounds::playSound(anyOf("Woosh", 10), 0.7);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.7);
     const int other = world.currentPos == kCloseUp ? kPainting : kCloseUp;
     e.setFrame(object, kWhole, kWall);
     e.setOtherFrame(1, kWhole, other);

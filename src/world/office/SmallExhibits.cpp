@@ -19,7 +19,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kMaskPlaque = 2;
 constexpr int kValmeyrePlaque = 4;
@@ -35,7 +34,7 @@ constexpr double kCoverDown = 250; // the Tessary cover's y at rest, lower down
 // --- the crow mask ---
 
 void CrowMaskExhibit::makeMask(const WorldItem& object) {
-    labelExhibit(object, kMaskPlaque);
+    labelExhibit(engine().language(), object, kMaskPlaque);
     if (platform::Clip* oog = object ? object->child("oog") : nullptr) oog->gotoAndStop(1);
 }
 
@@ -44,27 +43,27 @@ void CrowMaskExhibit::clickMask(const WorldItem& object, int, bool release) {
     platform::Clip* oog = object->child("oog");
     if (!oog || oog->currentFrame() != 1 || !world.clickedOn(oog)) return;
     playOnce(world, *oog);
-    Sounds::playSound("CrowMask_EyeRoll", 0.8);
+    engine().sounds().playSound("CrowMask_EyeRoll", 0.8);
 }
 
 // --- the Valmeyre painting ---
 
 void ValmeyreExhibit::makeValmeyrePainting(const WorldItem& object) {
-    labelExhibit(object, kValmeyrePlaque);
+    labelExhibit(engine().language(), object, kValmeyrePlaque);
 }
 
 void ValmeyreExhibit::clickValmeyrePaiting(const WorldItem& object, int, bool release) {
     if (!release || !object || object->currentFrame() == kTorn) return;
     if (!world.clickedOn(object->child("vlak"))) return;
     engine().setFrame(object, kTorn);
-    Sounds::playSound("Paper_Rip", 0.8);
+    engine().sounds().playSound("Paper_Rip", 0.8);
     engine().makeStatus(keys::kValmeyreRip);
 }
 
 // --- the Tessary exhibit ---
 
 void TessaryExhibit::makeTessary(const WorldItem& object) {
-    labelExhibit(object, kTessaryPlaque);
+    labelExhibit(engine().language(), object, kTessaryPlaque);
 }
 
 void TessaryExhibit::clickTessary(const WorldItem& object, int, bool release) {
@@ -80,13 +79,13 @@ void TessaryExhibit::clickTessary(const WorldItem& object, int, bool release) {
     const double rest = masker->y;
     masker->y = 0;
     world.tween(masker, 1.5, {{Prop::Y, rest}});
-    Sounds::playSound("Tessary_Hint", 0.7);
+    engine().sounds().playSound("Tessary_Hint", 0.7);
 }
 
 // --- the tin ---
 
 void TinExhibit::makeBlik(const WorldItem& object) {
-    labelExhibit(object, kTinPlaque);
+    labelExhibit(engine().language(), object, kTinPlaque);
     if (platform::Clip* binnen = object ? object->child("binnen") : nullptr) binnen->gotoAndStop(1);
 }
 
@@ -95,13 +94,13 @@ void TinExhibit::clickBlik(const WorldItem& object, int, bool release) {
     platform::Clip* binnen = object->child("binnen");
     if (!binnen || binnen->currentFrame() != 1) return;
     playOnce(world, *binnen);
-    Sounds::playSound(anyOf("Woosh", 10), 0.3);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
 }
 
 // --- the statuette ---
 
 void StatuetteExhibit::makeBeeldje(const WorldItem& object) {
-    labelExhibit(object, kStatuettePlaque);
+    labelExhibit(engine().language(), object, kStatuettePlaque);
 }
 
 // --- the fan art ---
@@ -115,7 +114,8 @@ void FanArtExhibit::makeFanart(const WorldItem& object) {
     world.unit<HiddenCards>().makeAchievementCard(object, kFanArtCard);
     if (platform::Clip* bordje = object->child("bordje"))
         if (platform::Clip* txt = bordje->child("txt"))
-            services::TxtHandler::fitTxt(*txt, services::Language::checkWord("fan_art_label"));
+            services::TxtHandler::fitTxt(engine().language(), *txt,
+                                         engine().language().checkWord("fan_art_label"));
 }
 
 void FanArtExhibit::clickFanart(const WorldItem& object, int, bool release) {

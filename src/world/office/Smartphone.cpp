@@ -26,8 +26,6 @@ using namespace phone;
 using platform::Clip;
 using platform::ClipPtr;
 using platform::Prop;
-using services::Language;
-using services::Sounds;
 
 constexpr const char* kShownMail = "phone_mail";
 constexpr const char* kShownNote = "phone_note";
@@ -51,17 +49,19 @@ bool gameEnded(const UnitEngine& e) {
     return e.getProgress(keys::kGameEnded) != 0;
 }
 
-std::string word(const std::string& key) {
-    return Language::checkWord(key);
+std::string word(const services::Language& language, const std::string& key) {
+    return language.checkWord(key);
 }
 // A key's translation, or `fallback` when the table has none.
-std::string wordOr(const std::string& key, const std::string& fallback) {
-    const std::string found = Language::checkWord(key);
+std::string wordOr(const services::Language& language, const std::string& key,
+                   const std::string& fallback) {
+    const std::string found = language.checkWord(key);
     return found.empty() || found == key ? fallback : found;
 }
 
-void fit(Clip& phone, const std::string& field, const std::string& text) {
-    if (Clip* f = phone.find(field)) services::TxtHandler::fitTxt(*f, text);
+void fit(const services::Language& language, Clip& phone, const std::string& field,
+         const std::string& text) {
+    if (Clip* f = phone.find(field)) services::TxtHandler::fitTxt(language, *f, text);
 }
 
 const char* titleOf(int frame) {
@@ -113,7 +113,7 @@ void Smartphone::clickPhone(const WorldItem& object, int, bool release) {
         return;
     }
     if (frame == kDialler && world.clickedOn(phoneClip.child("linkKnop"))) {
-        const bool chinese = Language::languageNum == services::kChineseSimplified;
+        const bool chinese = engine().language().languageNum() == services::kChineseSimplified;
         engine().openPage(chinese ? "short_film_chinese" : "short_film");
         return;
     }
@@ -137,7 +137,7 @@ bool Smartphone::pressHomeButton(const WorldItem& object, bool release) {
     if (!release) {
         if (onButton && dark) {
             world.tween(dark, 0.3, {{Prop::Alpha, 0.3}});
-            Sounds::playSound("Phone_Button", 0.2);
+            engine().sounds().playSound("Phone_Button", 0.2);
         }
         return true;
     }
@@ -220,7 +220,7 @@ void Smartphone::typeCode(const WorldItem& object) {
         if (typed < kCodeLength) return;
         if (login_ == kMailboxCode) {
             engine().makeStatus(keys::kMailUnlocked);
-            Sounds::playSound("Game_Published", 0.6);
+            engine().sounds().playSound("Game_Published", 0.6);
             show(object, kMailbox);
             return;
         }
@@ -255,7 +255,7 @@ bool Smartphone::openEntry(const WorldItem& object) {
         if (n < kKeys && frame == kDialler &&
             world.clickedOn(phoneClip.child("nummer" + std::to_string(n)))) {
             number_ += keyText(n);
-            fit(phoneClip, "nummerTxt", number_);
+            fit(engine().language(), phoneClip, "nummerTxt", number_);
             return true;
         }
         if (tappedShown(world, phoneClip.child("mail" + std::to_string(n)))) {
@@ -286,7 +286,8 @@ void Smartphone::setPhone(const WorldItem& object) {
     Clip& phoneClip = *object;
     const UnitEngine& e = engine();
     const int frame = phoneClip.currentFrame();
-    if (const char* title = titleOf(frame)) fit(phoneClip, "txt", word(title));
+    if (const char* title = titleOf(frame))
+        fit(engine().language(), phoneClip, "txt", word(engine().language(), title));
     switch (frame) {
     case kCode:
         login_.clear();
@@ -297,17 +298,20 @@ void Smartphone::setPhone(const WorldItem& object) {
         fillMail(phoneClip, e.getStatus(kShownMail));
         break;
     case kNote:
-        fit(phoneClip, "txt2",
-            word(e.getStatus(kShownNote) == 0 ? "note_contentA" : "note_contentD"));
+        fit(engine().language(), phoneClip, "txt2",
+            word(engine().language(),
+                 e.getStatus(kShownNote) == 0 ? "note_contentA" : "note_contentD"));
         break;
     case kPhoto:
         // Photo n is frame n + 1 of the picture art, as in the list.
         if (Clip* foto = phoneClip.child("foto")) foto->gotoAndStop(e.getStatus(kShownPhoto) + 1);
         break;
     case kDialler:
-        fit(phoneClip, "txt1",
-            wordOr("short_film_title", "Ashlight - Tolvane's 10th Anniversary Short Film"));
-        fit(phoneClip, "txt2", wordOr("short_film_button", "WATCH NOW"));
+        fit(engine().language(), phoneClip, "txt1",
+            wordOr(engine().language(), "short_film_title",
+                   "Ashlight - Tolvane's 10th Anniversary Short Film"));
+        fit(engine().language(), phoneClip, "txt2",
+            wordOr(engine().language(), "short_film_button", "WATCH NOW"));
         if (Clip* field = phoneClip.child("nummerTxt"); field && field->textField())
             field->textField()->setText(number_);
         break;
@@ -326,25 +330,28 @@ void Smartphone::setPhone(const WorldItem& object) {
 
 void Smartphone::fillMail(Clip& phoneClip, int mail) {
     const std::string n = std::to_string(mail);
-    if (mail == kTranslatorsMail && Language::languageNum == 0) {
-        fit(phoneClip, "txt1", "Selwyk");
-        fit(phoneClip, "txt3", word("mail_translators_english"));
+    if (mail == kTranslatorsMail && engine().language().languageNum() == 0) {
+        fit(engine().language(), phoneClip, "txt1", "Selwyk");
+        fit(engine().language(), phoneClip, "txt3",
+            word(engine().language(), "mail_translators_english"));
     } else {
-        fit(phoneClip, "txt1", word("mail_name" + n));
+        fit(engine().language(), phoneClip, "txt1", word(engine().language(), "mail_name" + n));
         if (mail == kTranslatorsMail) {
             std::string body;
             for (int part = 1; part <= 4; ++part)
-                body +=
-                    (part > 1 ? "<BR><BR>" : "") + word("mail_translators" + std::to_string(part));
-            fit(phoneClip, "txt3", body);
+                body += (part > 1 ? "<BR><BR>" : "") +
+                        word(engine().language(), "mail_translators" + std::to_string(part));
+            fit(engine().language(), phoneClip, "txt3", body);
         } else {
-            fit(phoneClip, "txt3", word("mail_content" + n));
+            fit(engine().language(), phoneClip, "txt3",
+                word(engine().language(), "mail_content" + n));
         }
     }
-    fit(phoneClip, "txt2", word("mail_title" + n));
+    fit(engine().language(), phoneClip, "txt2", word(engine().language(), "mail_title" + n));
     if (Clip* button = phoneClip.child("button")) {
         button->visible = mail == kNewsletterMail;
-        fit(*button, "txt", word("mail_button_subscribe"));
+        fit(engine().language(), *button, "txt",
+            word(engine().language(), "mail_button_subscribe"));
     }
     if (Clip* link = phoneClip.child("urlButton")) link->visible = mail == kLinkMail;
 }
@@ -356,7 +363,7 @@ void Smartphone::fillEveryFrame(Clip& phoneClip) {
     for (int n = 0; n < kEntries; ++n) {
         const std::string i = std::to_string(n);
         if (Clip* mail = phoneClip.child("mail" + i)) {
-            fit(*mail, "txt1", word("mail_title" + i));
+            fit(engine().language(), *mail, "txt1", word(engine().language(), "mail_title" + i));
             for (const int late : kLateMails)
                 if (n == late) mail->visible = ended;
         }
@@ -372,12 +379,12 @@ void Smartphone::fillEveryFrame(Clip& phoneClip) {
 // --- a call ---
 
 void Smartphone::ring(const WorldItem& object) {
-    Sounds::playRadio("Tolvane_Ringtone", 1);
+    engine().sounds().playRadio("Tolvane_Ringtone", 1);
     world.later(1, [this, object] { answer(object); });
 }
 
 void Smartphone::answer(const WorldItem& object) {
-    Sounds::stopRadio();
+    engine().sounds().stopRadio();
     Clip* ringClip = object->child("rondje");
     if (Clip* inner = ringClip ? ringClip->child("binnen") : nullptr)
         inner->gotoAndStop(foutGebeld_ ? 3 : 2);
@@ -387,7 +394,7 @@ void Smartphone::answer(const WorldItem& object) {
         e.makeStatus(keys::kDorrinCalled);
     } else if (foutGebeld_) {
         e.makeWolk("phone_answer_wrong", 1, 0, -180, "mid");
-        Sounds::playSound("Incorrect_PhoneNumber", 1);
+        engine().sounds().playSound("Incorrect_PhoneNumber", 1);
     } else if (e.getStatus(keys::kTaartInRoom) != 0) {
         e.makeWolk("phone_answer_delivered", 1, 0, -180, "mid");
     } else {
@@ -395,7 +402,7 @@ void Smartphone::answer(const WorldItem& object) {
         e.makeStatus(keys::kTaartOrdered);
         world.later(3, [this] {
             engine().makeWolk("phone_answer_seconds", 1, 0, -180, "mid");
-            Sounds::playSound("Typical_Phone_Mumblings", 1);
+            engine().sounds().playSound("Typical_Phone_Mumblings", 1);
             world.later(3,
                         [this] { engine().makeWolk("phone_answer_needles", 1, 0, -180, "mid"); });
         });

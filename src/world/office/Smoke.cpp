@@ -23,7 +23,6 @@ using platform::Clip;
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 // "rook": 0 none yet, 1 in the office, 2 cleared.
 constexpr int kSmokePresent = 1;
@@ -77,7 +76,7 @@ void Smoke::makeRook(const WorldItem& object) {
     Clip& smoke = *object;
     smoke.gotoAndStop(kThin);
     const int fog = e.getStatus(keys::kFog);
-    if (fog % 2 == 0) Sounds::playSound(anyOf("Coughing", 7), 0.2, randomIn(2, 5));
+    if (fog % 2 == 0) engine().sounds().playSound(anyOf("Coughing", 7), 0.2, randomIn(2, 5));
     if (e.getStatus(keys::kWind) != 0) {
         world.tween(object.clip, 7, {{Prop::Y, -450}});
         e.makeStatus(keys::kRook, kSmokeCleared);
@@ -112,12 +111,12 @@ void Smoke::chooseFrame(Clip& smoke) {
     const double fogAlpha = layer ? layer->alpha : 0;
     if (e.getStatus(keys::kRookCrow) != 0 && world.currentPos == kCrowWall) {
         smoke.gotoAndStop(kCrow);
-        Sounds::playSound("SilhouetStinger2", 0.8);
+        engine().sounds().playSound("SilhouetStinger2", 0.8);
     } else if (e.getStatus(keys::kWind) != 0) {
         smoke.gotoAndStop(kThin);
     } else if (allSpoken && e.getStatus(kSilhouetteSpoke) == 0) {
         smoke.gotoAndStop(kSilhouette);
-        Sounds::playSound("SilhouetStinger1", 0.8);
+        engine().sounds().playSound("SilhouetStinger1", 0.8);
     } else if (fogAlpha >= 1 && allSpoken) {
         smoke.gotoAndStop(kThick);
     } else {
@@ -230,12 +229,12 @@ void Smoke::clickCrowBrannik(const WorldItem& object, int, bool release) {
         world.clickedOn(object->child("masker"))) {
         e.setFrame(object, 2);
         world.objects->fallDown(object->childPtr("masker"));
-        Sounds::playSound("Woosh9", 0.7);
+        engine().sounds().playSound("Woosh9", 0.7);
     }
     if (object->currentFrame() == 2 && !maskerTalked_) {
         maskerTalked_ = true;
         e.makeWolk("Brannik_crow2", 1, 0, -100, "none");
-        Sounds::playSound(anyOf("Brannik_crow2", 3), 0.5);
+        engine().sounds().playSound(anyOf("Brannik_crow2", 3), 0.5);
     }
 }
 

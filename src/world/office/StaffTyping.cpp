@@ -25,14 +25,14 @@ bool StaffTyping::toggle(const platform::Clip& desk) {
     if (!arm || !world_.clickedOn(arm.get())) return false;
     typen_ = !typen_;
     if (!typen_) {
-        services::Sounds::stopRadio();
+        world_.unitEngine()->sounds().stopRadio();
         return true;
     }
     jitter(arm, true);
     for (int n = 0; n < kFingers; ++n)
         if (const platform::ClipPtr finger = arm->childPtr("v" + std::to_string(n)))
             jitter(finger, false);
-    services::Sounds::playRadio(anyOf("Frantic_Typing", 3), kTypingVolume);
+    world_.unitEngine()->sounds().playRadio(anyOf("Frantic_Typing", 3), kTypingVolume);
     return true;
 }
 

@@ -96,7 +96,7 @@ void wereld1::talkNow(const platform::ClipPtr& hoofd, const std::string& txt,
 void wereld1::stopKauwen(const platform::ClipPtr& hoofd, const std::string& name, int num) {
     if (!attached()) return;
     if (hoofd) hoofd->gotoAndStop(1);
-    services::Sounds::stopRadio();
+    unitEngine()->sounds().stopRadio();
     objects->talking = false;
 
     const LunchLine* line = lunchLine(num);
@@ -120,7 +120,7 @@ bool wereld1::feedToastie(const platform::ClipPtr& hoofd, const std::string& nam
     later(kChewSeconds, [this, hoofd, name, selectedNum] { stopKauwen(hoofd, name, selectedNum); });
     unitEngine()->useItem();
     unitEngine()->makeStatus(key);
-    services::Sounds::playRadio(name == "Ilvana" ? "Ilvana_Munching" : "Munching_Sounds", 1);
+    unitEngine()->sounds().playRadio(name == "Ilvana" ? "Ilvana_Munching" : "Munching_Sounds", 1);
     objects->talking = true;
     if (hoofd) hoofd->gotoAndStop(2);
     return true;

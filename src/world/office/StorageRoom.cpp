@@ -21,7 +21,6 @@ using platform::Clip;
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kOpen = "storage_open";
 constexpr const char* kRecordTaken = "storage1_gepakt";
@@ -53,8 +52,8 @@ constexpr int kOneGarlandLeft = 4;
 constexpr int kSecondGarland = 5;
 constexpr int kBalloons = 5;
 
-void fit(Clip* field, const char* key) {
-    if (field) services::TxtHandler::fitTxt(*field, services::Language::checkWord(key));
+void fit(const services::Language& language, Clip* field, const char* key) {
+    if (field) services::TxtHandler::fitTxt(language, *field, language.checkWord(key));
 }
 
 } // namespace
@@ -71,7 +70,7 @@ void StorageRoom::clickKlink(const WorldItem& object, int selectedNum, bool rele
         if (selectedNum != kKey && !testing) return;
         e.setFrame(object, kKeyIn);
         if (selectedNum == kKey) e.useItem();
-        Sounds::playSound("Key_Insert", 0.8);
+        engine().sounds().playSound("Key_Insert", 0.8);
         return;
     }
     if (release && frame == kKeyIn) {
@@ -79,7 +78,7 @@ void StorageRoom::clickKlink(const WorldItem& object, int selectedNum, bool rele
         if (const ClipPtr keyhole = object->childPtr("gat"))
             world.tweenFrom(keyhole, 0.7, {{Prop::Rotation, keyhole->rotation - 90}},
                             platform::after(0, Ease::ElasticOut));
-        Sounds::playSound("Key_Turn", 0.8);
+        engine().sounds().playSound("Key_Turn", 0.8);
         if (handleTurned_ && handle) turnHandle(handle, 0);
         return;
     }
@@ -95,7 +94,7 @@ void StorageRoom::clickKlink(const WorldItem& object, int selectedNum, bool rele
 void StorageRoom::turnHandle(const ClipPtr& handle, double to) {
     handleTurned_ = to != 0;
     world.tween(handle, 0.3, {{Prop::Rotation, to}});
-    Sounds::playSound(anyOf("Key_Press", 5), 0.5);
+    engine().sounds().playSound(anyOf("Key_Press", 5), 0.5);
 }
 
 void StorageRoom::openDoor() {
@@ -103,7 +102,7 @@ void StorageRoom::openDoor() {
     e.setOtherFrame(kDoorObject, kRoomOpen, kStorageWall);
     e.setOtherFrame(1, kRoomOpen, kRoomView);
     e.makeStatus(kOpen);
-    Sounds::playSound("Door_Opens", 0.8);
+    engine().sounds().playSound("Door_Opens", 0.8);
     e.moveRoom(kStorageWall);
 }
 
@@ -130,9 +129,9 @@ void StorageRoom::makeStorage(const WorldItem& object) {
         const int frame = e.getStatus(kBoxFrame);
         box->gotoAndStop(frame > 0 ? frame : kBoxShut);
         if (frame >= kBoxOpen) box->x = 0;
-        fit(box->child("txt"), "sign_stuff");
+        fit(engine().language(), box->child("txt"), "sign_stuff");
     }
-    fit(room.child("txt"), "sign_storage");
+    fit(engine().language(), room.child("txt"), "sign_storage");
 }
 
 void StorageRoom::clickStorage(const WorldItem& object, int, bool release) {
@@ -158,14 +157,14 @@ void StorageRoom::tapBox(const WorldItem& object, const ClipPtr& box) {
         boxBusy_ = true;
         world.tween(box, 0.5, {{Prop::X, 0}},
                     platform::after(0, Ease::QuadOut, [this] { boxBusy_ = false; }));
-        Sounds::playSound("Woosh9", 0.5);
+        engine().sounds().playSound("Woosh9", 0.5);
         return;
     }
     switch (box->currentFrame()) {
     case kBoxShut:
         box->gotoAndStop(kBoxOpen);
         e.makeStatus(kBoxFrame, kBoxOpen);
-        Sounds::playSound("Woosh4", 0.5);
+        engine().sounds().playSound("Woosh4", 0.5);
         return;
     case kBoxOpen:
         if (e.getStatus(kBalloonsOut) < kBalloons) {
@@ -188,7 +187,7 @@ void StorageRoom::releaseBalloon(const ClipPtr& box) {
     const ClipPtr balloon = box->childPtr("balloon");
     UnitEngine& e = engine();
     e.makeStatus(kBalloonsOut, e.getStatus(kBalloonsOut) + 1);
-    Sounds::playSound(anyOf("Balloon_Squeak", 13), 0.9);
+    engine().sounds().playSound(anyOf("Balloon_Squeak", 13), 0.9);
     if (!balloon) return;
     if (!balloonHome_) balloonHome_ = Place{balloon->x, balloon->y};
     balloon->x = balloonHome_->x;
@@ -206,7 +205,7 @@ void StorageRoom::releaseBalloon(const ClipPtr& box) {
 void StorageRoom::liftGarland(const WorldItem&, const ClipPtr& box, int frame) {
     boxBusy_ = true;
     box->gotoAndStop(frame);
-    Sounds::playSound(anyOf("Woosh", 10), 0.3);
+    engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
     const auto taken = [this, ref = platform::ClipRef(box), frame] {
         boxBusy_ = false;
         const ClipPtr b = ref.lock();

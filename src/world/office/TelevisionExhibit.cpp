@@ -18,8 +18,6 @@ namespace engine::office {
 
 namespace {
 
-using services::Sounds;
-
 constexpr int kPlaque = 9;
 constexpr int kAchievement = 5;
 constexpr std::array<int, 7> kSecretSequence = {1, 2, 3, 1, 2, 1, 3};
@@ -43,7 +41,7 @@ constexpr std::array<Channel, 3> kChannels = {{
 
 void TelevisionExhibit::makeTv(const WorldItem& object) {
     if (!object) return;
-    labelExhibit(object, kPlaque);
+    labelExhibit(engine().language(), object, kPlaque);
     object->gotoAndStop(kOff);
 }
 
@@ -84,10 +82,11 @@ void TelevisionExhibit::switchOn(const WorldItem& object, int c) {
     engine().tweens().kill(images_);
     object->gotoAndStop(channel.frame);
     pressed_.push_back(c + 1);
-    Sounds::playSound("Switch_Flick" + std::to_string(engine().random().between(1, 3)), 0.7);
+    engine().sounds().playSound("Switch_Flick" + std::to_string(engine().random().between(1, 3)),
+                                0.7);
     if (channel.images)
         if (platform::ClipPtr images = object->childPtr(channel.images)) changeImages(images);
-    Sounds::playRadio("Tv_Noise", 0.01);
+    engine().sounds().playRadio("Tv_Noise", 0.01);
 }
 
 void TelevisionExhibit::switchOff(const WorldItem& object) {
@@ -95,8 +94,9 @@ void TelevisionExhibit::switchOff(const WorldItem& object) {
         if (platform::Clip* button = object->child(channel.button)) button->gotoAndStop(1);
     engine().tweens().kill(images_);
     object->gotoAndStop(kOff);
-    Sounds::playSound("Switch_Flick" + std::to_string(engine().random().between(1, 3)), 0.7);
-    Sounds::stopRadio();
+    engine().sounds().playSound("Switch_Flick" + std::to_string(engine().random().between(1, 3)),
+                                0.7);
+    engine().sounds().stopRadio();
 }
 
 // The channel's pictures change every 0.5 to 1.5 seconds.

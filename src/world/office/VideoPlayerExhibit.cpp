@@ -18,7 +18,6 @@ namespace engine::office {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kPlaque = 3;
 constexpr int kCard = 17;
@@ -34,7 +33,7 @@ constexpr int kPlayingDorrin = 4;
 
 void VideoPlayerExhibit::makeSpeler(const WorldItem& object) {
     if (!object) return;
-    labelExhibit(object, kPlaque);
+    labelExhibit(engine().language(), object, kPlaque);
     if (platform::Clip* band = object->child("band"))
         band->gotoAndStop(engine().getStatus(kSecondTapeKey) != 0 ? 2 : 1);
 }
@@ -64,13 +63,13 @@ void VideoPlayerExhibit::clickSpeler(const WorldItem& object, int selectedNum, b
         return;
     }
     if (pressed(object, "knop2", "Button_Press2")) {
-        Sounds::stopRadio();
+        engine().sounds().stopRadio();
         playing_ = false;
         if (player.currentFrame() >= kPlayingFirst) engine().setFrame(player, kTapeIn);
         return;
     }
     if (pressed(object, "knop3", "Button_Press2")) {
-        Sounds::stopRadio();
+        engine().sounds().stopRadio();
         playing_ = false;
         if (player.currentFrame() >= kTapeIn && !ejecting_) eject(object);
     }
@@ -87,7 +86,7 @@ bool VideoPlayerExhibit::pressed(const WorldItem& object, const char* button, co
     platform::Clip* knop = object->child(button);
     if (!knop || !world.clickedOn(knop)) return false;
     playOnce(world, *knop);
-    Sounds::playSound(sound, 0.6);
+    engine().sounds().playSound(sound, 0.6);
     return true;
 }
 
@@ -97,7 +96,7 @@ void VideoPlayerExhibit::insert(const WorldItem& object, bool dorrinsTape) {
     if (dorrinsTape) engine.makeStatus(keys::kTapeUsed);
     engine.setFrame(*object, kTapeIn);
     engine.useItem();
-    Sounds::playSound("VHS_Insert", 0.6);
+    engine.sounds().playSound("VHS_Insert", 0.6);
     if (platform::ClipPtr zwart = object->childPtr("zwart"))
         world.tweenFrom(zwart, 0.7, {{Prop::Alpha, 0}});
     if (platform::Clip* band = object->child("band")) band->gotoAndStop(dorrinsTape ? 2 : 1);
@@ -105,11 +104,11 @@ void VideoPlayerExhibit::insert(const WorldItem& object, bool dorrinsTape) {
 
 void VideoPlayerExhibit::eject(const WorldItem& object) {
     ejecting_ = true;
-    Sounds::playSound("Tape_Eject", 0.6);
+    engine().sounds().playSound("Tape_Eject", 0.6);
     const auto out = [this, object] {
         ejecting_ = false;
         engine().setFrame(*object, kEmpty);
-        Sounds::stopRadio();
+        engine().sounds().stopRadio();
         engine().setInventory(engine().getStatus(kSecondTapeKey) != 0 ? kDorrinsTape : kFirstTape);
     };
     if (platform::ClipPtr zwart = object->childPtr("zwart"))
@@ -126,7 +125,7 @@ void VideoPlayerExhibit::play(const WorldItem& object) {
     if (!beeld) return;
     beeld->stop();
     world.tweenFrom(beeld, 0.3, {{Prop::Alpha, 0}});
-    Sounds::playRadio("VHS_Noise", 0.9);
+    engine().sounds().playRadio("VHS_Noise", 0.9);
     playing_ = true;
     nextPicture(object);
 }

@@ -17,7 +17,6 @@ namespace {
 using platform::Clip;
 using platform::ClipPtr;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kTapeTaken = "dorrin_tape";
 constexpr int kDorrinView = 90;
@@ -60,14 +59,14 @@ void Dorrin::clickDorrin(const WorldItem& object, int, bool release) {
     if (wig && tappedShown(world, wig.get())) {
         world.tween(wig, 0.8, {{Prop::Y, kFlyOff}});
         e.makeStatus(keys::kWigOff);
-        Sounds::playSound("Woosh10", 0.5);
+        engine().sounds().playSound("Woosh10", 0.5);
         return;
     }
     if (glasses && tappedShown(world, glasses.get())) {
         world.tween(glasses, 0.8, {{Prop::Y, kFlyOff}});
         e.makeStatus(keys::kGlassesOff);
         object->bringToFront(glasses.get());
-        Sounds::playSound("Woosh9", 0.5);
+        engine().sounds().playSound("Woosh9", 0.5);
         return;
     }
     const bool wigOff = e.getStatus(keys::kWigOff) != 0;
@@ -107,7 +106,7 @@ void Dorrin::clickDorrin(const WorldItem& object, int, bool release) {
 void Ulvard::makeUlvard(const WorldItem& object) {
     if (!object) return;
     if (engine().getStatus(keys::kUlvardCalled) != 0) object->gotoAndStop(2);
-    makeBordje(object->child("bordje"), kUlvardPlaque);
+    makeBordje(engine().language(), object->child("bordje"), kUlvardPlaque);
 }
 
 void Ulvard::clickUlvard(const WorldItem& object, int, bool release) {
@@ -119,7 +118,7 @@ void Ulvard::clickUlvard(const WorldItem& object, int, bool release) {
     world.later(sip, [ref = platform::ClipRef(cup)] {
         if (const ClipPtr c = ref.lock()) c->gotoAndStop(1);
     });
-    Sounds::playSound("Slurp", 0.4, 0.5);
+    engine().sounds().playSound("Slurp", 0.4, 0.5);
 }
 
 } // namespace engine::office

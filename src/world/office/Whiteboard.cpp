@@ -17,8 +17,6 @@ namespace engine::office {
 
 namespace {
 
-using services::Language;
-
 constexpr int kRows = 9;
 constexpr int kRowsBeforeTheShowEnds = 4;
 // The strike line's art is 200 units long: this scale makes it as long as the text.
@@ -29,14 +27,15 @@ constexpr double kFarAway = 100000;
 constexpr int kLetterView = 110;
 
 // Fits a text to the board's field; an empty text empties the field.
-void fit(platform::Clip& board, const std::string& field, const std::string& text) {
+void fit(const services::Language& language, platform::Clip& board, const std::string& field,
+         const std::string& text) {
     platform::Clip* clip = board.child(field);
     if (!clip) return;
     if (text.empty()) {
         if (clip->textField()) clip->textField()->setText({});
         return;
     }
-    services::TxtHandler::fitTxt(*clip, text);
+    services::TxtHandler::fitTxt(language, *clip, text);
 }
 
 } // namespace
@@ -63,14 +62,15 @@ void Whiteboard::makeWhiteboard(const WorldItem& object) {
         set(keys::kAllPeople),
     };
 
-    fit(board, "txt0", Language::checkWord("whiteboard0"));
+    fit(engine.language(), board, "txt0", engine.language().checkWord("whiteboard0"));
     for (int row = 1; row <= kRows; ++row) {
         const std::string n = std::to_string(row);
         platform::Clip* text = board.child("txt" + n);
         platform::Clip* strike = board.child("streep" + n);
         const bool shown = row <= kRowsBeforeTheShowEnds || showEnded;
         if (text) {
-            services::TxtHandler::fitTxt(*text, "-" + Language::checkWord("whiteboard" + n));
+            services::TxtHandler::fitTxt(engine.language(), *text,
+                                         "-" + engine.language().checkWord("whiteboard" + n));
             text->visible = shown;
         }
         if (strike) {
@@ -83,10 +83,10 @@ void Whiteboard::makeWhiteboard(const WorldItem& object) {
     if (engine.getProgress(keys::kGameEnded) != 0) {
         board.gotoAndStop(kEmployeeOfTheMonth);
         const bool approved = engine.getProgress(keys::kNameApproved) != 0;
-        fit(board, "naam",
+        fit(engine.language(), board, "naam",
             approved ? ::office::escapedForMarkup(::office::employeeName(engine))
-                     : Language::checkWord("YOU"));
-        fit(board, "txt", Language::checkWord("sign_month"));
+                     : engine.language().checkWord("YOU"));
+        fit(engine.language(), board, "txt", engine.language().checkWord("sign_month"));
         world.unit<HiddenCards>().makeAchievementCard(object, kBoardCard);
         return;
     }

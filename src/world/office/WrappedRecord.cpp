@@ -38,7 +38,7 @@ void WrappedRecord::clickPlaatCadeau(const WorldItem& object, int, bool release)
     if (frame == kBothTapes) {
         e.setFrame(object, kUnwrapped);
         e.makeStatus(keys::kGiftRecordOpen);
-        services::Sounds::playSound("Paper_Rip", 0.8);
+        engine().sounds().playSound("Paper_Rip", 0.8);
         return;
     }
     if (frame == kUnwrapped) {
@@ -48,7 +48,7 @@ void WrappedRecord::clickPlaatCadeau(const WorldItem& object, int, bool release)
     for (const Tear& tear : kTears) {
         if (tear.from != frame || !world.clickedOn(object->child(tear.tape))) continue;
         e.setFrame(object, tear.to);
-        services::Sounds::playSound("Paper_Rip", 0.8);
+        engine().sounds().playSound("Paper_Rip", 0.8);
         return;
     }
 }

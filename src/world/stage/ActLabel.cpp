@@ -6,24 +6,23 @@
 
 namespace engine::stage {
 
-std::string actLabel(int act) {
-    using services::Language;
+std::string actLabel(const services::Language& language, int act) {
     const std::string number = std::to_string(act);
-    switch (Language::languageNum) {
+    switch (language.languageNum()) {
     case services::kKorean:
-        return number + " " + Language::checkWord("ACT");
+        return number + " " + language.checkWord("ACT");
     case services::kJapanese:
     case services::kChineseSimplified:
     case services::kChineseTraditional:
         return "\u7b2c" + number + "\u5e55"; // "第" N "幕"
     default:
-        return Language::checkWord("ACT") + " " + number;
+        return language.checkWord("ACT") + " " + number;
     }
 }
 
-void writeActLabel(platform::Clip& actTxt, int act) {
+void writeActLabel(const services::Language& language, platform::Clip& actTxt, int act) {
     if (platform::Clip* binnen = actTxt.child("binnen"))
-        services::TxtHandler::fitTxt(*binnen, actLabel(act));
+        services::TxtHandler::fitTxt(language, *binnen, actLabel(language, act));
 }
 
 } // namespace engine::stage

@@ -18,7 +18,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kFrameKey = "balloon_frame";
 constexpr int kBalloons = 10;
@@ -72,11 +71,11 @@ void BalloonTrick::arrive(const platform::ClipPtr& b, std::function<void()> then
 void BalloonTrick::bringAllOut(const platform::Clip& trick) {
     for (int n = 0; n < kBalloons; ++n)
         if (platform::ClipPtr b = balloonOf(trick, n)) arrive(b);
-    Sounds::playSound("Balloons_Appear", 0.8);
+    engine().sounds().playSound("Balloons_Appear", 0.8);
 }
 
 void BalloonTrick::pop(const WorldItem& object, const platform::ClipPtr& b, int number) {
-    Sounds::playSound(anyOf(world, "Balloon_Pop", 4), 0.5);
+    engine().sounds().playSound(anyOf(world, "Balloon_Pop", 4), 0.5);
     if (platform::ClipPtr arm = object->childPtr("arm1")) {
         arm->rotation = 0;
         world.tweenFrom(arm, 0.7, {{Prop::Rotation, 10}}, timing(0, Ease::BackOut));
@@ -108,14 +107,14 @@ void BalloonTrick::startOver(const platform::Clip& trick) {
         arrive(b, std::move(arrived));
     }
     if (first) returning_ = false;
-    Sounds::playSound("Trick_Failure_Jingle2", 0.8);
+    engine().sounds().playSound("Trick_Failure_Jingle2", 0.8);
 }
 
 void BalloonTrick::win(const WorldItem& object) {
     showFrame(world, object, kSolved, kFrameKey);
     engine().makeStatus(keys::kWin);
     world.later(1, [this] { winNow(world); });
-    Sounds::playSound("Trick_Complete_Jingle2", 0.8);
+    engine().sounds().playSound("Trick_Complete_Jingle2", 0.8);
 }
 
 } // namespace engine::stage

@@ -23,7 +23,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kStackedKey = "boxes_win";
 constexpr int kMostBoxes = 10;
@@ -59,7 +58,7 @@ int placeOf(int z) {
 }
 
 void openDoorSound(wereld1& world, double delay = 0) {
-    Sounds::playSound(anyOf(world, "Closet_Door_Opens", 3), 0.7, delay);
+    world.unitEngine()->sounds().playSound(anyOf(world, "Closet_Door_Opens", 3), 0.7, delay);
 }
 
 } // namespace
@@ -184,7 +183,7 @@ void BoxesTrick::restack(const WorldItem& object) {
     orderByHeight();
     for (std::size_t place = 0; place < boxes_.size(); ++place)
         world.tween(boxes_[place].clip, 0.3, {{Prop::Y, placeY(place)}});
-    Sounds::playSound(anyOf(world, "Cabinet_Rearrange", 4), 0.7);
+    engine().sounds().playSound(anyOf(world, "Cabinet_Rearrange", 4), 0.7);
 
     std::vector<StackedBox> stack;
     for (const Box& box : boxes_)
@@ -237,7 +236,7 @@ void BoxesTrick::tapClosedStack(const WorldItem& object) {
 void BoxesTrick::knockAway(const WorldItem& object, std::size_t place) {
     Box& box = boxes_[place];
     box.weg = true;
-    Sounds::playSound(anyOf(world, "Woosh", 10), 0.7);
+    engine().sounds().playSound(anyOf(world, "Woosh", 10), 0.7);
     // Boxes fly off to alternate sides; the last one always to the right.
     const bool last = place + 1 == boxes_.size();
     const bool even = place % 2 == 0;
@@ -255,7 +254,7 @@ void BoxesTrick::tapBimlow(platform::Clip& bimlow) {
         return;
     }
     bimlow.gotoAndStop(kBimlowBowing);
-    Sounds::playSound("Trick_Complete_Jingle2", 0.8);
+    engine().sounds().playSound("Trick_Complete_Jingle2", 0.8);
 }
 
 // The box under the pointer that is drawn on top.

@@ -25,7 +25,6 @@ namespace {
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kShowsCardsKey = "bimlow_shows_cards"; // his arm is up with the cards
 constexpr const char* kStepKey = "card_step";                // deals answered right in a row
@@ -119,7 +118,7 @@ void CardTrick::makeCards(const WorldItem& object) {
     for (int i = kCardsDealt - 1; i > 0; --i)
         std::swap(dealt_[static_cast<std::size_t>(i)],
                   dealt_[static_cast<std::size_t>(random.between(0, i))]);
-    Sounds::playSound(anyOf(world, "Cards_Fan_Out", 2), 0.9);
+    engine.sounds().playSound(anyOf(world, "Cards_Fan_Out", 2), 0.9);
     fanOut(object);
 }
 
@@ -160,7 +159,7 @@ void CardTrick::clickCards(const WorldItem& object, int, bool release) {
     const ClipPtr card = cardClip(*object, slot);
     lifted_ = true;
     world.tween(card, 0.3, {{Prop::Y, card->y - kLift}});
-    Sounds::playSound(anyOf(world, "Card_Select", 3), 0.9);
+    engine().sounds().playSound(anyOf(world, "Card_Select", 3), 0.9);
     answer(object, dealt_[static_cast<std::size_t>(slot)]);
 }
 
@@ -187,14 +186,14 @@ void CardTrick::answer(const WorldItem& object, int card) {
         engine.makeStatus(kStepKey, step + 1);
         if (step + 1 > kLastDeal) {
             won_ = true;
-            Sounds::playSound("Trick_Complete_Jingle5", 0.5);
+            engine.sounds().playSound("Trick_Complete_Jingle5", 0.5);
             engine.makeStatus(keys::kWin);
             world.later(0.8, [this] { winNow(world); });
             return;
         }
     } else {
         engine.makeStatus(kStepKey, 0);
-        Sounds::playSound("Trick_Failure_Jingle1", 0.5);
+        engine.sounds().playSound("Trick_Failure_Jingle1", 0.5);
     }
     world.later(0.5, [this, object] {
         lifted_ = false;

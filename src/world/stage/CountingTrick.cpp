@@ -22,7 +22,6 @@ namespace {
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kFrameKey = "tellen_frame"; // the trick's stored frame
 constexpr const char* kNumberKey = "tellen_stap"; // the number the hand shows
@@ -66,7 +65,7 @@ void CountingTrick::clickTellen(const WorldItem& object, int, bool release) {
 }
 
 void CountingTrick::liftHat(const WorldItem& object) {
-    Sounds::playSound("Woosh5", 0.8);
+    engine().sounds().playSound("Woosh5", 0.8);
     showFrame(world, object, kHatLifted, kFrameKey);
     if (const ClipPtr arm = object->childPtr("arm2")) {
         if (!hatArmRest_) hatArmRest_ = arm->rotation;
@@ -77,7 +76,7 @@ void CountingTrick::liftHat(const WorldItem& object) {
 }
 
 void CountingTrick::showHand(const WorldItem& object) {
-    Sounds::playSound("Woosh6", 0.8);
+    engine().sounds().playSound("Woosh6", 0.8);
     showFrame(world, object, kCounting, kFrameKey);
     nod(object->childPtr("arm2"));
     if (const ClipPtr hand = object->childPtr("hand"))
@@ -104,7 +103,7 @@ void CountingTrick::swingWand(const WorldItem& object, const ClipPtr& arm) {
                         world.tween(tip, 0.1, {{Prop::Rotation, tipRest}}, timing(0, Ease::BackIn));
                     }));
     }
-    Sounds::playSound(anyOf(world, "Wand_Swish", 3), 0.9);
+    engine().sounds().playSound(anyOf(world, "Wand_Swish", 3), 0.9);
     engine().tweens().kill(pendingCount_);
     ++swings_;
     pendingCount_ = world.later(kCountDelay, [this, object] { checkCount(object); });
@@ -118,14 +117,14 @@ void CountingTrick::checkCount(const WorldItem& object) {
     if (counted != shown) return; // a wrong count only starts the count again
     if (shown >= kLastNumber) {
         winNow(world);
-        Sounds::playSound("Trick_Complete_Jingle3", 0.8);
+        engine().sounds().playSound("Trick_Complete_Jingle3", 0.8);
         return;
     }
     nextNumber(object, *hand);
 }
 
 void CountingTrick::nextNumber(const WorldItem& object, platform::Clip& hand) {
-    Sounds::playSound("Drumroll_FinishShort", 0.8);
+    engine().sounds().playSound("Drumroll_FinishShort", 0.8);
     hand.gotoAndStop(hand.currentFrame() + 1);
     engine().makeStatus(kNumberKey, hand.currentFrame());
     if (const ClipPtr shown = object->childPtr("hand"))

@@ -22,7 +22,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kOfficeLaptop = 7;
 constexpr int kOfficeDesk = 3;
@@ -51,19 +50,20 @@ platform::Clip* buttonUnder(const wereld1& world, const platform::Clip& trick) {
     return nullptr;
 }
 
-void fit(platform::Clip& parent, const char* field, const std::string& text) {
-    if (platform::Clip* clip = parent.child(field)) services::TxtHandler::fitTxt(*clip, text);
+void fit(const services::Language& language, platform::Clip& parent, const char* field,
+         const std::string& text) {
+    if (platform::Clip* clip = parent.child(field))
+        services::TxtHandler::fitTxt(language, *clip, text);
 }
 
-void writeWindows(const platform::Clip& trick) {
-    using services::Language;
+void writeWindows(const services::Language& language, const platform::Clip& trick) {
     for (const char* name : kWindows) {
         platform::Clip* window = trick.child(name);
         if (!window) continue;
-        fit(*window, "label1", Language::checkWord("computer_error"));
-        fit(*window, "txt", Language::checkWord("laptop_error") + ": #09234345");
+        fit(language, *window, "label1", language.checkWord("computer_error"));
+        fit(language, *window, "txt", language.checkWord("laptop_error") + ": #09234345");
         if (platform::Clip* knop = window->child("knop"))
-            fit(*knop, "txt", Language::checkWord("computer_OK"));
+            fit(language, *knop, "txt", language.checkWord("computer_OK"));
     }
 }
 
@@ -84,15 +84,15 @@ void dropMammoth(wereld1& world, const WorldItem& object) {
     platform::Clip& trick = *object;
     trick.gotoAndStop(kPopped);
     if (platform::Clip* ballon = trick.child("ballon")) ballon->visible = false;
-    Sounds::playSound(anyOf(world, "Balloon_Pop", 4), 1);
-    Sounds::playSound("Trick_Complete_Jingle4", 0.4);
+    world.unitEngine()->sounds().playSound(anyOf(world, "Balloon_Pop", 4), 1);
+    world.unitEngine()->sounds().playSound("Trick_Complete_Jingle4", 0.4);
     world.objects->fields(trick).gestopt = false;
     world.objects->trilDing(object.clip);
     world.later(2, [&world, object] {
         world.objects->fields(*object).gestopt = true;
         object->gotoAndStop(kMammothFalling);
         platform::ClipPtr mammoth = object->childPtr("mammoth");
-        Sounds::playSound("Woosh7", 0.5);
+        world.unitEngine()->sounds().playSound("Woosh7", 0.5);
         const auto landed = [&world, object] {
             object->gotoAndStop(kMammothLanded);
             if (platform::ClipPtr standing = object->childPtr("mammoth")) {
@@ -100,8 +100,8 @@ void dropMammoth(wereld1& world, const WorldItem& object) {
                 if (platform::ClipPtr slurf = standing->childPtr("slurf"))
                     world.tweenFrom(slurf, 2, {{Prop::Rotation, -10}}, timing(0, Ease::ElasticOut));
             }
-            Sounds::playSound("Cake_Plate", 0.8);
-            Sounds::playSound("Crowd_Booo", 0.4, 1);
+            world.unitEngine()->sounds().playSound("Cake_Plate", 0.8);
+            world.unitEngine()->sounds().playSound("Crowd_Booo", 0.4, 1);
         };
         if (mammoth)
             world.tweenFrom(mammoth, 0.2, {{Prop::Y, -800}}, then(landed));
@@ -124,10 +124,10 @@ void perform(wereld1& world, const WorldItem& object) {
         trick.gotoAndStop(3);
         if (platform::ClipPtr ballon = trick.childPtr("ballon"))
             world.tweenFrom(ballon, 0.7, {{Prop::Y, 430}}, timing(0, Ease::BackOut));
-        Sounds::playSound("Wand_Appears", 0.8);
+        engine.sounds().playSound("Wand_Appears", 0.8);
         if (platform::ClipPtr arm = trick.childPtr("arm1"))
             world.tweenFrom(arm, 0.7, {{Prop::Rotation, -10}}, timing(0, Ease::ElasticOut));
-        Sounds::playSound("Woosh1", 0.8);
+        engine.sounds().playSound("Woosh1", 0.8);
         return;
     }
     if (frame == 3 && tapped("ballon")) {
@@ -136,9 +136,9 @@ void perform(wereld1& world, const WorldItem& object) {
             return;
         }
         trick.gotoAndStop(4);
-        Sounds::stopMusic();
+        engine.sounds().stopMusic();
         if (const platform::ClipPtr arrow = engine.backArrow()) arrow->alpha = 0;
-        Sounds::playSound("Windows_ErrorMsg2", 0.8);
+        engine.sounds().playSound("Windows_ErrorMsg2", 0.8);
         return;
     }
     if (frame == kMammothLanded) {
@@ -177,12 +177,12 @@ void CrashTrick::clickCrash(const WorldItem& object, int, bool release) {
     const bool advances = knop && top >= 0 && top < 2 && knop == buttonOf(top);
     if (advances) {
         trick.gotoAndStop(trick.currentFrame() + 1);
-        Sounds::playSound("Windows_ErrorMsg2", 0.8);
+        engine().sounds().playSound("Windows_ErrorMsg2", 0.8);
     }
     if (platform::Clip* window = topWindow(trick))
         if (platform::Clip* own = window->child("knop")) own->gotoAndStop(1);
     if (!advances) perform(world, object);
-    if (world.attached()) writeWindows(*object);
+    if (world.attached()) writeWindows(engine().language(), *object);
 }
 
 } // namespace engine::stage

@@ -25,7 +25,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kStepKey = "dieren_step";      // things fed in order so far
 constexpr const char* kMissesKey = "dieren_beurten"; // wrong feeds so far
@@ -48,7 +47,9 @@ constexpr Animal kAnimals[] = {
 constexpr int kAnimalCount = static_cast<int>(std::size(kAnimals)) - 1;
 constexpr double kPeekVolume = 0.3;
 
-constexpr double kHidden = 200; // a head this far down is inside its hole
+constexpr double kHidden = 200;      // a head this far below its rest is inside its hole
+constexpr double kSquashScale = 0.8; // a tapped hole squashes to this height
+constexpr double kSquashDrop = 15;   // and its opening sinks this far
 constexpr double kTakeDistance = 35;
 constexpr double kFeedSeconds = 0.7;
 constexpr double kWinDelay = 2;
@@ -176,7 +177,7 @@ void DierenTrick::takeHiddenCard(const platform::Clip& trick) {
     platform::ClipPtr head = headIn(trick, kBimlowHole);
     if (!head) return;
     if (platform::Clip* hand = head->child("hand")) hand->gotoAndStop(kHandEmpty);
-    world.tween(head, 0.3, {{Prop::Y, kHidden}}, timing(1));
+    world.tween(head, 0.3, {{Prop::Y, holes_[kBimlowHole].headY + kHidden}}, timing(1));
     engine().makeProgress(achievementKey(kCardAchievement));
     engine().openAchievement(std::to_string(kCardAchievement));
 }
@@ -187,13 +188,18 @@ void DierenTrick::pickUp(const platform::ClipPtr& thing) {
         world.tween(shadow, 0.3, {{Prop::Alpha, 0}});
 }
 
-// A tapped hole bounces, and the animal inside calls.
+// A tapped hole bounces, squashed about its opening (where its head rests, wherever the
+// art puts the hole's origin), and the animal inside calls.
 void DierenTrick::squash(const platform::ClipPtr& hole, int number) {
     Hole& state = holes_[static_cast<std::size_t>(number)];
     state.squashing = true;
-    world.tweenFrom(hole, 1, {{Prop::ScaleY, state.restScaleY * 0.8}, {Prop::Y, state.restY + 15}},
+    const double opening = state.restScaleY * state.headY;
+    const double squashedY = state.restY + kSquashDrop + (1 - kSquashScale) * opening;
+    world.tweenFrom(hole, 1,
+                    {{Prop::ScaleY, state.restScaleY * kSquashScale}, {Prop::Y, squashedY}},
                     then([&state] { state.squashing = false; }));
-    if (const char* call = callOf(number)) Sounds::playSound(call, kAnimals[number].tapVolume);
+    if (const char* call = callOf(number))
+        engine().sounds().playSound(call, kAnimals[number].tapVolume);
 }
 
 // The hole swallows the thing; then the next one drops onto the tray.
@@ -211,7 +217,7 @@ void DierenTrick::feed(const WorldItem& object, const platform::ClipPtr& hole, i
     }
     thing->visible = false;
     judge(*object, number, thingNumber);
-    Sounds::playSound(anyOf(world, "Woosh", 10), 0.2);
+    engine().sounds().playSound(anyOf(world, "Woosh", 10), 0.2);
 }
 
 // A thing fed to its own animal counts; six in a row win. A wrong one starts the order
@@ -232,7 +238,7 @@ void DierenTrick::judge(const platform::Clip& trick, int holeNumber, int thingNu
         engine.makeStatus(keys::kWin);
         world.later(kWinDelay, [this] { winNow(world); });
         popUpAllHeads(trick);
-        Sounds::playSound("Trick_Complete_Jingle1", 0.8);
+        engine.sounds().playSound("Trick_Complete_Jingle1", 0.8);
         return;
     }
     engine.makeStatus(kStepKey, 0);
@@ -258,7 +264,7 @@ void DierenTrick::sendBack(const platform::ClipPtr& thing) {
     const platform::Point rest = thingRest_.value_or(platform::Point{thing->x, thing->y});
     world.tween(thing, 0.5, {{Prop::X, rest.x}});
     world.tween(thing, 0.7, {{Prop::Y, rest.y}}, timing(0, Ease::BounceOut));
-    Sounds::playSound(anyOf(world, "Woosh", 10), 0.2);
+    engine().sounds().playSound(anyOf(world, "Woosh", 10), 0.2);
 }
 
 void DierenTrick::dropNextThing(const platform::Clip& trick) {
@@ -287,7 +293,7 @@ void DierenTrick::popUpAllHeads(const platform::Clip& trick) {
         head->y = rest + kHidden;
         head->gotoAndStop(n);
         world.tween(head, 0.3, {{Prop::Y, rest}}, timing(delay));
-        if (const char* call = callOf(n)) Sounds::playSound(call, kPeekVolume, delay);
+        if (const char* call = callOf(n)) engine().sounds().playSound(call, kPeekVolume, delay);
     }
 }
 
@@ -306,7 +312,7 @@ void DierenTrick::peekAllHeads(const platform::Clip& trick, int wrongFeedsBefore
         peek.yoyo = true;
         peek.repeat = 1;
         world.tween(head, seconds, {{Prop::Y, rest}}, std::move(peek));
-        if (const char* call = callOf(n)) Sounds::playSound(call, kPeekVolume, delay);
+        if (const char* call = callOf(n)) engine().sounds().playSound(call, kPeekVolume, delay);
     }
 }
 

@@ -21,7 +21,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kFrameKey = "bimlow_gat";
 constexpr int kBlob = 5;
@@ -32,19 +31,19 @@ constexpr int kTheEnd = 9;
 constexpr double kSweepEnd = 400;
 constexpr double kCatch = 30; // how near the middle the hole must stop
 
-void writeTheEnd(const platform::Clip& trick) {
+void writeTheEnd(const services::Language& language, const platform::Clip& trick) {
     platform::Clip* end = trick.child("end_txt");
     platform::Clip* txt = end ? end->child("txt") : nullptr;
-    if (txt) services::TxtHandler::fitTxt(*txt, services::Language::checkWord("THE END"));
+    if (txt) services::TxtHandler::fitTxt(language, *txt, language.checkWord("THE END"));
 }
 
 void dropBimlow(wereld1& world, const WorldItem& object) {
     object->gotoAndStop(kFalling);
-    Sounds::playSound("MrBimlow_FallsInVoidBlob", 0.9);
+    world.unitEngine()->sounds().playSound("MrBimlow_FallsInVoidBlob", 0.9);
     platform::ClipPtr bimlow = object->childPtr("bimlow");
     const auto down = [&world, object] {
         showFrame(world, object, kBalloon, kFrameKey);
-        Sounds::playSound("Balloon_Appear", 1);
+        world.unitEngine()->sounds().playSound("Balloon_Appear", 1);
         platform::Clip* ballon = object->child("ballon");
         if (platform::ClipPtr inner = ballon ? ballon->childPtr("binnen") : nullptr) {
             const double home = inner->y;
@@ -68,8 +67,8 @@ void popBalloon(wereld1& world, const WorldItem& object, platform::Clip& ballon)
     world.later(popSeconds, [popped] {
         if (platform::ClipPtr b = popped.lock()) b->gotoAndStop(b->totalFrames());
     });
-    Sounds::playSound(anyOf(world, "Balloon_Pop", 4), 0.5);
-    Sounds::playSound("Balloon_FlyOff", 1);
+    world.unitEngine()->sounds().playSound(anyOf(world, "Balloon_Pop", 4), 0.5);
+    world.unitEngine()->sounds().playSound("Balloon_FlyOff", 1);
     world.later(2, [&world, object] {
         UnitEngine& engine = *world.unitEngine();
         showFrame(world, object, kTheEnd, kFrameKey);
@@ -77,8 +76,8 @@ void popBalloon(wereld1& world, const WorldItem& object, platform::Clip& ballon)
         engine.makeProgress("walkthrough_office2");
         if (platform::ClipPtr end = object->childPtr("end_txt")) {
             world.tweenFrom(end, 0.5, {{Prop::Alpha, 0}}, timing(0.8));
-            writeTheEnd(*object);
-            Sounds::playSound("Crowd_Hurray", 1, 0.8);
+            writeTheEnd(engine.language(), *object);
+            engine.sounds().playSound("Crowd_Hurray", 1, 0.8);
         }
     });
 }
@@ -91,7 +90,7 @@ void Finale::makeGat(const WorldItem& object) {
     if (!object) return;
     const int stored = engine().getStatus(kFrameKey);
     object->gotoAndStop(stored > 0 ? stored : 1);
-    writeTheEnd(*object);
+    writeTheEnd(engine().language(), *object);
     if (platform::Clip* gat = object->child("gat"); gat && object->currentFrame() >= kFalling)
         gat->x = 0;
 }
@@ -100,7 +99,7 @@ void Finale::clickGat(const WorldItem& object, int, bool release) {
     if (!object) return;
     switch (opening_.run(object, release)) {
     case Opened::armsUp:
-        Sounds::playSound("VoidBlob_Appears", 0.9);
+        engine().sounds().playSound("VoidBlob_Appears", 0.9);
         if (platform::ClipPtr blob = object->childPtr("blob"))
             world.tweenFrom(blob, 0.7, {{Prop::Y, blob->y + 60}}, timing(0, Ease::BackOut));
         return;
@@ -137,7 +136,7 @@ void Finale::clickGat(const WorldItem& object, int, bool release) {
 // The blob drops off the stage and a hole grows where it fell.
 void Finale::dropBlob(const WorldItem& object, const platform::ClipPtr& blob) {
     blobFalling_ = true;
-    Sounds::playSound("VoidBlob_Drops", 0.9);
+    engine().sounds().playSound("VoidBlob_Drops", 0.9);
     world.tween(blob, 0.7, {{Prop::X, 220}, {Prop::Y, 750}},
                 timing(0, Ease::BackIn, [this, object] {
                     showFrame(world, object, kHole, kFrameKey);
@@ -159,12 +158,12 @@ void Finale::tapHole(const WorldItem& object, const platform::ClipPtr& gat) {
     }
     if (!holeMoving_) {
         holeMoving_ = true;
-        Sounds::playRadio("VoidBlob_Moves");
+        engine().sounds().playRadio("VoidBlob_Moves");
         sweep(gat);
         return;
     }
     holeMoving_ = false;
-    Sounds::stopRadio();
+    engine().sounds().stopRadio();
     tweens.kill(sweep_);
     if (std::abs(gat->x) < kCatch)
         world.tween(gat, 0.5, {{Prop::X, 0}}, then([this, object] { dropBimlow(world, object); }));

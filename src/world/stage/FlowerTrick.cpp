@@ -1,8 +1,9 @@
 // The flower trick (act 4). In view 18 a tap on Mr Bimlow's hat lifts it, and a tap on
 // his arm leads to the close-up of the hat (view 19): six flowers grow out of it in a
-// muddled row. Each is dragged sideways; on every release the row closes up again in
-// the order of the flowers' places, and once their kinds read 1 to 6 from the left the
-// bouquet drops away and the act is won.
+// muddled row. Each is dragged sideways; on every release the flower let go of takes the
+// place whose slot it is in (the flower it is let go of on moves aside), the row closes
+// up again in the order of the flowers' places, and once their kinds read 1 to 6 from
+// the left the bouquet drops away and the act is won.
 #include "FlowerTrick.h"
 
 #include "ShowProgress.h"
@@ -13,6 +14,7 @@
 #include "world/SharedKeys.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace engine::stage {
@@ -22,7 +24,6 @@ namespace {
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kFlowersView = 19;
 constexpr int kHatLifted = 2;
@@ -31,7 +32,8 @@ constexpr double kSlotWidth = 30; // between two places
 constexpr double kFirstPlace = -75;
 constexpr double kDragLeft = -85;
 constexpr double kDragRight = 85;
-constexpr double kLean = 0.2; // a flower leans by this many degrees per unit of x
+constexpr double kLean = 0.2;     // a flower leans by this many degrees per unit of x
+constexpr double kRiseFrom = 450; // the flowers shoot up from this far below
 
 void lean(platform::Clip& flower) {
     flower.rotation = kLean * flower.x;
@@ -41,6 +43,14 @@ void lean(platform::Clip& flower) {
 
 double FlowerTrick::placeX(int place) {
     return kSlotWidth * place + kFirstPlace;
+}
+
+int FlowerTrick::slotAt(double x, int from, int count) {
+    const double slots = (x - kFirstPlace) / kSlotWidth;
+    const double below = std::floor(slots);
+    int slot = static_cast<int>(slots - below == 0.5 ? (from <= below ? below : below + 1)
+                                                     : std::round(slots));
+    return std::clamp(slot, 0, std::max(count - 1, 0));
 }
 
 int FlowerTrick::misplaced(const std::vector<int>& kinds) {
@@ -62,7 +72,7 @@ void FlowerTrick::clickFlowerBimlow(const WorldItem& object, int, bool release) 
             if (const ClipPtr held = arm->childPtr("hoed"))
                 world.tweenFrom(held, 0.7, {{Prop::Rotation, -30}}, timing(0, Ease::BackOut));
         }
-        Sounds::playSound("Woosh3", 0.8);
+        engine().sounds().playSound("Woosh3", 0.8);
         return;
     }
     if (const platform::Clip* arm = bimlow.child("arm2");
@@ -103,18 +113,19 @@ void FlowerTrick::clickFlowers(const WorldItem& object, int, bool release) {
         pickUp(object);
         return;
     }
-    sortAndPlace(object);
+    const DragControl& drag = engine().drag();
+    sortAndPlace(object, drag.dragging() ? drag.dragPart() : nullptr);
 }
 
 // The flowers shoot up out of the hat.
 void FlowerTrick::bringOut(const WorldItem& object) {
     for (const ClipPtr& flower : flowers_) {
         flower->visible = true;
-        world.tweenFrom(flower, 0.3, {{Prop::Y, 500}});
+        world.tweenFrom(flower, 0.3, {{Prop::Y, flower->y + kRiseFrom}});
     }
     object->y = object.startY;
     world.tweenFrom(object.clip, 0.7, {{Prop::Y, object.startY + 20}}, timing(0, Ease::ElasticOut));
-    Sounds::playSound("Woosh6", 0.8);
+    engine().sounds().playSound("Woosh6", 0.8);
     engine().makeTutorial("drag_flowers");
 }
 
@@ -124,7 +135,7 @@ void FlowerTrick::pickUp(const WorldItem& object) {
     engine().makeDragThing(flower, kDragLeft, kDragRight);
     object->bringToFront(flower.get());
     if (platform::Clip* hat = object->child("hoed")) object->bringToFront(hat);
-    Sounds::playRadio("slider", 0.1, true);
+    engine().sounds().playRadio("slider", 0.1, true);
     engine().removeTutorial();
 }
 
@@ -142,9 +153,21 @@ ClipPtr FlowerTrick::flowerUnderPointer(const platform::Clip& bouquet) const {
     return best;
 }
 
-// The row closes up in the order the flowers stand in; sorted, it wins.
-void FlowerTrick::sortAndPlace(const WorldItem& object) {
+// The flower let go of takes the place of its slot, the others close up around it in the
+// order they stand in; sorted, the row wins.
+void FlowerTrick::sortAndPlace(const WorldItem& object, const platform::Clip* letGo) {
+    const auto dragged = std::find_if(flowers_.begin(), flowers_.end(),
+                                      [letGo](const ClipPtr& f) { return f.get() == letGo; });
+    ClipPtr moved;
+    int slot = 0;
+    if (letGo && dragged != flowers_.end()) {
+        const int from = static_cast<int>(dragged - flowers_.begin());
+        slot = slotAt(letGo->x, from, static_cast<int>(flowers_.size()));
+        moved = *dragged;
+        flowers_.erase(dragged);
+    }
     orderByX();
+    if (moved) flowers_.insert(flowers_.begin() + slot, moved);
     std::vector<int> kinds;
     for (std::size_t place = 0; place < flowers_.size(); ++place) {
         world.tween(flowers_[place], 0.3, {{Prop::X, placeX(static_cast<int>(place))}});
@@ -158,7 +181,7 @@ void FlowerTrick::win(const WorldItem& object) {
     world.tween(object.clip, 0.7, {{Prop::Y, object->y + 200}},
                 timing(0, Ease::BackIn, [this] { winNow(world); }));
     engine().makeStatus(keys::kWin);
-    Sounds::playSound("Trick_Complete_Jingle1", 0.8);
+    engine().sounds().playSound("Trick_Complete_Jingle1", 0.8);
     for (const ClipPtr& flower : flowers_)
         world.tween(flower, 0.7, {{Prop::Y, flower->y + 400}, {Prop::Rotation, 0}, {Prop::X, 0}},
                     timing(0, Ease::BackIn));

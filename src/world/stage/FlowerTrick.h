@@ -21,6 +21,10 @@ public:
 
     // The x of a flower's place, counted from 0 at the left.
     static double placeX(int place);
+    // The place, among `count`, of the flower let go of at `x` that stood at place `from`:
+    // the one whose slot (30 wide, centred on the place) it is let go of in. Exactly
+    // between two slots it keeps to the side it came from.
+    static int slotAt(double x, int from, int count);
     // How many flowers of `kinds` (read from left to right) stand elsewhere than at the
     // place of their kind: 0 when they read 1, 2, 3, ...
     static int misplaced(const std::vector<int>& kinds);
@@ -28,7 +32,7 @@ public:
 private:
     void bringOut(const WorldItem& object);
     void pickUp(const WorldItem& object);
-    void sortAndPlace(const WorldItem& object);
+    void sortAndPlace(const WorldItem& object, const platform::Clip* letGo);
     void win(const WorldItem& object);
     void orderByX();
     platform::ClipPtr flowerUnderPointer(const platform::Clip& bouquet) const;

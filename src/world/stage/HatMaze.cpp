@@ -30,7 +30,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kHats = 10; // h0 the start hat, h9 the last
 constexpr int kStartHat = 0;
@@ -126,7 +125,7 @@ void HatMaze::holdHat(const WorldItem& object, const platform::ClipPtr& hat) {
     engine().tweens().killTweensOf(hat.get());
     draaier_ = hat;
     hat->rotation += kGrabTurn;
-    Sounds::playRadio("Hat_Rotate", 0.8);
+    engine().sounds().playRadio("Hat_Rotate", 0.8);
     if (platform::ClipPtr vlak = object->childPtr("vlak")) engine().makeDragThing(vlak);
 }
 
@@ -139,7 +138,7 @@ void HatMaze::snapHeldHat() {
                     if (platform::ClipPtr h = held.lock())
                         h->rotation = angleBetween(h->rotation, 0);
                 }));
-    Sounds::stopRadio();
+    engine().sounds().stopRadio();
 }
 
 void HatMaze::launch(const platform::Clip& maze) {
@@ -153,7 +152,7 @@ void HatMaze::launch(const platform::Clip& maze) {
         arm->rotation = armRest_;
         world.tweenFrom(arm, 0.7, {{Prop::Rotation, armRest_ + 10}}, timing(0, Ease::ElasticOut));
     }
-    Sounds::playSound(anyOf(world, "Pigeon_Fly", 3), 0.7);
+    engine().sounds().playSound(anyOf(world, "Pigeon_Fly", 3), 0.7);
 }
 
 // One frame of the flight: on along its way, into the first hat it meets or into
@@ -181,7 +180,7 @@ void HatMaze::enter(const WorldItem& object, const platform::ClipPtr& hat, int n
     world.tween(dove, 0.3,
                 {{Prop::X, hat->x}, {Prop::Y, hat->y}, {Prop::ScaleX, 0}, {Prop::ScaleY, 0}},
                 then([this, object, number] { cameInto(object, number); }));
-    Sounds::playSound(anyOf(world, "Thing_DissapearsInHat", 9), 0.7);
+    engine().sounds().playSound(anyOf(world, "Thing_DissapearsInHat", 9), 0.7);
 }
 
 void HatMaze::cameInto(const WorldItem& object, int number) {
@@ -208,12 +207,12 @@ void HatMaze::comeOut(const platform::Clip& maze, int number) {
     dove->rotation = hat->rotation - kOpeningOffset;
     outHoed_ = number;
     goInside_ = false;
-    Sounds::playSound(anyOf(world, "Pigeon_Fly", 3), 0.7);
+    engine().sounds().playSound(anyOf(world, "Pigeon_Fly", 3), 0.7);
 }
 
 // The dove bursts into feathers that drift to the floor.
 void HatMaze::crash(const WorldItem& object) {
-    Sounds::playSound("Pigeon_Explode", 0.8);
+    engine().sounds().playSound("Pigeon_Explode", 0.8);
     platform::Clip* dove = object->child("duif");
     const platform::Library& library = engine().library();
     platform::Random& random = engine().random();
@@ -254,7 +253,7 @@ void HatMaze::backToStart(const platform::Clip& maze) {
 void HatMaze::win() {
     engine().makeStatus(keys::kWin);
     world.later(1, [this] { winNow(world); });
-    Sounds::playSound("Trick_Complete_Jingle6", 0.8);
+    engine().sounds().playSound("Trick_Complete_Jingle6", 0.8);
 }
 
 } // namespace engine::stage

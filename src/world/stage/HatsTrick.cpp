@@ -24,7 +24,6 @@ namespace {
 using platform::ClipPtr;
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kFallenKey = "hat_fallen"; // + the hat's number: it has been shot down
 constexpr int kFirstHat = 2;
@@ -185,7 +184,7 @@ void HatsTrick::fire(const WorldItem& object, double rotation) {
     }
     if (const int hit = hatHitBy(trick, rotation); hit != 0)
         bringDown(trick.childPtr(hatName(hit)), hit);
-    Sounds::playSound(anyOf(world, "Gun_Shoot", 5), 0.7);
+    engine().sounds().playSound(anyOf(world, "Gun_Shoot", 5), 0.7);
 }
 
 void HatsTrick::putGunAway(const ClipPtr& bimlow) {
@@ -209,8 +208,8 @@ void HatsTrick::bringDown(const ClipPtr& hat, int number) {
         world.tween(shadow, 0.3, {{Prop::Alpha, 1}}, timing(1));
     }
     world.tweenFrom(hat, 1, {{Prop::Y, kFallFrom}}, timing(0, Ease::BounceOut));
-    Sounds::playSound(softHat(number) ? "HatSoft_Falls" : "HatHard_Falls", 0.5, 0.2);
-    Sounds::playSound("Gun_ShotHit" + std::to_string(number), 0.8);
+    engine().sounds().playSound(softHat(number) ? "HatSoft_Falls" : "HatHard_Falls", 0.5, 0.2);
+    engine().sounds().playSound("Gun_ShotHit" + std::to_string(number), 0.8);
     engine().makeStatus(kFallenKey + std::to_string(number));
 }
 
@@ -224,7 +223,7 @@ void HatsTrick::dropThing(const WorldItem& object) {
             if (const ClipPtr head = bimlow->childPtr("hoofd"))
                 world.tweenFrom(head, 0.7, {{Prop::Y, kHandDrawnFrom}});
         }
-        Sounds::playSound("Trick_Complete_Jingle4", 0.8);
+        engine().sounds().playSound("Trick_Complete_Jingle4", 0.8);
         engine().makeStatus(keys::kWin);
         return;
     }
@@ -240,7 +239,7 @@ void HatsTrick::dropThing(const WorldItem& object) {
         world.tween(shadow, 0.3, {{Prop::Alpha, 1}}, timing(1));
     }
     world.tweenFrom(thing, 1, {{Prop::Y, kFallFrom}}, timing(0, Ease::BounceOut));
-    Sounds::playSound("Thing_Fall", 0.3);
+    engine().sounds().playSound("Thing_Fall", 0.3);
 }
 
 void HatsTrick::pickUpThing(const ClipPtr& thing) {
@@ -272,9 +271,9 @@ void HatsTrick::putInHat(const WorldItem& object, const ClipPtr& hat, int hatNum
     }
     thing.visible = false;
     if (kind == kGrenade)
-        Sounds::playSound("Grenade_MuffledExplosion", 0.9);
+        engine().sounds().playSound("Grenade_MuffledExplosion", 0.9);
     else
-        Sounds::playSound(anyOf(world, "Thing_DissapearsInHat", 9), 0.7, 0.2);
+        engine().sounds().playSound(anyOf(world, "Thing_DissapearsInHat", 9), 0.7, 0.2);
     rightInARow_ = hatNumber == kind ? rightInARow_ + 1 : 0;
     world.later(1.5, [this, object] { dropThing(object); });
 }
@@ -285,7 +284,7 @@ void HatsTrick::sendBack(const ClipPtr& thing) {
         world.tween(shadow, 0.3, {{Prop::Alpha, 1}}, timing(0.7));
     world.tween(thing, 0.5, {{Prop::X, rest.x}});
     world.tween(thing, 0.7, {{Prop::Y, rest.y}}, timing(0, Ease::BounceOut));
-    Sounds::playSound("Thing_Fall", 0.3);
+    engine().sounds().playSound("Thing_Fall", 0.3);
 }
 
 bool HatsTrick::allHatsDown(const platform::Clip& trick) const {

@@ -22,7 +22,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kSolvedKey = "lampen_win";
 constexpr const char* kLampKey = "lamp_on"; // followed by the lamp's number
@@ -137,7 +136,7 @@ void LampenTrick::swingWand(const WorldItem& object, const platform::ClipPtr& ar
     swingAndBack(world, arm, *wandRest_, kWandSwing);
     if (platform::ClipPtr inner = arm->childPtr("binnen"))
         swingAndBack(world, inner, wandInnerRest_.value_or(0), kWandInnerSwing);
-    Sounds::playSound(anyOf(world, "Wand_Swish", 3), 0.4);
+    engine().sounds().playSound(anyOf(world, "Wand_Swish", 3), 0.4);
 
     platform::Tweens& tweens = engine().tweens();
     if (pendingToggle_ != 0) tweens.kill(pendingToggle_);
@@ -156,11 +155,11 @@ void LampenTrick::toggleChosenLamp(const WorldItem& object) {
     if (!lamp) return;
     if (lamp->currentFrame() == kOn) {
         lamp->gotoAndStop(kOff);
-        Sounds::playSound("Light_Turns_Off", 0.9);
+        engine().sounds().playSound("Light_Turns_Off", 0.9);
         engine().makeStatus(lampKey(number), 0);
     } else {
         lamp->gotoAndStop(kOn);
-        Sounds::playSound("Light_Turns_On", 0.9);
+        engine().sounds().playSound("Light_Turns_On", 0.9);
         engine().makeStatus(lampKey(number), 1);
     }
     checkLamps(object);
@@ -184,7 +183,7 @@ void LampenTrick::checkLamps(const WorldItem& object) {
         world.later(kWinDelay, [this] { winNow(world); });
         engine.makeStatus(keys::kWin);
         engine.makeStatus(kSolvedKey);
-        Sounds::playSound("Trick_Complete_Jingle4", 0.8);
+        engine.sounds().playSound("Trick_Complete_Jingle4", 0.8);
         return;
     }
     if (onlyCardLamps && engine.getProgress(achievementKey(kCardAchievement)) == 0 &&

@@ -24,7 +24,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kWinKey = "pheasant_win";
 constexpr std::array<int, 4> kAcceptedKinds = {1, 2, 4, 7};
@@ -169,13 +168,13 @@ void PheasantTrick::hand(const WorldItem& object, platform::Clip& bloem) {
 void PheasantTrick::accepted(const WorldItem& object) {
     ++offer_;
     if (offer_ < kOfferToWin) {
-        Sounds::playSound(anyOf(world, "Bird_Lady_Approves", 2), 0.9);
+        engine().sounds().playSound(anyOf(world, "Bird_Lady_Approves", 2), 0.9);
         return;
     }
     engine().makeStatus(kWinKey);
     engine().makeStatus(keys::kWin);
     world.later(2, [this] { winNow(world); });
-    Sounds::playSound("Trick_Complete_Jingle1", 0.8);
+    engine().sounds().playSound("Trick_Complete_Jingle1", 0.8);
     if (platform::Clip* hers = ladysArm(*object)) hers->gotoAndStop(kHersSolved);
 }
 
@@ -186,7 +185,7 @@ void PheasantTrick::throwAway(const WorldItem& object, const platform::ClipPtr& 
     platform::Random& random = engine().random();
     world.tween(bloem, 1, {{Prop::Y, 700}, {Prop::Rotation, random.range(-100, 100)}},
                 then([this, object] { resetArms(object, false); }, Ease::QuadIn));
-    Sounds::playSound(anyOf(world, "Woosh", 2), 0.2);
+    engine().sounds().playSound(anyOf(world, "Woosh", 2), 0.2);
 }
 
 // The lady fires: his hat flies off and his head falls to pieces.
@@ -213,8 +212,8 @@ void PheasantTrick::shoot(const WorldItem& object) {
     if (platform::ClipPtr hoed = trick.childPtr("hoed"))
         world.tween(hoed, 0.3,
                     {{Prop::X, kHatFlies.x}, {Prop::Y, kHatFlies.y}, {Prop::Rotation, -50}});
-    Sounds::playSound(anyOf(world, "Gun_Shoot", 5), 0.7);
-    Sounds::playSound("Bird_Lady_Shoots", 0.7, 0.4);
+    engine().sounds().playSound(anyOf(world, "Gun_Shoot", 5), 0.7);
+    engine().sounds().playSound("Bird_Lady_Shoots", 0.7, 0.4);
     platform::ClipPtr head = trick.childPtr("head");
     if (!head) return;
     head->gotoAndStop(kHeadShot);
@@ -246,7 +245,7 @@ void PheasantTrick::bringHeadBack(const WorldItem& object) {
         hoed->rotation = hoedTurn_;
         world.objects->fallDown(hoed);
     }
-    Sounds::playSound(anyOf(world, "Woosh", 10), 0.7);
+    engine().sounds().playSound(anyOf(world, "Woosh", 10), 0.7);
 }
 
 void PheasantTrick::resetArms(const WorldItem& object, bool hersToo) {

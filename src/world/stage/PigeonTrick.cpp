@@ -27,7 +27,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kSingKey = "pigeon_sing";   // the notes are out
 constexpr const char* kLineKey = "pigeon_notes";  // the line so far, a list
@@ -181,7 +180,8 @@ void PigeonTrick::tapNote(const WorldItem& object, Note& note, const platform::C
         notesComeOut(*object);
         return;
     }
-    if (const NoteLine* line = lineOf(note.number)) Sounds::playSound(line->cue, kNoteCueVolume);
+    if (const NoteLine* line = lineOf(note.number))
+        engine.sounds().playSound(line->cue, kNoteCueVolume);
     last_ = note.number;
     engine.makeStatus(kLastKey, note.number);
     world.tween(clip, 0.3,
@@ -221,7 +221,7 @@ void PigeonTrick::checkFullLine(const platform::Clip& trick) {
     if (engine().getStatus(kFatKey) != 0) return;
     engine().makeStatus(kFatKey);
     if (platform::Clip* pigeon = trick.child("duif")) pigeon->gotoAndStop(kFat);
-    Sounds::playSound("Trick_Complete_Jingle5", 0.8);
+    engine().sounds().playSound("Trick_Complete_Jingle5", 0.8);
 }
 
 void PigeonTrick::storeLine() {
@@ -235,7 +235,7 @@ void PigeonTrick::tapPigeon(const WorldItem& object, const platform::ClipPtr& pi
         pigeon->gotoAndStop(kReady);
         squash(pigeon);
         swingArm(*object);
-        Sounds::playSound("Woosh5", 0.7);
+        engine().sounds().playSound("Woosh5", 0.7);
         return;
     case kReady:
         pigeon->gotoAndStop(kSinging);
@@ -246,12 +246,12 @@ void PigeonTrick::tapPigeon(const WorldItem& object, const platform::ClipPtr& pi
     case kFat:
         pigeon->gotoAndStop(kSqueezed);
         squash(pigeon);
-        Sounds::playSound("Woosh3", 0.7);
+        engine().sounds().playSound("Woosh3", 0.7);
         return;
     case kSqueezed:
         pigeon->gotoAndStop(kSqueezedHard);
         squash(pigeon);
-        Sounds::playSound("Woosh7", 0.7);
+        engine().sounds().playSound("Woosh7", 0.7);
         return;
     case kSqueezedHard:
         if (platform::ClipPtr hands = pigeon->childPtr("arm"))
@@ -271,7 +271,7 @@ void PigeonTrick::releaseBunny(const WorldItem& object) {
     engine.makeStatus(keys::kWin);
     engine.makeStatus(kSolvedKey);
     world.later(kWinDelay, [this] { winNow(world); });
-    Sounds::playSound("Trick_Complete_Jingle4", 0.8);
+    engine.sounds().playSound("Trick_Complete_Jingle4", 0.8);
 }
 
 // Mr Bimlow conducts: his arm swings back to rest.
@@ -291,7 +291,7 @@ void PigeonTrick::squash(const platform::ClipPtr& pigeon) {
 // The pigeon sings every note out again, fresh and unused, from its beak to its place.
 // The line so far stays as it is.
 void PigeonTrick::notesComeOut(const platform::Clip& trick) {
-    Sounds::playSound("Pigeon_Coo", 0.8);
+    engine().sounds().playSound("Pigeon_Coo", 0.8);
     const platform::Clip* pigeon = trick.child("duif");
     if (pigeon)
         if (platform::Clip* song = pigeon->child("binnen")) song->play();

@@ -18,15 +18,15 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kWaterTank = 36;
 constexpr int kOfficeLaptop = 7;
 constexpr int kOfficeDesk = 3;
 constexpr int kFakeEnding = 81;
-constexpr double kTankTop = -700;    // Mr Bimlow hangs above the tank until lowered
-constexpr double kTankLowered = 105; // and is in the water here
-constexpr int kLastEarlyAct = 14;    // the act the stick in the laptop moves the show on to
+constexpr double kTankTop = -700;     // Mr Bimlow hangs above the tank until lowered
+constexpr double kTankLowered = 105;  // and is in the water here
+constexpr int kLastEarlyAct = 14;     // the act the stick in the laptop moves the show on to
+constexpr double kCurtainClosing = 2; // seconds the curtain takes to close on a won act
 
 platform::ClipPtr part(const platform::Clip& parent, const char* name) {
     return parent.childPtr(name);
@@ -45,9 +45,9 @@ int act(const UnitEngine& engine) {
 void takeWin(wereld1& world, platform::Clip& podium) {
     UnitEngine& engine = *world.unitEngine();
     engine.setFrame(podium, 1);
-    closeCurtain(world, podium, 2);
-    Sounds::playSound("CurtainCartoon_Closes", 0.7);
-    Sounds::playSound(anyOf(world, "Crowd_Applause", 3), 0.9);
+    closeCurtain(world, podium, kCurtainClosing);
+    engine.sounds().playSound("CurtainCartoon_Closes", 0.7);
+    engine.sounds().playSound(anyOf(world, "Crowd_Applause", 3), 0.9);
 
     engine.makeStatus(keys::kWin, 0);
     const int next = act(engine) + 1;
@@ -61,11 +61,17 @@ void takeWin(wereld1& world, platform::Clip& podium) {
         world.later(2.3, [&world] { world.unitEngine()->moveRoom(kFakeEnding); });
         return;
     }
+    // Behind the closed curtain Mr Bimlow changes to the next act, so nothing of the act
+    // just played shows below the curtain on the card; its trick is set up as the curtain
+    // opens.
+    world.later(kCurtainClosing, [&podium, next] {
+        if (platform::Clip* bimlow = podium.child("bimlow")) bimlow->gotoAndStop(next);
+    });
     if (!txt) return;
     txt->alpha = 0;
     world.tween(txt, 0.5, {{Prop::Alpha, 1}}, timing(2));
     if (platform::ClipPtr label = part(*txt, "act_txt")) {
-        writeActLabel(*label, next);
+        writeActLabel(world.unitEngine()->language(), *label, next);
         world.tween(label, 0.5, {{Prop::Alpha, 1}}, timing(2.5));
     }
 }
@@ -77,7 +83,7 @@ void tapWaterTank(wereld1& world, const platform::Clip& tank) {
     if (!inside) return;
     if (inside->y <= kTankTop) {
         world.tween(inside, 3, {{Prop::Y, kTankLowered}});
-        Sounds::playSound("MrBimlow_Submerge", 0.8, 0.6);
+        world.unitEngine()->sounds().playSound("MrBimlow_Submerge", 0.8, 0.6);
     } else if (inside->y > -100) {
         world.unitEngine()->makeStatus(keys::kInWater);
         world.unitEngine()->moveRoom(kWaterTank);
@@ -136,7 +142,7 @@ void partCurtain(wereld1& world, const WorldItem& podium) {
         world.tween(left, 3, {{Prop::X, -kCurtainOpen}}, timing(0.5));
     if (platform::ClipPtr right = part(*podium, "gordijn2"))
         world.tween(right, 3, {{Prop::X, kCurtainOpen}}, timing(0.5));
-    Sounds::playSound("CurtainCartoon_Opens", 0.7, 0.5);
+    world.unitEngine()->sounds().playSound("CurtainCartoon_Opens", 0.7, 0.5);
 }
 
 // The glitches that interrupt the first curtain tap of a visit, by act.
@@ -160,7 +166,7 @@ void Podium::makePodium(const WorldItem& object) {
     if (!object) return;
     UnitEngine& engine = this->engine();
     platform::Clip& podium = *object;
-    Sounds::stopClip();
+    engine.sounds().stopClip();
 
     if (act(engine) <= 0) {
         engine.makeStatus(keys::kAct, 1);
@@ -182,7 +188,7 @@ void Podium::makePodium(const WorldItem& object) {
             if (platform::Clip* left = podium.child("gordijn1")) left->x = 0;
             if (platform::Clip* right = podium.child("gordijn2")) right->x = 0;
             closeCurtain(world, podium, 2);
-            Sounds::playSound("CurtainCartoon_Closes", 0.7);
+            engine.sounds().playSound("CurtainCartoon_Closes", 0.7);
             if (platform::ClipPtr selection = visit.levelselect.lock()) {
                 selection->alpha = 0;
                 world.tween(selection, 1, {{Prop::Alpha, 1}}, timing(2));
@@ -196,7 +202,7 @@ void Podium::makePodium(const WorldItem& object) {
         if (!world.attached()) return;
     }
     platform::ClipPtr label = txt ? part(*txt, "act_txt") : nullptr;
-    if (label) writeActLabel(*label, act(engine));
+    if (label) writeActLabel(engine.language(), *label, act(engine));
 
     if (podium.currentFrame() == 2 && engine.getStatus(keys::kWin) != 0) {
         takeWin(world, podium);
@@ -268,12 +274,12 @@ bool Podium::tapGlitch(platform::Clip& podium) {
     };
     if (platform::ClipPtr koffie = part(podium, "koffie"); tapped(koffie.get())) {
         world.tween(koffie, 1, {{Prop::X, visit.koffieStartX.value_or(koffie->x)}});
-        Sounds::playSound("Mug_PushAway", 0.9);
+        engine().sounds().playSound("Mug_PushAway", 0.9);
         return true;
     }
     if (platform::ClipPtr prop = part(podium, "prop"); tapped(prop.get())) {
         world.tween(prop, 0.3, {{Prop::X, prop->x + 110}, {Prop::Rotation, prop->rotation + 90}});
-        Sounds::playSound(anyOf(world, "Paper_Prop_Roll", 5), 0.7);
+        engine().sounds().playSound(anyOf(world, "Paper_Prop_Roll", 5), 0.7);
         return true;
     }
     if (platform::Clip* screen = podium.child("error_scherm"); tapped(screen)) {
@@ -290,7 +296,7 @@ bool Podium::tapGlitch(platform::Clip& podium) {
                 world.tween(schaduw, 1, {{Prop::Alpha, 0}});
             vlieg->gotoAndStop(2);
             visit.vliegWeg = true;
-            Sounds::playSound("Fly_OffScreen", 0.9);
+            engine().sounds().playSound("Fly_OffScreen", 0.9);
         }
         return true;
     }
@@ -317,8 +323,13 @@ const engine::routes::UnitDeclaration& engine::routes::declarationOf<engine::sta
         preparedBy("letters", 0, &stage::scatterLetters),
     };
     static constexpr StatusReset resets[] = {{keys::kWin}};
-    static constexpr UnitDeclaration unit{
-        .taps = taps, .setUp = setUp, .miniatures = miniatures, .resets = resets};
+    // The curtain closed, a tap anywhere opens it; open, Mr Bimlow's act is the way on.
+    static constexpr TapPart tapParts[] = {{10, 1, 2, 2, "bimlow"}};
+    static constexpr UnitDeclaration unit{.taps = taps,
+                                          .setUp = setUp,
+                                          .miniatures = miniatures,
+                                          .resets = resets,
+                                          .tapParts = tapParts};
     return unit;
 }
 // clang-format on

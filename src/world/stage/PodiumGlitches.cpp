@@ -12,7 +12,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kErrorLines = 9;
 
@@ -30,7 +29,7 @@ platform::ClipPtr hiddenPart(const wereld1& world, const char* name) {
 void Podium::addErrorLine(const platform::ClipPtr& screen) {
     if (visit.errorLines >= kErrorLines) return;
     ++visit.errorLines;
-    Sounds::playSound("Error_Screen", 0.8);
+    engine().sounds().playSound("Error_Screen", 0.8);
     if (platform::Clip* txt = screen->child("txt"); txt && txt->textField())
         txt->textField()->setText(txt->textField()->text() + "error#098120938213\n");
     world.later(0.3, [this, screen] { addErrorLine(screen); });
@@ -42,7 +41,7 @@ void Podium::showProp() {
     prop->visible = true;
     world.tweenFrom(prop, 0.7, {{Prop::Y, prop->y - 500}}, timing(0, Ease::BounceOut));
     world.tweenFrom(prop, 0.7, {{Prop::X, prop->x + 300}});
-    Sounds::playSound("Paper_Prop_Falls", 0.7);
+    engine().sounds().playSound("Paper_Prop_Falls", 0.7);
 }
 
 void Podium::showVlieg() {
@@ -50,7 +49,7 @@ void Podium::showVlieg() {
     if (!vlieg) return;
     vlieg->visible = true;
     vlieg->gotoAndStop(2);
-    Sounds::playSound("Fly_OnScreen", 0.9);
+    engine().sounds().playSound("Fly_OnScreen", 0.9);
     platform::ClipRef fly = vlieg;
     world.tween(vlieg, 3, {{Prop::X, -100}, {Prop::Y, -100}}, then([fly] {
                     if (platform::ClipPtr landed = fly.lock()) landed->gotoAndStop(1);
@@ -65,7 +64,7 @@ void Podium::showKoffie() {
     if (!visit.koffieStartX) visit.koffieStartX = koffie->x;
     koffie->x = *visit.koffieStartX;
     koffie->visible = true;
-    Sounds::playSound("HandMug_Appears", 0.9);
+    engine().sounds().playSound("HandMug_Appears", 0.9);
     world.tween(koffie, 2, {{Prop::X, 100}}, then([this, koffie] {
                     platform::ClipPtr vingers = koffie->childPtr("vingers");
                     platform::ClipPtr hand = koffie->childPtr("hand");
@@ -103,7 +102,7 @@ void Podium::showHand() {
             world.tween(hand, 1, {{Prop::X, hand->x + 200}, {Prop::Y, hand->y - 500}}, timing(0.2));
         };
         world.tween(hand, 0.2, {{Prop::Y, hand->y + 20}}, down);
-        Sounds::playSound(anyOf(world, "Key_Press", 5), 1);
+        engine().sounds().playSound(anyOf(world, "Key_Press", 5), 1);
         world.later(0.2, [this] {
             const WorldItem& object = engine().item(1);
             if (platform::Clip* screen = object ? object->child("error_scherm") : nullptr)

@@ -19,7 +19,6 @@ namespace engine::stage {
 namespace {
 
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kActs = 20;
 constexpr int kColumns = 5;
@@ -33,7 +32,7 @@ constexpr double kSelectionY = 90;
 // One line of the narrator: a dark balloon over the stage and its voice.
 void narrate(wereld1& world, const std::string& key, double voiceDelay = 0) {
     world.unitEngine()->makeWolk(key, 1, 0, -180, "none");
-    Sounds::playSound(key, 0.7, voiceDelay);
+    world.unitEngine()->sounds().playSound(key, 0.7, voiceDelay);
 }
 
 // The spotlight wanders about the dark stage while the announcement runs. Starting it
@@ -86,7 +85,7 @@ void runAnnouncement(wereld1& world, const WorldItem& podium) {
                 narrate(world, "Mr_Pellam3");
                 world.later(2, [&world] {
                     world.unit<Podium>().visit.geblokt = false;
-                    Sounds::playSound("Crowd_Applause1", 0.7);
+                    world.unitEngine()->sounds().playSound("Crowd_Applause1", 0.7);
                     world.unit<Podium>().clickPodium(world.unitEngine()->item(1), -1, true);
                 });
             });

@@ -22,7 +22,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kStartedKey = "spiegel_started";
 constexpr const char* kStepKey = "spiegel_step";
@@ -131,7 +130,7 @@ void SpiegelTrick::clickSpiegel(const WorldItem& object, int, bool release) {
 void SpiegelTrick::lightMirror(const WorldItem& object) {
     if (platform::Clip* zwart = cover(*object))
         world.tween(zwart->shared_from_this(), 1, {{Prop::Alpha, 0}});
-    Sounds::playSound("MirrorPuzzle_MrBunnyAppears", 0.9);
+    engine().sounds().playSound("MirrorPuzzle_MrBunnyAppears", 0.9);
     engine().makeStatus(kStepKey, 1);
 }
 
@@ -143,7 +142,7 @@ void SpiegelTrick::dropThings(const WorldItem& object) {
         thing->visible = true;
         world.tweenFrom(thing, 0.7, {{Prop::Y, 0}}, timing(random.range(0, 0.5), Ease::BounceOut));
     }
-    Sounds::playSound("Woosh1", 0.8);
+    engine().sounds().playSound("Woosh1", 0.8);
     engine().makeStatus(kStartedKey);
 }
 
@@ -182,7 +181,7 @@ void SpiegelTrick::layOnTable(const WorldItem& object, platform::Clip& thing) {
     if (platform::ClipPtr old = trick.childPtr(thingName(before)); old && before != number) {
         old->visible = true;
         returnHome(old, platform::Point{ding->x, ding->y});
-        Sounds::playSound("Thing_Fall", 0.3);
+        engine().sounds().playSound("Thing_Fall", 0.3);
     }
     thing.visible = false;
 
@@ -190,7 +189,7 @@ void SpiegelTrick::layOnTable(const WorldItem& object, platform::Clip& thing) {
     if (number == shown) {
         if (shown == kLastThing) {
             fire(object);
-            Sounds::playSound("Machine_Gun", 0.9);
+            engine().sounds().playSound("Machine_Gun", 0.9);
         }
         showReflection(object, shown + 1, "Glass_Sound1");
     } else if (shown > 1) {
@@ -223,7 +222,7 @@ void SpiegelTrick::showReflection(const WorldItem& object, int frame, const char
                     if (platform::Clip* evil = object->child("evil")) evil->gotoAndStop(frame);
                     engine().makeStatus(kStepKey, frame);
                     world.tween(zwart, 0.3, {{Prop::Alpha, 0}});
-                    Sounds::playSound(sound, 0.6);
+                    engine().sounds().playSound(sound, 0.6);
                 }));
 }
 
@@ -243,8 +242,8 @@ void SpiegelTrick::fire(const WorldItem& object) {
         trick.gotoAndStop(kBimlowHit);
         if (platform::ClipPtr bimlow = trick.childPtr("bimlow"))
             world.tweenFrom(bimlow, 0.5, {{Prop::Rotation, 0}, {Prop::Y, 400}, {Prop::X, -80}});
-        Sounds::playSound("Mr_BimlowGets_Stabbed4", 0.8);
-        Sounds::playSound("Crowd_Shock1", 1, 1);
+        engine.sounds().playSound("Mr_BimlowGets_Stabbed4", 0.8);
+        engine.sounds().playSound("Crowd_Shock1", 1, 1);
     }
     engine.makeStatus(keys::kWin);
     engine.makeStatus(kEndKey);
@@ -252,7 +251,7 @@ void SpiegelTrick::fire(const WorldItem& object) {
         shots_ = 0;
         world.objects->flits(object.clip, 2, 0, 1);
         world.later(2, [this] { winNow(world); });
-        Sounds::playSound("Trick_Complete_Jingle4", 0.8);
+        engine.sounds().playSound("Trick_Complete_Jingle4", 0.8);
         return;
     }
     platform::Clip* evil = trick.child("evil");

@@ -10,6 +10,10 @@
 #include <string>
 #include <utility>
 
+namespace services {
+class Language;
+}
+
 namespace engine {
 
 class wereld1;
@@ -34,9 +38,9 @@ void scatterLetters(wereld1& world, const WorldItem& miniature);
 
 // --- the act label (ActLabel.cpp) ---
 // "ACT 3", "3 막", "第3幕" by the current language.
-std::string actLabel(int act);
+std::string actLabel(const services::Language& language, int act);
 // Writes the label into the card's `binnen` and fits it.
-void writeActLabel(platform::Clip& actTxt, int act);
+void writeActLabel(const services::Language& language, platform::Clip& actTxt, int act);
 
 // --- the podium (Podium.cpp) ---
 inline constexpr int kPodium = 10;

@@ -20,7 +20,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kWinKey = "wisselaar_win";
 constexpr const char* kLampKey = "wisselaar_lamp"; // followed by the set number
@@ -113,7 +112,7 @@ void SwitcherTrick::swingWand(const platform::Clip& trick) {
         world.tweenFrom(vlam, 0.3, {{Prop::ScaleX, 0}, {Prop::ScaleY, 0}});
         world.tween(vlam, 0.3, {{Prop::Alpha, 0}});
     }
-    Sounds::playSound(anyOf(world, "DarkWand_Swish", 4), 0.7);
+    engine().sounds().playSound(anyOf(world, "DarkWand_Swish", 4), 0.7);
 }
 
 // All five parts in one set light that set's lamp, once.
@@ -128,7 +127,7 @@ void SwitcherTrick::lightMatchingLamp(const WorldItem& object) {
     platform::ClipPtr lamp = lampOf(*object, set);
     if (!lamp || lamp->currentFrame() != kLampOff) return;
     lamp->gotoAndStop(kLampOn);
-    Sounds::playSound("Light_Turns_On", 0.9);
+    engine().sounds().playSound("Light_Turns_On", 0.9);
     engine().makeStatus(lampKey(set));
     for (int n = 1; n <= kLampsLookedFor; ++n)
         if (platform::ClipPtr other = lampOf(*object, n); other && other->currentFrame() != kLampOn)
@@ -141,7 +140,7 @@ void SwitcherTrick::win(const WorldItem& object) {
     world.later(1, [this] { winNow(world); });
     engine().makeStatus(keys::kWin);
     engine().makeStatus(kWinKey);
-    Sounds::playSound("Trick_Complete_Jingle5", 0.8);
+    engine().sounds().playSound("Trick_Complete_Jingle5", 0.8);
 }
 
 } // namespace engine::stage

@@ -24,7 +24,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kSolvedKey = "swords_win";
 constexpr int kMostSwords = 20;
@@ -97,7 +96,7 @@ void SwordsTrick::clickSwords(const WorldItem& object, int, bool release) {
 
 // The swords drop onto the rack from above.
 void SwordsTrick::bringDown() {
-    Sounds::playSound(anyOf(world, "Woosh", 10), 0.7);
+    engine().sounds().playSound(anyOf(world, "Woosh", 10), 0.7);
     platform::Random& random = engine().random();
     for (Sword& sword : swords_) {
         if (sword.number >= kSwordsThatFall) continue;
@@ -139,18 +138,18 @@ void SwordsTrick::test(const WorldItem& object) {
         engine().makeStatus(keys::kWin);
         engine().makeStatus(kSolvedKey);
         world.later(1, [this] { winNow(world); });
-        Sounds::playSound("Trick_Complete_Jingle2", 0.8);
+        engine().sounds().playSound("Trick_Complete_Jingle2", 0.8);
         return;
     }
     platform::Clip* head = object->child("head");
     if (head) head->gotoAndStop(kInPain);
     // The drag ends here, so that the engine leaves the pain's loop playing.
     engine().drag().endDrag();
-    Sounds::playRadio("MrBimlow_GetsSliced", 1);
+    engine().sounds().playRadio("MrBimlow_GetsSliced", 1);
     painTimer_ = world.later(painSeconds(wrongBy), [this, head] {
         painTimer_ = 0;
         if (head) head->gotoAndStop(kCalm);
-        Sounds::stopRadio();
+        engine().sounds().stopRadio();
     });
 }
 
@@ -158,7 +157,7 @@ void SwordsTrick::easePain(platform::Clip* head) {
     if (painTimer_ != 0) engine().tweens().kill(painTimer_);
     painTimer_ = 0;
     if (head) head->gotoAndStop(kCalm);
-    Sounds::stopRadio();
+    engine().sounds().stopRadio();
 }
 
 // The shown sword under the pointer that is drawn on top.

@@ -23,7 +23,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kStepKey = "spullen_step";
 constexpr int kMostThings = 20;
@@ -122,7 +121,7 @@ void ThingsTrick::clickSpullen(const WorldItem& object, int, bool release) {
 
 void ThingsTrick::lift(const WorldItem& object, Thing& thing) {
     omhoog_ = true;
-    Sounds::playSound(anyOf(world, "Item_Liftup", 3), 0.8);
+    engine().sounds().playSound(anyOf(world, "Item_Liftup", 3), 0.8);
     if (thing.number != step()) {
         explode(object, thing);
         return;
@@ -134,7 +133,7 @@ void ThingsTrick::lift(const WorldItem& object, Thing& thing) {
             world.tweenFrom(bimlow, 0.5, {{Prop::Y, bimlow->y + 100}});
         }
         thing.clip->visible = false;
-        Sounds::playSound("Trick_Complete_Jingle3", 0.8);
+        engine().sounds().playSound("Trick_Complete_Jingle3", 0.8);
         return;
     }
     platform::ClipPtr binnen = thing.clip->childPtr("binnen");
@@ -150,7 +149,7 @@ void ThingsTrick::lift(const WorldItem& object, Thing& thing) {
 void ThingsTrick::rightThing(const WorldItem& object, const Thing& thing) {
     engine().makeStatus(kStepKey, step() + 1);
     mark(step());
-    Sounds::playSound(anyOf(world, "Wand_Swish", 3), 0.3);
+    engine().sounds().playSound(anyOf(world, "Wand_Swish", 3), 0.3);
     resetSpullen(object, true);
     if (platform::ClipPtr binnen = thing.clip->childPtr("binnen"))
         world.tweenFrom(binnen, 0.3, {{Prop::Y, thing.restY - kLiftHeight}});
@@ -163,7 +162,7 @@ void ThingsTrick::explode(const WorldItem& object, const Thing& thing) {
         bom->gotoAndStop(1);
     }
     const auto blast = [this, object, clip = thing.clip] {
-        Sounds::playSound("Bomb_Explode", 0.3);
+        engine().sounds().playSound("Bomb_Explode", 0.3);
         engine().makeStatus(kStepKey, 1);
         platform::Random& random = engine().random();
         if (platform::ClipPtr ontploffing = object->childPtr("ontploffing")) {

@@ -26,7 +26,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr int kHiddenCard = 14;
 constexpr const char* kCardKey = "achievement_unlocked14";
@@ -145,7 +144,7 @@ void ThrowerTrick::throwBunny(const platform::Clip& trick, double pull) {
     speedX_ = kSpeedXPerPull * pull;
     speedUp_ = kSpeedUpPerPull * pull;
     inHoed_ = false;
-    Sounds::playSound("Wand_Appears", 0.8);
+    engine().sounds().playSound("Wand_Appears", 0.8);
     if (platform::ClipPtr schaduw = part(trick, "schaduw")) {
         schaduw->visible = true;
         schaduw->x = konijn->x;
@@ -188,11 +187,11 @@ void ThrowerTrick::land(const platform::Clip& trick, platform::Clip& konijn,
     if (platform::ClipPtr schaduw = part(trick, "schaduw"))
         world.tween(schaduw, 1, {{Prop::Alpha, 0}});
     if (inHoed_ || std::abs(konijn.x - hat.x) <= kSafeLanding) return;
-    Sounds::playSound(anyOf(world, "Bunny_Dies", 4), 0.9);
+    engine().sounds().playSound(anyOf(world, "Bunny_Dies", 4), 0.9);
     dood_ = true;
     if (!boo_) {
         boo_ = true;
-        Sounds::playSound("Crowd_Booo", 0.4, 1);
+        engine().sounds().playSound("Crowd_Booo", 0.4, 1);
     }
 }
 
@@ -201,7 +200,7 @@ void ThrowerTrick::catchBunny(const platform::Clip& trick, platform::Clip& konij
     konijn.x = kOutOfSightX;
     inHoed_ = true;
     squashHat(world, trick);
-    Sounds::playSound("Bunny_EntersHat", 0.8);
+    engine().sounds().playSound("Bunny_EntersHat", 0.8);
     ++catches_;
     if (catches_ < kCatchesToWin) {
         const double place = kHatPlaces[catches_ - 1];
@@ -211,7 +210,7 @@ void ThrowerTrick::catchBunny(const platform::Clip& trick, platform::Clip& konij
         return;
     }
     if (catches_ > kCatchesToWin) return;
-    Sounds::playSound("Trick_Complete_Jingle1", 0.8);
+    engine().sounds().playSound("Trick_Complete_Jingle1", 0.8);
     const UnitEngine& stores = engine();
     if (!dood_ && stores.getProgress(kCardKey) == 0 && stores.getProgress(keys::kGameEnded) != 0)
         showHandInHat(trick);

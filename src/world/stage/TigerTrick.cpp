@@ -1,7 +1,8 @@
 // The tiger (view 24, act 6): the tiger lies with its jaws open and blinks. While the
 // player holds the screen Mr Bimlow leans in and pushes his arm down its throat; if the
-// tiger opens its eyes with the hand inside, it bites the arm off. Held deep enough and
-// let go, the hand grabs the bunny the tiger swallowed, and a tap on it wins the act.
+// tiger opens its eyes with the hand inside, it bites the arm off. Held deep enough (the
+// bunny's ears then show between the fingers) and let go, the hand grabs the bunny the
+// tiger swallowed, and a tap on it wins the act.
 #include "TigerTrick.h"
 
 #include "ShowProgress.h"
@@ -18,7 +19,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kWinKey = "tijger_win";
 constexpr int kTigerView = 24;
@@ -93,12 +93,12 @@ void TigerTrick::blink(const platform::ClipPtr& tiger) {
     switch (tiger->currentFrame()) {
     case kEyesClosed:
         tiger->gotoAndStop(kEyesOpen);
-        Sounds::playSound("Tiger_OpensEye", 0.7);
+        engine().sounds().playSound("Tiger_OpensEye", 0.7);
         stay = random(world, 1, 2);
         break;
     case kEyesOpen:
         tiger->gotoAndStop(kEyesClosed);
-        Sounds::playSound("Tiger_ClosesEye", 0.7);
+        engine().sounds().playSound("Tiger_ClosesEye", 0.7);
         stay = random(world, 2, 3);
         break;
     default:
@@ -121,14 +121,15 @@ void TigerTrick::clickTijger(const WorldItem& object, int, bool release) {
     }
     if (release) {
         moving_ = false;
-        Sounds::stopRadio();
+        engine().sounds().stopRadio();
         return;
     }
     moving_ = true;
     // The release must reach the tiger wherever the pointer is let go.
     platform::ClipPtr area = object->childPtr("vlak");
     engine().makeDragThing(area ? area : object.clip);
-    if (arm && arm->rotation < kDeeperSound) Sounds::playRadio("Hand_InThroatDeeper", 0.8);
+    if (arm && arm->rotation < kDeeperSound)
+        engine().sounds().playRadio("Hand_InThroatDeeper", 0.8);
 }
 
 void TigerTrick::updateTijger(const WorldItem& object) {
@@ -138,6 +139,10 @@ void TigerTrick::updateTijger(const WorldItem& object) {
     if (!arm || !tiger || arm->currentFrame() != kArmWhole) return;
     platform::ClipPtr hand = part(kHand);
     const bool caught = hand && hand->currentFrame() >= kHandHolding;
+    // Held deep enough, the hand feels the bunny: its ears show between the fingers, the
+    // sign that letting go now catches it.
+    if (platform::Clip* ears = hand ? hand->child("oren") : nullptr)
+        ears->visible = moving_ && !caught && arm->rotation <= kDeepest;
 
     if (arm->rotation <= kDeepest && !moving_) {
         if (!caught) catchBunny(*object);
@@ -174,8 +179,8 @@ void TigerTrick::catchBunny(const platform::Clip& trick) {
     if (platform::ClipPtr binnen = part(kBinnen))
         world.tween(binnen, 0.3, {{Prop::Rotation, kForearmHeld}});
     if (platform::Clip* tiger = trick.child("tijger")) tiger->gotoAndStop(kJawsShut);
-    Sounds::stopRadio();
-    Sounds::playSound("Hand_InThroat_Release", 1);
+    engine().sounds().stopRadio();
+    engine().sounds().playSound("Hand_InThroat_Release", 1);
     engine().makeStatus(kWinKey);
 }
 
@@ -191,9 +196,9 @@ void TigerTrick::bite(const platform::Clip& trick, const platform::ClipPtr& arm)
     world.tween(arm, 0.7, {{Prop::Rotation, rest.rotation}}, timing(0, Ease::BounceOut));
     if (platform::ClipPtr bloed = arm->childPtr("bloed"))
         world.tweenFrom(bloed, 2, {{Prop::ScaleY, 0}}, timing(0.7));
-    Sounds::playSound(anyOf(world, "Arm_BiteOff", 2), 0.9);
-    Sounds::playSound("Crowd_Disgust", 0.8, 0.3);
-    Sounds::stopRadio();
+    engine().sounds().playSound(anyOf(world, "Arm_BiteOff", 2), 0.9);
+    engine().sounds().playSound("Crowd_Disgust", 0.8, 0.3);
+    engine().sounds().stopRadio();
 }
 
 void TigerTrick::tweenHome(Part which, double seconds) {

@@ -11,7 +11,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 bool tappedOn(const wereld1& world, const platform::Clip* part) {
     return part && part->visible && world.clickedOn(part);
@@ -41,7 +40,7 @@ bool liftHat(wereld1& world, const WorldItem& object, const char* frameKey) {
     if (!tappedOn(world, object->child("hoed"))) return false;
     showFrame(world, object, 2, frameKey);
     swing(world, object->childPtr("arm2"), "hoed", -30);
-    Sounds::playSound("Woosh1", 0.8);
+    world.unitEngine()->sounds().playSound("Woosh1", 0.8);
     return true;
 }
 
@@ -62,7 +61,7 @@ void TrickOpening::dropWand(const WorldItem& object, const platform::ClipPtr& wa
         wand->visible = false;
         showFrame(world_, object, 4, rules_.frameKey);
         swing(world_, trick.childPtr("arm1"), "binnen", 10);
-        Sounds::playSound("Woosh2", 0.8);
+        world_.unitEngine()->sounds().playSound("Woosh2", 0.8);
         return;
     }
     const platform::Point home = wandStart_.value_or(platform::Point{wand->x, wand->y});
@@ -85,7 +84,7 @@ Opened TrickOpening::run(const WorldItem& object, bool release) {
         showFrame(world, object, 3, rules.frameKey);
         if (platform::ClipPtr shown = trick.childPtr("stokje"))
             world.tweenFrom(shown, 0.7, {{Prop::ScaleY, 0.5}}, timing(0, Ease::ElasticOut));
-        Sounds::playSound("Wand_Appears", 0.8);
+        engine.sounds().playSound("Wand_Appears", 0.8);
         if (rules.wandHint) engine.makeTutorial("drag_wand");
         return Opened::done;
     }

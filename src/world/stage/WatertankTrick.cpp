@@ -23,7 +23,6 @@ namespace {
 
 using platform::Ease;
 using platform::Prop;
-using services::Sounds;
 
 constexpr const char* kKeysOutKey = "sleutels_water";
 constexpr const char* kOutKey = "bimlow_out_water";
@@ -70,7 +69,7 @@ void WatertankTrick::makeWatertank(const WorldItem& object) {
             bimlow->gotoAndStop(2);
             trick.gotoAndStop(2);
         } else if (world.currentPos != kPodiumView) {
-            Sounds::playRadio("MrBimlow_HoldingBreath", 0.9);
+            engine.sounds().playRadio("MrBimlow_HoldingBreath", 0.9);
         }
     }
     for (int n = 0; n < kLocks; ++n) {
@@ -172,7 +171,7 @@ bool WatertankTrick::tapLock(const WorldItem& object, int n, platform::Clip* dra
     if (dragged && dragged->currentFrame() == fitting && lock->currentFrame() == 1) {
         lock->gotoAndStop(kKeyIn);
         dragged->visible = false;
-        Sounds::playSound("Key_Insert", 0.8);
+        engine.sounds().playSound("Key_Insert", 0.8);
         engine.makeStatus(key, kKeyIn);
     } else if (lock->currentFrame() == kKeyIn) {
         lock->gotoAndStop(kLockFallen);
@@ -190,7 +189,7 @@ bool WatertankTrick::tapLock(const WorldItem& object, int n, platform::Clip* dra
 }
 
 void WatertankTrick::dropPart(platform::Clip& lock, platform::Clip& bimlow, const char* part) {
-    Sounds::playSound(anyOf(world, "Woosh", 10), 0.7);
+    engine().sounds().playSound(anyOf(world, "Woosh", 10), 0.7);
     if (platform::ClipPtr falling = lock.childPtr(part)) {
         falling->visible = true;
         world.tween(falling, 3, {{Prop::Rotation, 100}, {Prop::Y, 500}}, timing(0, Ease::QuadIn));
@@ -214,10 +213,10 @@ void WatertankTrick::checkFree(const WorldItem& object) {
     UnitEngine& engine = this->engine();
     engine.makeStatus(kOutKey);
     engine.makeStatus(keys::kWin);
-    Sounds::playSound("MrBimlow_JumpsOut", 0.8, 1);
-    Sounds::playSound("Trick_Complete_Jingle1", 0.8);
+    engine.sounds().playSound("MrBimlow_JumpsOut", 0.8, 1);
+    engine.sounds().playSound("Trick_Complete_Jingle1", 0.8);
     world.later(1, [this, object] {
-        Sounds::stopRadio();
+        this->engine().sounds().stopRadio();
         if (platform::Clip* bimlow = bimlowOf(*object)) bimlow->gotoAndStop(2);
         object->gotoAndStop(2);
         winNow(world);

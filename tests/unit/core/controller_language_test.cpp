@@ -36,8 +36,8 @@ struct ControllerLanguageTest : ::testing::Test {
                          "<language><TRANSLATION name=\"SubtitleText\"><Master>Online subtitle"
                          "</Master></TRANSLATION></language>");
         game.start();
-        hooks = std::make_unique<services::LanguageHooks>(game.runtime);
-        game.base().language = hooks.get();
+        hooks = std::make_unique<services::LanguageHooks>(game.languageService, game.runtime);
+        game.base().languageControl = hooks.get();
     }
     void TearDown() override {
         game.app.reset();

@@ -43,16 +43,16 @@ TEST(Controller, StartsOnTheIntroWithTheOverlaysInPlace) {
     GameFixture game;
     BaseClass& main = game.start();
     EXPECT_EQ(main.currentScreen, "tolvane");
-    EXPECT_EQ(main.lastScreen, "");
+    EXPECT_EQ(main.previousScreen(), "");
     EXPECT_FALSE(main.knoppen->visible) << "no menu on the intro";
     EXPECT_EQ(main.getSetting("platform"), 0);
-    EXPECT_EQ(main.sterretje->alpha, 0);
-    EXPECT_FALSE(main.sterretje->visible);
-    ASSERT_TRUE(main.cursor) << "desktops draw their own pointer";
+    EXPECT_EQ(main.achievementStar()->alpha, 0);
+    EXPECT_FALSE(main.achievementStar()->visible);
+    ASSERT_TRUE(main.drawnCursor()) << "desktops draw their own pointer";
     EXPECT_EQ(game.sounds.libraryLoads, 2) << "requested at start-up and again after loading";
     // Overlays sit above the running screen.
     const Clip& stage = *game.runtime.stage;
-    EXPECT_GT(stage.childIndex(main.cursor.get()),
+    EXPECT_GT(stage.childIndex(main.drawnCursor()),
               stage.childIndex(main.runningScreen->clip().get()));
 }
 
@@ -64,7 +64,7 @@ TEST(Controller, ASecondSwitchDuringAFadeIsDropped) {
     main.openScreen("end");
     game.wait(1);
     EXPECT_EQ(main.currentScreen, "start");
-    EXPECT_EQ(main.lastScreen, "tolvane");
+    EXPECT_EQ(main.previousScreen(), "tolvane");
     EXPECT_FALSE(main.blackScreen) << "the curtain is gone after 0.4 s each way";
 }
 
@@ -93,7 +93,7 @@ TEST(Controller, BackNavigation) {
     game.send(Type::Back);
     game.wait(1);
     EXPECT_EQ(main.currentScreen, "pause");
-    EXPECT_EQ(main.pauseKnop->child("icon")->currentFrame(), 2) << "the pause2 icon";
+    EXPECT_EQ(main.pauseIcon()->child("icon")->currentFrame(), 2) << "the pause2 icon";
     game.send(Type::Back);
     game.wait(1);
     EXPECT_EQ(main.currentScreen, "start") << "back to the screen before the pause menu";
@@ -175,18 +175,18 @@ TEST(Controller, ASecondAnnouncementShowsTheStarButRecordsNothingNew) {
     GameFixture game;
     BaseClass& main = game.start();
     main.openAchievement("3");
-    EXPECT_TRUE(main.sterretje->visible);
+    EXPECT_TRUE(main.achievementStar()->visible);
     EXPECT_EQ(main.getAchievement("achievement_3"), 1);
     EXPECT_EQ(game.app->entry().actionsAsked().back(), "unlock_achievement playing_card3");
     game.wait(2.1);
-    EXPECT_FALSE(main.sterretje->visible);
-    EXPECT_NEAR(main.sterretje->rotation, 270, 1e-9);
+    EXPECT_FALSE(main.achievementStar()->visible);
+    EXPECT_NEAR(main.achievementStar()->rotation, 270, 1e-9);
 
     std::size_t actions = game.app->entry().actionsAsked().size();
     main.openAchievement("3");
     game.wait(0.5);
-    EXPECT_TRUE(main.sterretje->visible);
-    EXPECT_NEAR(main.sterretje->rotation, 270, 1e-9) << "already turned";
+    EXPECT_TRUE(main.achievementStar()->visible);
+    EXPECT_NEAR(main.achievementStar()->rotation, 270, 1e-9) << "already turned";
     EXPECT_EQ(game.sounds.effects, (std::vector<std::string>{"Gem_Reveal", "Gem_Reveal"}));
     EXPECT_EQ(game.app->entry().actionsAsked().size(), actions) << "nothing forwarded again";
     main.openAchievement("4", true);
@@ -215,7 +215,7 @@ TEST(Controller, PhonesArmTheBackKeyAndAskForAReviewAtTheEnd) {
     EXPECT_EQ(main.getSetting("quality"), 2) << "phones default to medium quality";
     EXPECT_EQ(game.app->entry().backHandlers(), 1);
     EXPECT_EQ(game.app->native().count("immersive"), 1);
-    EXPECT_FALSE(main.cursor) << "no drawn pointer on phones";
+    EXPECT_FALSE(main.drawnCursor()) << "no drawn pointer on phones";
     main.focusGained();
     EXPECT_EQ(game.app->entry().backHandlers(), 2) << "re-armed on activation";
 
@@ -245,7 +245,7 @@ TEST(Controller, BuildFlagsPickTheBadgeAndAllowTheTestingSetting) {
         ASSERT_TRUE(main.stopwatch);
         EXPECT_EQ(main.stopwatch->currentFrame(), c.frame);
         EXPECT_EQ(main.stopwatch->visible, c.visible);
-        EXPECT_EQ(bool(main.timer), c.flags.gamescomMode);
+        EXPECT_EQ(bool(main.countdown()), c.flags.gamescomMode);
     }
 
     GameFixture shipped;
@@ -257,9 +257,9 @@ TEST(Controller, BuildFlagsPickTheBadgeAndAllowTheTestingSetting) {
     debugging.debuggerOn = true;
     GameFixture debugGame;
     BaseClass& withDebugger = debugGame.start(0, debugging);
-    ASSERT_TRUE(withDebugger.debugger);
+    ASSERT_TRUE(withDebugger.debugOverlay());
     withDebugger.setDebugger("//IV 3 1");
-    EXPECT_EQ(withDebugger.debugger->textField()->text(), "debugger://IV 3 1");
+    EXPECT_EQ(withDebugger.debugOverlay()->textField()->text(), "debugger://IV 3 1");
 
     GameFixture testingGame;
     testingGame.start(0, testing).makeSetting("testingMode", 1);
@@ -277,7 +277,7 @@ TEST(Controller, TheKioskCountdownOpensItsPopupAfterFifteenMinutes) {
     GameFixture game;
     BaseClass& main = game.start(0, kiosk);
     main.openScreenNow("manager");
-    main.timer->startTimer();
+    main.countdown()->startTimer();
     game.wait(899.5);
     EXPECT_FALSE(main.popup);
     EXPECT_FALSE(main.stopwatch->visible);
@@ -285,11 +285,11 @@ TEST(Controller, TheKioskCountdownOpensItsPopupAfterFifteenMinutes) {
     ASSERT_TRUE(main.popup);
     EXPECT_EQ(main.popup->kind(), "gamescom");
     EXPECT_TRUE(main.stopwatch->visible);
-    EXPECT_FALSE(main.timer->running());
+    EXPECT_FALSE(main.countdown()->running());
 
     main.clearPopup();
-    main.timer->startTimer();
+    main.countdown()->startTimer();
     game.wait(10);
     main.openScreenNow("start");
-    EXPECT_FALSE(main.timer->running()) << "the start screen stops the countdown";
+    EXPECT_FALSE(main.countdown()->running()) << "the start screen stops the countdown";
 }

@@ -15,7 +15,7 @@ using platform::ShapeItem;
 namespace {
 
 struct BalloonTest : Room {
-    BalloonTest() { metrics.fonts = {"sans", services::Language::getFont()}; }
+    BalloonTest() { metrics.fonts = {"sans", language().getFont()}; }
 
     WolkMC& shown() {
         WolkMC* wolk = engine().balloons->wolk();
@@ -168,10 +168,10 @@ TEST_F(BalloonTest, EachHintShowsItsGestureWhereTheTableSays) {
         const char* balloon;
     };
     Clip& arrow = *engine().pijlR.clip;
-    const Clip& panel = *inventory().clip();
+    const platform::Rect slot = inventory().slotClip(1)->bounds(engine().clip().get());
     for (Case c : {Case{"arrows", 1, 0, arrow.x, arrow.y, 3, "tutorial_arrows"},
-                   Case{"inventory", 1, 0, panel.x - 30 * panel.scaleX,
-                        panel.y - 160 * panel.scaleY, 3, "tutorial_inventory"},
+                   Case{"inventory", 1, 90, slot.x - 3 * 3, slot.y + slot.height / 2, 3,
+                        "tutorial_inventory"},
                    Case{"drag_flowers", 2, -90, 400, 200, 3, "tutorial_drag"},
                    Case{"drag_wand", 2, -90, 500, 200, 3, "tutorial_drag"},
                    Case{"drag_cooker", 2, -90, 350, 250, 3, "tutorial_drag"},
@@ -194,6 +194,37 @@ TEST_F(BalloonTest, EachHintShowsItsGestureWhereTheTableSays) {
         engine().removeTutorial();
         EXPECT_EQ(engine().balloons->tutorial(), nullptr);
         EXPECT_EQ(hint->parent(), nullptr) << "taken away " << c.name;
+    }
+}
+
+TEST_F(BalloonTest, AHintsBannerShowsItsTextFromItsFirstFrame) {
+    for (const char* name : {"arrows", "inventory", "drag_cooker", "phone"}) {
+        engine().makeTutorial(name, 0);
+        for (int step = 0; step < 3; ++step) {
+            const WolkMC& wolk = shown();
+            EXPECT_EQ(wolk.clip->child("vlak")->scaleX, 1) << name << " step " << step;
+            EXPECT_EQ(wolk.clip->child("txt")->alpha, 1) << name << " step " << step;
+            game.steps(1);
+        }
+        engine().removeTutorial();
+    }
+}
+
+// The tap gesture's finger points at the first slot from its left: nothing of it lies on
+// the slot, and it reaches right up to the slot's edge.
+TEST_F(BalloonTest, TheInventoryHintsFingerPointsAtTheSlotWithoutCoveringIt) {
+    engine().makeTutorial("inventory", 0);
+    ASSERT_NE(engine().balloons->tutorial(), nullptr);
+    Clip& gesture = *engine().balloons->tutorial()->child("gebaar");
+    const platform::Rect slot = inventory().slotClip(1)->bounds();
+    const double middle = slot.y + slot.height / 2;
+    for (int frame = 33; frame <= gesture.totalFrames(); ++frame) { // the finger alone
+        gesture.gotoAndStop(frame);
+        for (double y = slot.y; y <= slot.bottom(); y += 2)
+            for (double x = slot.x; x <= slot.right(); x += 2)
+                ASSERT_FALSE(gesture.hitTest({x, y})) << "frame " << frame << " at " << x;
+        EXPECT_TRUE(gesture.hitTest({slot.x - 8, middle})) << "frame " << frame;
+        EXPECT_TRUE(gesture.hitTest({slot.x - 60, middle})) << "frame " << frame;
     }
 }
 
@@ -255,7 +286,7 @@ TEST_F(BalloonTest, AnAchievementIsAnnouncedAndRecordedOnce) {
     const std::size_t before = game.sounds.effects.size();
     engine().openAchievement("5");
     EXPECT_EQ(base().getAchievement("achievement_5"), 1);
-    EXPECT_TRUE(base().sterretje->visible);
+    EXPECT_TRUE(base().achievementStar()->visible);
     ASSERT_EQ(game.sounds.effects.size(), before + 1);
     EXPECT_EQ(game.sounds.effects.back(), "Gem_Reveal");
     engine().openAchievement("5", true);

@@ -107,7 +107,7 @@ using HintTextsTest = testing_support::ShippedContentTest;
 
 TEST_F(HintTextsTest, EveryStemHasBothHintsInEveryLanguage) {
     std::map<std::string, const services::TranslationTable::Row*> rows;
-    for (const auto& row : services::Language::wordArray())
+    for (const auto& row : language().wordArray())
         rows.emplace(row[services::kKeySlot].value(), &row);
     std::set<std::string> stems;
     for (const engine::HintRow& row : engine::hintRows())

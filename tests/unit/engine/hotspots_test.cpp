@@ -31,7 +31,7 @@ protected:
         room.game.send(on ? InputEvent::Type::HotspotsOn : InputEvent::Type::HotspotsOff);
         room.game.steps(1);
     }
-    const Hotspots* hotspots() const { return room.engine->hotspots.get(); }
+    const Hotspots* hotspots() const { return room.engine->hotspotLayer(); }
     Clip* layer() const { return room.main.runtime.stage->find("screen.hotspots"); }
 
     Room room;

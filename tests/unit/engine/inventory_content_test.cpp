@@ -7,7 +7,7 @@
 namespace {
 
 struct InventoryContent : testing_support::ShippedContentTest {
-    static bool translated(const std::string& key) { return master(key).has_value(); }
+    bool translated(const std::string& key) { return master(key).has_value(); }
 };
 
 // Every item a puzzle hands out, takes or uses.

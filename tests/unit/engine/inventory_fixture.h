@@ -24,7 +24,6 @@ using engine::WorldItem;
 using platform::Clip;
 using platform::ClipPtr;
 using platform::Point;
-using services::Sounds;
 
 using testing_support::testObject;
 
@@ -61,9 +60,11 @@ protected:
     static constexpr int kLevel = 2;
 
     void SetUp() override { start(); }
+    services::Sounds& sounds() { return game.soundService; }
+    services::Language& language() { return game.languageService; }
     void TearDown() override {
         game.app.reset();
-        Sounds::unbind();
+        sounds().unbind();
         platform::setTraceEcho(true);
     }
 
@@ -77,15 +78,15 @@ protected:
 
     // Ends the program and starts it again on the same (saved) files.
     void restart(int level = kLevel, int position = 1) {
-        Sounds::unbind();
+        sounds().unbind();
         game.restart();
         bindSounds();
         openAt(level, position);
     }
 
     void bindSounds() {
-        Sounds::bind(game.runtime);
-        Sounds::loadLibrary(soundFolder());
+        sounds().bind(game.runtime);
+        sounds().loadLibrary(soundFolder());
     }
     // Where the sound service finds its cues (a test may use a folder of its own).
     virtual std::string soundFolder() const { return BIMLOW_ASSET_DIR; }
@@ -134,9 +135,9 @@ protected:
     }
 
     // How many cues played since the start begin with `prefix`.
-    static int played(const std::string& prefix) {
+    int played(const std::string& prefix) {
         int n = 0;
-        for (const std::string& cue : Sounds::cuesPlayed())
+        for (const std::string& cue : sounds().cuesPlayed())
             n += cue.rfind(prefix, 0) == 0 ? 1 : 0;
         return n;
     }

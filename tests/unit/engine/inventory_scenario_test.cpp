@@ -17,23 +17,26 @@ using inventory_test::ItemWorld;
 // The sound service for the lifetime of one game (the scenario's restart makes another).
 struct BoundSounds {
     explicit BoundSounds(platform::Runtime& runtime) {
-        services::Sounds::bind(runtime);
-        services::Sounds::loadLibrary(BIMLOW_ASSET_DIR);
+        sounds.bind(runtime);
+        sounds.loadLibrary(BIMLOW_ASSET_DIR);
     }
-    ~BoundSounds() { services::Sounds::unbind(); }
     BoundSounds(const BoundSounds&) = delete;
     BoundSounds& operator=(const BoundSounds&) = delete;
+
+    services::Sounds sounds; // unbinds itself when it goes
 };
 
 class SoundGame : private BoundSounds, public core::GameApp {
 public:
     explicit SoundGame(platform::Runtime& runtime)
-        : BoundSounds(runtime), GameApp(runtime, setup()) {}
+        : BoundSounds(runtime), GameApp(runtime, setup(*this)) {}
 
 private:
-    static Setup setup() {
+    // Reads only the sound part, which is built before the game part.
+    static Setup setup(BoundSounds& bound) {
         Setup s;
-        s.sounds = &services::Sounds::control();
+        s.soundControl = &bound.sounds.control();
+        s.sounds = &bound.sounds;
         return s;
     }
 };

@@ -100,7 +100,7 @@ TEST_F(Engine, ANewGameStartsOnTheStageWithoutBackArrow) {
     EXPECT_FALSE(engine().pijlD.shown());
     EXPECT_FALSE(engine().pijlL.shown());
     EXPECT_FALSE(engine().inventory->clip()->visible);
-    EXPECT_EQ(engine().placeX, 400);
+    EXPECT_EQ(engine().viewX(), 400);
 }
 
 TEST_F(Engine, TheStageHasABackArrowOnceTheGameHasEnded) {
@@ -198,7 +198,7 @@ TEST_F(Engine, TapsDuringTheDarkerHalfOfAFadeAreDropped) {
     open();
     engine().moveRoom(2);
     fixture.steps(9); // past half of the fade to black
-    ASSERT_GT(engine().blackLayer->alpha, 0.5);
+    ASSERT_GT(engine().fadeLayer()->alpha, 0.5);
     press(over(1));
     EXPECT_TRUE(log.lines.empty());
 }
@@ -250,7 +250,7 @@ TEST_F(Engine, SetUpRunsForEveryObjectInNumberOrder) {
 TEST_F(Engine, TheAutosaveWaitsForTheFadeToEnd) {
     open();
     fixture.files.remove(fixture.savePath());
-    engine().saveIval = engine().kAutosaveFrames - 2;
+    engine().setFramesSinceSave(engine().kAutosaveFrames - 2);
     engine().moveRoom(2);
     fixture.steps(8);
     EXPECT_FALSE(fixture.files.exists(fixture.savePath())) << "no save while the view fades";
@@ -261,7 +261,7 @@ TEST_F(Engine, TheAutosaveWaitsForTheFadeToEnd) {
 TEST_F(Engine, TheGameSavesItselfEverySixHundredFrames) {
     constexpr int kFramesBetweenSaves = 600; // ten seconds at 60 frames a second
     open();
-    engine().saveIval = 0; // as right after a save
+    engine().setFramesSinceSave(0); // as right after a save
     for (int round = 1; round <= 2; ++round) {
         fixture.files.remove(fixture.savePath());
         fixture.steps(kFramesBetweenSaves - 1);

@@ -30,7 +30,7 @@ public:
 
     // Moves to the position the way the game does (fade out, build, fade in).
     void show(int position) {
-        if (engine->nowMoving) game.wait(0.5); // a move of the last tap is still fading
+        if (engine->moving()) game.wait(0.5); // a move of the last tap is still fading
         engine->moveRoom(position);
         game.wait(0.5);
         ASSERT_EQ(engine->currentPos, position);

@@ -60,7 +60,7 @@ TEST_F(TalkTest, AOneSecondLineMovesTheMouthForAboutPointEightSeconds) {
     ClipPtr mond = addPart(object(1), "mond", 0, 10);
     objects().talk(mond, "Line_One");
     EXPECT_TRUE(objects().talking);
-    EXPECT_EQ(Sounds::cuesPlayed().back(), "Line_One");
+    EXPECT_EQ(sounds().cuesPlayed().back(), "Line_One");
     double lowest = mond->y;
     double highest = mond->y;
     int frames = 0;
@@ -194,7 +194,7 @@ TEST_F(ToolkitTest, ALiftedPartGivesItsItemAndMarksItTaken) {
     ClipPtr tape = addPart(object(1), "tape");
     ClipPtr schaduw = addPart(*tape, "schaduw");
     objects().getInsideItem(tape, kTape, "tape_weg");
-    EXPECT_EQ(Sounds::cuesPlayed().back().rfind("Woosh", 0), 0u);
+    EXPECT_EQ(sounds().cuesPlayed().back().rfind("Woosh", 0), 0u);
     EXPECT_EQ(schaduw->alpha, 0) << "the shadow goes at once";
     game.wait(0.75);
     EXPECT_NEAR(tape->y, -50, 1e-9);

@@ -78,17 +78,17 @@ TEST_P(TapTable, APressAndAReleaseReachTheRowsAction) {
         << (c.taps == Both ? "the press reaches the row" : "presses are ignored");
     const int target = moveTarget(c.action);
     if (target) {
-        EXPECT_FALSE(room.engine->nowMoving) << "a press never moves";
+        EXPECT_FALSE(room.engine->moving()) << "a press never moves";
     }
 
     room.release(at);
     EXPECT_EQ(room.world().lastTapAction(), c.action);
     if (target) {
-        EXPECT_TRUE(room.engine->nowMoving);
+        EXPECT_TRUE(room.engine->moving());
         room.game.wait(0.5);
         EXPECT_EQ(room.engine->currentPos, target);
     } else if (c.action == "stop") {
-        EXPECT_FALSE(room.engine->nowMoving) << "the search stops and nothing happens";
+        EXPECT_FALSE(room.engine->moving()) << "the search stops and nothing happens";
     }
 }
 

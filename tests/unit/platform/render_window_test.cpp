@@ -188,8 +188,17 @@ TEST_F(RenderWindow, KeysWindowAndAppEventsBecomeGameEvents) {
         {key(SDLK_h), {Key::Hint}},
         {key(SDLK_ESCAPE, KMOD_NONE, 1), {}}, // a held key repeating
         {key(SDLK_a), {}},                    // its character comes as text
-        {key(SDLK_BACKSPACE), {Type::TextErased}},
+        {key(SDLK_BACKSPACE), {Type::TextErased, Key::Backspace}},
         {key(SDLK_BACKSPACE, KMOD_NONE, 1), {Type::TextErased}}, // held, it goes on erasing
+        {key(SDLK_TAB), {Key::Tab}},
+        {key(SDLK_TAB, KMOD_LSHIFT), {Key::BackTab}},
+        {key(SDLK_TAB, KMOD_NONE, 1), {Key::Tab}}, // held, the walk goes on
+        {key(SDLK_LEFT), {Key::Left}},
+        {key(SDLK_RIGHT), {Key::Right}},
+        {key(SDLK_UP), {Key::Up}},
+        {key(SDLK_DOWN, KMOD_NONE, 1), {Key::Down}},
+        {key(SDLK_i), {Key::Inventory}},
+        {key(SDLK_i, KMOD_NONE, 1), {}},
         {key(SDLK_SPACE), {Type::HotspotsOn, Key::Space}},
         {key(SDLK_SPACE, KMOD_NONE, 1), {}},
         {keyUp(SDLK_SPACE), {Type::HotspotsOff}},

@@ -162,6 +162,21 @@ TEST(ScenarioCheck, RecordedOutsideEffects) {
     EXPECT_EQ(failure("expect quit\n"), "the game did not ask to quit");
 }
 
+TEST(ScenarioCheck, TheFocusIsTheNodeOrBelowItAndThePointerWithinItsTolerance) {
+    GameSetUp focusOnKnop = [](TestApp& app) {
+        app.host.focused = app.knoppen->child("knop");
+        app.host.drawnPointer = Point{120, 110};
+    };
+    passes("expect focus stage.knoppen.knop\nexpect focus stage.knoppen\n"
+           "expect pointer 120 110\nexpect pointer 125 105 ~ 5\n",
+           focusOnKnop);
+    EXPECT_EQ(failure("expect focus stage.lamp\n", focusOnKnop),
+              "the focus is on stage.knoppen.knop");
+    EXPECT_EQ(failure("expect pointer 122 110\n", focusOnKnop), "the pointer is at 120 110");
+    EXPECT_EQ(failure("expect focus stage.knoppen\n"), "nothing is focused");
+    EXPECT_EQ(failure("expect pointer 0 0\n"), "no pointer");
+}
+
 TEST(ScenarioCheck, PrintShowsStoresNodesAndTrees) {
     TestSession s;
     EXPECT_EQ(s.run("print stage.knoppen.knop\nprint tree stage.knoppen\nprint status level\n"

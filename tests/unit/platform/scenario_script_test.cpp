@@ -52,6 +52,10 @@ TEST(ScriptParse, Actions) {
     });
     parsesAs<Frames>("frames 12", [](const Frames& f) { EXPECT_EQ(f.count, 12); });
     parsesAs<Move>("move 10 .5", [](const Move& m) { expectPoint(m.to, 10, 0.5); });
+    parsesAs<Move>("hover world.d1.hoed", [](const Move& m) {
+        EXPECT_EQ(m.to.kind, Target::Kind::Path);
+        EXPECT_EQ(m.to.name, "world.d1.hoed");
+    });
     parsesAs<Press>("tap world.d1.knop", [](const Press& p) {
         EXPECT_EQ(p.kind, Press::Kind::Tap);
         EXPECT_EQ(p.target.kind, Target::Kind::Path);
@@ -103,7 +107,11 @@ TEST(ScriptParse, Actions) {
     } keys[] = {
         {"key fullscreen", {T::FullscreenToggle}},
         {"key back", {T::Back}},
-        {"key backspace", {T::TextErased}},
+        {"key backspace", {T::TextErased, T::KeyPressed}},
+        {"key tab", {T::KeyPressed}},
+        {"key shift+tab", {T::KeyPressed}},
+        {"key left", {T::KeyPressed}},
+        {"key i", {T::KeyPressed}},
         {"key enter", {T::KeyPressed}},
         {"key hint", {T::KeyPressed}},
         {"key escape", {T::Back, T::KeyPressed}},
@@ -125,6 +133,51 @@ TEST(ScriptParse, Actions) {
     parsesAs<scenario::Key>("key skip", [](const scenario::Key& k) {
         EXPECT_EQ(k.events[1].key, platform::Key::Space);
     });
+    // The keys and the game controller of playing without a mouse.
+    const struct {
+        const char* line;
+        platform::Key key;
+    } ownKeys[] = {
+        {"key tab", platform::Key::Tab},     {"key shift+tab", platform::Key::BackTab},
+        {"key left", platform::Key::Left},   {"key right", platform::Key::Right},
+        {"key up", platform::Key::Up},       {"key down", platform::Key::Down},
+        {"key i", platform::Key::Inventory},
+    };
+    for (const auto& k : ownKeys)
+        parsesAs<scenario::Key>(k.line, [&](const scenario::Key& parsed) {
+            ASSERT_EQ(parsed.events.size(), 1u);
+            EXPECT_EQ(parsed.events[0].key, k.key);
+        });
+    parsesAs<Pad>("pad rightshoulder", [](const Pad& p) {
+        EXPECT_EQ(p.button, PadButton::RightShoulder);
+        EXPECT_EQ(p.kind, Pad::Kind::Tap);
+    });
+    parsesAs<Pad>("pad a down", [](const Pad& p) {
+        EXPECT_EQ(p.button, PadButton::A);
+        EXPECT_EQ(p.kind, Pad::Kind::Down);
+    });
+    parsesAs<Pad>("pad dpleft up", [](const Pad& p) {
+        EXPECT_EQ(p.button, PadButton::DpadLeft);
+        EXPECT_EQ(p.kind, Pad::Kind::Up);
+    });
+    parsesAs<Stick>("stick left -0.5 1", [](const Stick& s) {
+        EXPECT_EQ(s.stick, PadStick::Left);
+        EXPECT_DOUBLE_EQ(s.at.x, -0.5);
+        EXPECT_DOUBLE_EQ(s.at.y, 1);
+        EXPECT_DOUBLE_EQ(s.seconds, 0.5);
+    });
+    parsesAs<Stick>("stick right 1 0 over 0.1", [](const Stick& s) {
+        EXPECT_EQ(s.stick, PadStick::Right);
+        EXPECT_DOUBLE_EQ(s.seconds, 0.1);
+    });
+    parsesAs<ExpectFocus>("expect focus world.d1.hoed",
+                          [](const ExpectFocus& e) { EXPECT_EQ(e.path, "world.d1.hoed"); });
+    parsesAs<ExpectPointer>("expect pointer 400 240", [](const ExpectPointer& e) {
+        EXPECT_DOUBLE_EQ(e.at.x, 400);
+        EXPECT_DOUBLE_EQ(e.tolerance, 1);
+    });
+    parsesAs<ExpectPointer>("expect pointer 10 20 ~ 5",
+                            [](const ExpectPointer& e) { EXPECT_DOUBLE_EQ(e.tolerance, 5); });
     parsesAs<TypeText>("type \"Zoë O'Neil\"",
                        [](const TypeText& t) { EXPECT_EQ(t.text, "Zoë O'Neil"); });
     parsesAs<Goto>("goto 7", [](const Goto& g) { EXPECT_EQ(g.position, 7); });
@@ -222,6 +275,16 @@ TEST(ScriptParse, Checks) {
         EXPECT_EQ(e.text, "highscore");
     });
     parsesAs<ExpectQuit>("expect quit", [](const ExpectQuit&) {});
+    parsesAs<ExpectCursor>("expect cursor = grab",
+                           [](const ExpectCursor& e) { EXPECT_EQ(e.shape, "grab"); });
+    parsesAs<ExpectHotspot>("expect hotspot world.d1.hoed", [](const ExpectHotspot& e) {
+        EXPECT_TRUE(e.outlined);
+        EXPECT_EQ(e.path, "world.d1.hoed");
+    });
+    parsesAs<ExpectHotspot>("expect no hotspot world.d1", [](const ExpectHotspot& e) {
+        EXPECT_FALSE(e.outlined);
+        EXPECT_EQ(e.path, "world.d1");
+    });
 }
 
 TEST(ScriptParse, BadLinesSayWhatIsWrong) {
@@ -246,6 +309,13 @@ TEST(ScriptParse, BadLinesSayWhatIsWrong) {
         {"circle world.a 90 from 10 from 20", "unexpected \"from\""},
         {"circle world.a", "the degrees to turn"},
         {"key home", "unknown key \"home\""},
+        {"pad z", "unknown button \"z\""},
+        {"pad a sideways", "unexpected \"sideways\""},
+        {"stick middle 0 0", "left or right"},
+        {"stick left 1.5 0", "from -1 to 1"},
+        {"stick left 0", "the stick's y"},
+        {"expect focus garden.x", "unknown root \"garden\""},
+        {"expect pointer 3 4 ~ -1", "tolerance cannot be negative"},
         {"set mood happy 1", "unknown store \"mood\""},
         {"set status level 1.5", "whole number"},
         {"net later", "offline or answer"},
@@ -259,6 +329,10 @@ TEST(ScriptParse, BadLinesSayWhatIsWrong) {
         {"expect prop world.a x = 3 ~ -1", "tolerance cannot be negative"},
         {"expect inventory holds 3", "has or lacks"},
         {"expect url = \"x\"", "expected \"contains\""},
+        {"expect cursor = finger", "arrow, hand or grab, not \"finger\""},
+        {"expect cursor hand", "expected \"=\""},
+        {"expect hotspot \"world.d1\"", "expected a path"},
+        {"expect no balloon", "sound or hotspot"},
     };
     for (const Case& c : cases) {
         ParsedLine parsed = parseLine(c.line);

@@ -112,10 +112,10 @@ using FirstStartTest = services_test::LanguageFixture;
 TEST_F(FirstStartTest, FindLanguageSetsTheLanguageOfTheSystemCode) {
     constexpr int kBefore = 11; // Danish: no code selects it
     for (const Case& c : kCases) {
-        services::Language::languageNum = kBefore;
+        language().setLanguageNum(kBefore);
         system.setLanguageCode(c.code);
-        services::Language::findLanguage();
-        EXPECT_EQ(services::Language::languageNum, c.language == kNone ? kBefore : c.language)
+        language().findLanguage();
+        EXPECT_EQ(language().languageNum(), c.language == kNone ? kBefore : c.language)
             << '"' << c.code << '"';
     }
 }

@@ -41,12 +41,15 @@ protected:
     void SetUp() override {
         platform::clearTrace();
         platform::setTraceEcho(false);
-        services::Language::bind(runtime);
+        language().bind(runtime);
     }
     void TearDown() override {
-        services::Language::unbind();
+        language().unbind();
         platform::setTraceEcho(true);
     }
+
+    services::Language& language() { return language_; }
+    services::Language language_;
 
     static bool traced(const std::string& line) {
         const auto& lines = platform::traceLines();

@@ -24,40 +24,40 @@ struct LanguageLoadingTest : services_test::LanguageFixture {
 
 TEST_F(LanguageLoadingTest, TheOnlineCopyComesFirst) {
     http.answer("/translate/translate_xml_mr_bimlow.xml", onlineXml);
-    Language::loadTranslation();
-    EXPECT_FALSE(Language::ready()); // answers come between frames, never at once
+    language().loadTranslation();
+    EXPECT_FALSE(language().ready()); // answers come between frames, never at once
     http.poll();
-    EXPECT_TRUE(Language::ready());
-    EXPECT_EQ(Language::checkWord("Start"), "Start online");
+    EXPECT_TRUE(language().ready());
+    EXPECT_EQ(language().checkWord("Start"), "Start online");
     EXPECT_EQ(http.requested(), std::vector<std::string>{kOnlineFile});
     EXPECT_EQ(tracedOf(kFlow), std::vector<std::string>{"check local"})
         << "the shipped copy is read to lay the answer over";
 
-    Language::loadTranslation(); // ready: nothing more is asked
+    language().loadTranslation(); // ready: nothing more is asked
     EXPECT_EQ(http.requested().size(), 1u);
 }
 
 TEST_F(LanguageLoadingTest, WithoutAConnectionTheLocalCopyIsRead) {
-    Language::loadTranslation();
+    language().loadTranslation();
     http.poll();
-    EXPECT_TRUE(Language::ready());
-    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+    EXPECT_TRUE(language().ready());
+    EXPECT_EQ(language().checkWord("Start"), "Start local");
     EXPECT_EQ(tracedOf(kFlow), (std::vector<std::string>{kFlow[0], kFlow[1]}));
 }
 
 TEST_F(LanguageLoadingTest, WithoutEitherCopyTheNextTriggerReadsTheLocalCopyAgain) {
     files.files.clear();
-    Language::loadTranslation();
+    language().loadTranslation();
     http.poll();
-    EXPECT_FALSE(Language::ready());
-    EXPECT_EQ(Language::checkWord("Start"), "Start");
+    EXPECT_FALSE(language().ready());
+    EXPECT_EQ(language().checkWord("Start"), "Start");
     EXPECT_EQ(tracedOf(kFlow), kFlow);
 
     files.files[kLocalCopy] = localXml;
-    Language::loadTranslation();
+    language().loadTranslation();
     http.poll();
     EXPECT_EQ(http.requested(), std::vector<std::string>{kOnlineFile}) << "asked once per run";
-    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+    EXPECT_EQ(language().checkWord("Start"), "Start local");
 }
 
 TEST_F(LanguageLoadingTest, AnAnswerThatIsNoTableFallsBackToTheLocalCopy) {
@@ -77,12 +77,12 @@ TEST_F(LanguageLoadingTest, AnAnswerThatIsNoTableFallsBackToTheLocalCopy) {
     for (const Case& c : answers) {
         SCOPED_TRACE(c.what);
         platform::clearTrace();
-        Language::bind(runtime);
+        language().bind(runtime);
         http.answer("translate_xml", c.body);
-        Language::loadTranslation();
+        language().loadTranslation();
         http.poll();
-        EXPECT_TRUE(Language::ready());
-        EXPECT_EQ(Language::checkWord("Start"), "Start local");
+        EXPECT_TRUE(language().ready());
+        EXPECT_EQ(language().checkWord("Start"), "Start local");
         EXPECT_TRUE(traced("translation: the online copy is not usable"));
         EXPECT_TRUE(traced("check local"));
     }
@@ -94,17 +94,17 @@ TEST_F(LanguageLoadingTest, TheOnlineTextsAreLaidOverTheShippedOnesTextByText) {
          {"Yes", {{"Master", "Yes"}, {"Dutch", "Ja"}}}});
     http.answer("translate_xml", translationXml({{"Start", {{"Dutch", "Ga"}, {"German", ""}}},
                                                  {"New", {{"Master", "Brand new"}}}}));
-    Language::loadTranslation();
+    language().loadTranslation();
     http.poll();
-    ASSERT_TRUE(Language::ready());
-    Language::languageNum = 4;
-    EXPECT_EQ(Language::checkWord("Start"), "Ga") << "the online text";
-    EXPECT_EQ(Language::checkWord("Yes"), "Ja") << "not in the answer: shipped";
-    EXPECT_EQ(Language::checkWord("New"), "Brand new") << "a key only the answer has";
-    Language::languageNum = 7;
-    EXPECT_EQ(Language::checkWord("Start"), "Los") << "an empty online text changes nothing";
-    Language::languageNum = 0;
-    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+    ASSERT_TRUE(language().ready());
+    language().setLanguageNum(4);
+    EXPECT_EQ(language().checkWord("Start"), "Ga") << "the online text";
+    EXPECT_EQ(language().checkWord("Yes"), "Ja") << "not in the answer: shipped";
+    EXPECT_EQ(language().checkWord("New"), "Brand new") << "a key only the answer has";
+    language().setLanguageNum(7);
+    EXPECT_EQ(language().checkWord("Start"), "Los") << "an empty online text changes nothing";
+    language().setLanguageNum(0);
+    EXPECT_EQ(language().checkWord("Start"), "Start local");
     EXPECT_TRUE(traced("translation: 2 texts of the online copy are used"));
 }
 
@@ -113,13 +113,13 @@ TEST_F(LanguageLoadingTest, AnAnswerWithoutTextsIsPassedOverWithATraceLine) {
                              "<language><TRANSLATION name=\"Start\"><Dutch></Dutch>"
                              "<Master/></TRANSLATION></language>"}) {
         SCOPED_TRACE(body);
-        Language::bind(runtime);
+        language().bind(runtime);
         platform::clearTrace();
         http.answer("translate_xml", body);
-        Language::loadTranslation();
+        language().loadTranslation();
         http.poll();
-        Language::languageNum = 0;
-        EXPECT_EQ(Language::checkWord("Start"), "Start local");
+        language().setLanguageNum(0);
+        EXPECT_EQ(language().checkWord("Start"), "Start local");
         EXPECT_TRUE(
             traced("translation: the online copy holds no texts; the shipped copy is used"));
     }
@@ -128,92 +128,92 @@ TEST_F(LanguageLoadingTest, AnAnswerWithoutTextsIsPassedOverWithATraceLine) {
 TEST_F(LanguageLoadingTest, WithoutTheShippedCopyTheOnlineTableIsAllThereIs) {
     files.files.clear();
     http.answer("translate_xml", onlineXml);
-    Language::loadTranslation();
+    language().loadTranslation();
     http.poll();
-    EXPECT_TRUE(Language::ready());
-    EXPECT_EQ(Language::checkWord("Start"), "Start online");
+    EXPECT_TRUE(language().ready());
+    EXPECT_EQ(language().checkWord("Start"), "Start online");
 }
 
 TEST_F(LanguageLoadingTest, TheTableIsAskedForOncePerRun) {
     http.answer("translate_xml", onlineXml);
-    Language::loadTranslation();
-    Language::loadTranslation(); // another screen while the answer is on its way
+    language().loadTranslation();
+    language().loadTranslation(); // another screen while the answer is on its way
     EXPECT_EQ(http.requested().size(), 1u);
     http.poll();
     for (int screen = 0; screen < 5; ++screen)
-        Language::loadTranslation();
+        language().loadTranslation();
     EXPECT_EQ(http.requested().size(), 1u);
-    EXPECT_EQ(Language::wordArray().size(), 1u);
-    EXPECT_EQ(Language::checkWord("Start"), "Start online");
+    EXPECT_EQ(language().wordArray().size(), 1u);
+    EXPECT_EQ(language().checkWord("Start"), "Start online");
 }
 
 TEST_F(LanguageLoadingTest, ATableNeededBeforeTheOnlineCopyCameIsTheLocalCopy) {
     http.answer("translate_xml", onlineXml);
-    Language::loadTranslation();
-    Language::settle(); // the start screen is being built
-    EXPECT_TRUE(Language::ready());
-    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+    language().loadTranslation();
+    language().settle(); // the start screen is being built
+    EXPECT_TRUE(language().ready());
+    EXPECT_EQ(language().checkWord("Start"), "Start local");
     EXPECT_TRUE(traced("translation: the online copy did not come in time"));
     http.poll(); // the request was cancelled: nothing comes of it
-    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+    EXPECT_EQ(language().checkWord("Start"), "Start local");
 
-    Language::bind(runtime);
+    language().bind(runtime);
     http.answer("translate_xml", onlineXml);
-    Language::loadTranslation();
+    language().loadTranslation();
     http.poll();
     platform::clearTrace();
-    Language::settle(); // in time: nothing to do
-    EXPECT_EQ(Language::checkWord("Start"), "Start online");
+    language().settle(); // in time: nothing to do
+    EXPECT_EQ(language().checkWord("Start"), "Start online");
     EXPECT_TRUE(platform::traceLines().empty());
 }
 
 TEST_F(LanguageLoadingTest, AnAnswerThatNeverArrivesKeepsTheKeysAndIsCancelledOnUnbind) {
-    Language::loadTranslation();
+    language().loadTranslation();
     for (int frame = 0; frame < 3; ++frame)
-        EXPECT_EQ(Language::checkWord("Start"), "Start"); // no answer yet: frames go on
-    Language::unbind();
+        EXPECT_EQ(language().checkWord("Start"), "Start"); // no answer yet: frames go on
+    language().unbind();
     http.poll(); // the request was cancelled: nothing calls back into the stopped service
     EXPECT_TRUE(tracedOf(kFlow).empty());
-    EXPECT_FALSE(Language::ready());
+    EXPECT_FALSE(language().ready());
 }
 
 TEST_F(LanguageLoadingTest, AnAnswerForAnEarlierBindingIsIgnored) {
     http.answer("translate_xml", onlineXml);
-    Language::loadTranslation();
-    Language::bind(runtime); // starts over; the old request is cancelled
+    language().loadTranslation();
+    language().bind(runtime); // starts over; the old request is cancelled
     http.poll();
-    EXPECT_FALSE(Language::ready());
+    EXPECT_FALSE(language().ready());
 }
 
 TEST_F(LanguageLoadingTest, WithoutAnAddressTheLocalCopyIsReadAtOnce) {
     runtime.options.translationUrl.clear();
-    Language::loadTranslation();
+    language().loadTranslation();
     EXPECT_TRUE(http.requested().empty());
-    EXPECT_TRUE(Language::ready());
-    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+    EXPECT_TRUE(language().ready());
+    EXPECT_EQ(language().checkWord("Start"), "Start local");
     EXPECT_EQ(tracedOf(kFlow), (std::vector<std::string>{kFlow[0], kFlow[1]}));
 }
 
 TEST_F(LanguageLoadingTest, ThePlainWebIsRefusedExceptOnThisMachine) {
     runtime.options.translationUrl = "http://studio.example/translate/";
-    Language::loadTranslation();
+    language().loadTranslation();
     EXPECT_TRUE(http.requested().empty());
     EXPECT_TRUE(traced("translation service: plain http is refused, use https: "
                        "http://studio.example/translate/"));
-    EXPECT_EQ(Language::checkWord("Start"), "Start local");
+    EXPECT_EQ(language().checkWord("Start"), "Start local");
 }
 
 TEST_F(LanguageLoadingTest, TheAddressComesFromTheCommandLineElseTheConfigFile) {
     runtime.options.translationUrl.clear();
     files.files[kConfig] =
         "// install settings\n{\"translationUrl\": \"https://cfg.example/translate\"}";
-    Language::loadTranslation();
+    language().loadTranslation();
     ASSERT_EQ(http.requested().size(), 1u);
     EXPECT_EQ(http.requested()[0], "https://cfg.example/translate/translate_xml_mr_bimlow.xml");
 
-    Language::bind(runtime);
+    language().bind(runtime);
     runtime.options.translationUrl = "https://cli.example/t/";
-    Language::loadTranslation();
+    language().loadTranslation();
     ASSERT_EQ(http.requested().size(), 2u);
     EXPECT_EQ(http.requested()[1], "https://cli.example/t/translate_xml_mr_bimlow.xml");
 }
@@ -222,11 +222,11 @@ TEST_F(LanguageLoadingTest, ABadConfigFileMeansNoAddress) {
     runtime.options.translationUrl.clear();
     for (const char* config :
          {"{not json", "[1, 2]", "{\"translationUrl\": 5}", "{}", "{\"translationUrl\": \"\"}"}) {
-        Language::bind(runtime);
+        language().bind(runtime);
         files.files[kConfig] = config;
-        Language::loadTranslation();
+        language().loadTranslation();
         EXPECT_TRUE(http.requested().empty()) << config;
-        EXPECT_TRUE(Language::ready()) << config; // from the local copy
+        EXPECT_TRUE(language().ready()) << config; // from the local copy
     }
 }
 

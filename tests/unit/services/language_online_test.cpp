@@ -20,23 +20,25 @@ const std::string kPath = "/translate/translate_xml_mr_bimlow.xml";
 
 // The service on the real web loader, fetching from a server on this machine.
 struct LanguageOnlineTest : ::testing::Test, testing_support::HeadlessRuntime<platform::CurlHttp> {
+    services::Language language_;
+    services::Language& language() { return language_; }
 
     void SetUp() override {
         platform::clearTrace();
         platform::setTraceEcho(false);
         files.files["translate_xml_mr_bimlow.xml"] =
             translationXml({{"Start", {{"Master", "Start local"}}}});
-        services::Language::bind(runtime);
+        language().bind(runtime);
     }
     void TearDown() override {
-        services::Language::unbind();
+        language().unbind();
         platform::setTraceEcho(true);
     }
 
     // Loads from the service at `base` and polls once per "frame" until `done`.
     void loadFrom(const std::string& base, const std::function<bool()>& done, double seconds = 5) {
         runtime.options.translationUrl = base;
-        services::Language::loadTranslation();
+        language().loadTranslation();
         auto start = std::chrono::steady_clock::now();
         while (!done() &&
                std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
@@ -54,15 +56,15 @@ TEST_F(LanguageOnlineTest, TheServedFileIsUsed) {
     LoopbackServer server(LoopbackServer::Routes{
         {kPath, {"200 OK", translationXml({{"Start", {{"Master", "Go!"}}}})}}});
     ASSERT_NE(server.port(), 0);
-    loadFrom(server.url("/translate/"), [] { return services::Language::ready(); });
-    EXPECT_EQ(services::Language::checkWord("Start"), "Go!");
+    loadFrom(server.url("/translate/"), [this] { return language().ready(); });
+    EXPECT_EQ(language().checkWord("Start"), "Go!");
     EXPECT_EQ(server.paths(), std::vector<std::string>{kPath});
 }
 
 TEST_F(LanguageOnlineTest, AMissingFileOnTheServerFallsBackToTheLocalCopy) {
     LoopbackServer server(LoopbackServer::Routes{});
-    loadFrom(server.url("/translate/"), [] { return services::Language::ready(); });
-    EXPECT_EQ(services::Language::checkWord("Start"), "Start local");
+    loadFrom(server.url("/translate/"), [this] { return language().ready(); });
+    EXPECT_EQ(language().checkWord("Start"), "Start local");
     EXPECT_TRUE(traced("no connection to language"));
 }
 
@@ -92,12 +94,12 @@ TEST_F(LanguageOnlineTest, EachBadAnswerFallsBackToTheLocalCopy) {
     };
     for (const Case& c : answers) {
         SCOPED_TRACE(c.what);
-        services::Language::bind(runtime);
+        language().bind(runtime);
         platform::clearTrace();
         LoopbackServer server(LoopbackServer::Routes{{kPath, c.answer}});
         ASSERT_NE(server.port(), 0);
-        loadFrom(server.url("/translate/"), [] { return services::Language::ready(); });
-        EXPECT_EQ(services::Language::checkWord("Start"), "Start local");
+        loadFrom(server.url("/translate/"), [this] { return language().ready(); });
+        EXPECT_EQ(language().checkWord("Start"), "Start local");
         EXPECT_TRUE(traced("check local"));
         EXPECT_EQ(server.paths(), std::vector<std::string>{kPath});
     }
@@ -137,30 +139,30 @@ TEST_F(LanguageOnlineTest, APartialTableChangesOnlyTheTextsItHolds) {
     };
     for (const Case& c : answers) {
         SCOPED_TRACE(c.what);
-        services::Language::bind(runtime);
+        language().bind(runtime);
         platform::clearTrace();
         files.files["translate_xml_mr_bimlow.xml"] = shipped;
         LoopbackServer server(LoopbackServer::Routes{{kPath, {"200 OK", c.body}}});
         ASSERT_NE(server.port(), 0);
-        loadFrom(server.url("/translate/"), [] { return services::Language::ready(); });
-        ASSERT_TRUE(services::Language::ready());
+        loadFrom(server.url("/translate/"), [this] { return language().ready(); });
+        ASSERT_TRUE(language().ready());
         if (c.changed.empty()) {
             EXPECT_TRUE(traced("translation: the online copy holds no texts; "
                                "the shipped copy is used"));
         }
-        for (int language : {services::kDutch, services::kJapanese}) {
-            services::Language::languageNum = language;
+        for (int number : {services::kDutch, services::kJapanese}) {
+            language().setLanguageNum(number);
             for (const auto& row : reference.rows()) {
                 const std::string& key = *row[services::kKeySlot];
                 if (key == "Continue") continue; // known by heart in most languages
-                auto change = c.changed.find({key, language});
+                auto change = c.changed.find({key, number});
                 const std::string expected =
-                    change != c.changed.end() ? change->second : *reference.text(key, language);
-                ASSERT_EQ(services::Language::checkWord(key), expected) << key << " " << language;
+                    change != c.changed.end() ? change->second : *reference.text(key, number);
+                ASSERT_EQ(language().checkWord(key), expected) << key << " " << number;
             }
         }
     }
-    services::Language::languageNum = services::kEnglish;
+    language().setLanguageNum(services::kEnglish);
 }
 
 TEST_F(LanguageOnlineTest, AServerThatStallsCanBeLeftBehind) {
@@ -169,9 +171,9 @@ TEST_F(LanguageOnlineTest, AServerThatStallsCanBeLeftBehind) {
         silent.url("/translate/"), [] { return false; }, 0.5);
     // No answer yet: the loader is still waiting (it gives up after its own time
     // limit), and the game shows its keys meanwhile.
-    EXPECT_FALSE(services::Language::ready());
-    EXPECT_EQ(services::Language::checkWord("Start"), "Start");
-    services::Language::unbind();
+    EXPECT_FALSE(language().ready());
+    EXPECT_EQ(language().checkWord("Start"), "Start");
+    language().unbind();
     for (int i = 0; i < 10; ++i)
         http.poll();
     EXPECT_FALSE(traced("no connection to language"));

@@ -10,7 +10,6 @@
 #include <sstream>
 
 namespace fs = std::filesystem;
-using services::Language;
 
 namespace {
 
@@ -44,14 +43,14 @@ std::set<std::string> keysNamedInCode() {
 }
 
 TEST(LanguageKeyScanTest, FindsLiteralKeysOnly) {
-    EXPECT_EQ(keysLookedUpIn("a = Language::checkWord(\"Continue\");\n"
+    EXPECT_EQ(keysLookedUpIn("a = language().checkWord(\"Continue\");\n"
                              "b = checkWord( \"say \\\"hi\\\"\" ) + checkWord(key);\n"
                              "c = checkWord(\"item_label\" + std::to_string(n));"),
               (std::set<std::string>{"Continue", "say \"hi\""}));
 }
 
 TEST_F(LanguageShippedFileTest, StartsWithTheHeaderRowAndEveryEntryHasEnglish) {
-    const auto& rows = Language::wordArray();
+    const auto& rows = language().wordArray();
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0][services::kKeySlot], "Terms");
     EXPECT_EQ(rows[0][0], "English");
@@ -74,16 +73,16 @@ TEST_F(LanguageShippedFileTest, EveryKeyTheCodeNamesHasAnEnglishText) {
 }
 
 TEST_F(LanguageShippedFileTest, ContinueIsTranslatedInPolishAndDutch) {
-    Language::languageNum = services::kPolish;
-    EXPECT_EQ(Language::checkWord("Continue"), "Kontynuuj");
-    Language::languageNum = services::kDutch;
-    EXPECT_EQ(Language::checkWord("Continue"), "Doorgaan");
+    language().setLanguageNum(services::kPolish);
+    EXPECT_EQ(language().checkWord("Continue"), "Kontynuuj");
+    language().setLanguageNum(services::kDutch);
+    EXPECT_EQ(language().checkWord("Continue"), "Doorgaan");
 }
 
 TEST_F(LanguageShippedFileTest, EveryLanguageFontIsShipped) {
     for (const services::LanguageInfo& l : services::languages())
-        EXPECT_TRUE(library.fonts().count(Language::getFont(l.number)))
-            << l.element << ": " << Language::getFont(l.number) << " is not in fonts.json";
+        EXPECT_TRUE(library.fonts().count(language().getFont(l.number)))
+            << l.element << ": " << language().getFont(l.number) << " is not in fonts.json";
 }
 
 } // namespace

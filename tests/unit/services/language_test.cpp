@@ -11,12 +11,12 @@ namespace {
 
 struct LanguageTest : services_test::LanguageFixture {
     void load(const std::vector<Entry>& entries) {
-        ASSERT_TRUE(Language::processXML(translationXml(entries)));
-        ASSERT_TRUE(Language::ready());
+        ASSERT_TRUE(language().processXML(translationXml(entries)));
+        ASSERT_TRUE(language().ready());
     }
-    std::string wordIn(int language, const std::string& key) {
-        Language::languageNum = language;
-        return Language::checkWord(key);
+    std::string wordIn(int number, const std::string& key) {
+        language().setLanguageNum(number);
+        return language().checkWord(key);
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(LanguageTest, BeforeLoadingOnlyContinueIsTranslated) {
                                     {0, "Start", "Start"}}) {
         EXPECT_EQ(wordIn(c.language, c.key), c.expected) << c.language << " " << c.key;
     }
-    EXPECT_FALSE(Language::ready());
+    EXPECT_FALSE(language().ready());
 }
 
 TEST_F(LanguageTest, AfterLoadingContinueComesFromTheFileOnlyWithoutABuiltInText) {
@@ -95,7 +95,7 @@ TEST_F(LanguageTest, RowsHoldEveryLanguageInItsSlotAndTheKeyInSlot20) {
     all.emplace_back("Data", "Terms");
     load({{"Terms", all}});
 
-    const std::vector<TranslationTable::Row>& rows = Language::wordArray();
+    const std::vector<TranslationTable::Row>& rows = language().wordArray();
     ASSERT_EQ(rows.size(), 1u);
     for (int slot = 0; slot < kLanguageSlots; ++slot) {
         const auto& text = rows[0][static_cast<std::size_t>(slot)];
@@ -117,40 +117,40 @@ TEST_F(LanguageTest, OnlyTheFirstThousandEntriesAreRead) {
     for (int i = 0; i < 1005; ++i)
         entries.push_back({"key" + std::to_string(i), {{"Master", "text" + std::to_string(i)}}});
     load(entries);
-    EXPECT_EQ(Language::wordArray().size(), 1000u);
-    EXPECT_EQ(Language::checkWord("key999"), "text999");
-    EXPECT_EQ(Language::checkWord("key1000"), "");
-    EXPECT_EQ(Language::checkWord("key1004"), "");
+    EXPECT_EQ(language().wordArray().size(), 1000u);
+    EXPECT_EQ(language().checkWord("key999"), "text999");
+    EXPECT_EQ(language().checkWord("key1000"), "");
+    EXPECT_EQ(language().checkWord("key1004"), "");
     EXPECT_TRUE(traced("translation: 5 entries after the first 1000 are left out"));
 }
 
 TEST_F(LanguageTest, ADocumentWithoutEntriesIsNoTable) {
-    EXPECT_FALSE(Language::processXML("<html><body><p>Continue</p></body></html>"));
-    EXPECT_FALSE(Language::ready());
+    EXPECT_FALSE(language().processXML("<html><body><p>Continue</p></body></html>"));
+    EXPECT_FALSE(language().ready());
     EXPECT_TRUE(traced("translation: the file holds no entries"));
     // A table that is ready stays as it is, whatever arrives later.
-    EXPECT_TRUE(Language::processXML(translationXml({{"Continue", {{"Master", "Go"}}}})));
-    EXPECT_TRUE(Language::processXML(translationXml({{"Continue", {{"Master", "Later"}}}})));
+    EXPECT_TRUE(language().processXML(translationXml({{"Continue", {{"Master", "Go"}}}})));
+    EXPECT_TRUE(language().processXML(translationXml({{"Continue", {{"Master", "Later"}}}})));
     EXPECT_EQ(wordIn(0, "Continue"), "Go");
 }
 
 TEST_F(LanguageTest, TextThatIsNotUtf8IsNoTable) {
-    EXPECT_FALSE(Language::processXML(
+    EXPECT_FALSE(language().processXML(
         "<language><TRANSLATION name=\"a\"><Master>\xc3</Master></TRANSLATION></language>"));
-    EXPECT_FALSE(Language::ready());
+    EXPECT_FALSE(language().ready());
     EXPECT_TRUE(traced("translation: the file is not UTF-8 text (byte 40)"));
     // A byte order mark is UTF-8 too.
-    EXPECT_TRUE(Language::processXML(
+    EXPECT_TRUE(language().processXML(
         "\xef\xbb\xbf<language><TRANSLATION name=\"a\"><Master>\xc3\xa9</Master></TRANSLATION>"
         "</language>"));
-    EXPECT_EQ(Language::checkWord("a"), "\xc3\xa9");
+    EXPECT_EQ(language().checkWord("a"), "\xc3\xa9");
 }
 
 TEST_F(LanguageTest, TextThatIsNotXmlLeavesTheTableNotReady) {
     for (const char* broken : {"", "not xml at all", "<language><TRANSLATION name=\"a\">",
                                "<a></b>", "<language><TRANSLATION name=\"x></language>"}) {
-        EXPECT_FALSE(Language::processXML(broken)) << broken;
-        EXPECT_FALSE(Language::ready());
+        EXPECT_FALSE(language().processXML(broken)) << broken;
+        EXPECT_FALSE(language().ready());
     }
     EXPECT_TRUE(std::any_of(
         platform::traceLines().begin(), platform::traceLines().end(),
@@ -158,16 +158,16 @@ TEST_F(LanguageTest, TextThatIsNotXmlLeavesTheTableNotReady) {
 }
 
 TEST_F(LanguageTest, ADocumentTypeDeclarationLoadsNothingFromOutside) {
-    ASSERT_TRUE(Language::processXML(
+    ASSERT_TRUE(language().processXML(
         "<!DOCTYPE language [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\n"
         "<language><TRANSLATION name=\"a\"><Master>x</Master></TRANSLATION></language>"));
-    EXPECT_EQ(Language::checkWord("a"), "x");
+    EXPECT_EQ(language().checkWord("a"), "x");
     // A reference to the declared entity is not expanded: it stays as written.
-    Language::bind(runtime);
-    ASSERT_TRUE(Language::processXML(
+    language().bind(runtime);
+    ASSERT_TRUE(language().processXML(
         "<!DOCTYPE language [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\n"
         "<language><TRANSLATION name=\"a\"><Master>&secret;</Master></TRANSLATION></language>"));
-    EXPECT_EQ(Language::checkWord("a"), "&secret;");
+    EXPECT_EQ(language().checkWord("a"), "&secret;");
 }
 
 TEST_F(LanguageTest, TextsReachTheScreenAsTextAndTheMarkupTheFileAllows) {
@@ -176,17 +176,17 @@ TEST_F(LanguageTest, TextsReachTheScreenAsTextAndTheMarkupTheFileAllows) {
                        "&lt;/font&gt; &amp;lt;b&amp;gt;"}}},
           {"entity", {{"Master", "caf&amp;eacute; &amp;nbsp;! R&amp;D"}}}});
     const platform::TextStyle bold{true, false}, plain{};
-    EXPECT_EQ(platform::parseMarkup(Language::checkWord("tags")),
+    EXPECT_EQ(platform::parseMarkup(language().checkWord("tags")),
               (std::vector<platform::MarkupLine>{{{"bold", bold}}, {{"big <b>", plain}}}));
-    EXPECT_EQ(platform::joinLines(platform::parseMarkup(Language::checkWord("entity"))),
+    EXPECT_EQ(platform::joinLines(platform::parseMarkup(language().checkWord("entity"))),
               "caf\uFFFD \uFFFD! R&D");
 
     // An entity the parser leaves unexpanded is never shown as raw "&name;".
-    Language::bind(runtime);
-    ASSERT_TRUE(Language::processXML(
+    language().bind(runtime);
+    ASSERT_TRUE(language().processXML(
         "<!DOCTYPE language [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\n"
         "<language><TRANSLATION name=\"a\"><Master>&secret;</Master></TRANSLATION></language>"));
-    EXPECT_EQ(platform::joinLines(platform::parseMarkup(Language::checkWord("a"))), "\uFFFD");
+    EXPECT_EQ(platform::joinLines(platform::parseMarkup(language().checkWord("a"))), "\uFFFD");
 }
 
 TEST_F(LanguageTest, SystemLanguageCodesPickTheirLanguage) {
@@ -200,10 +200,10 @@ TEST_F(LanguageTest, SystemLanguageCodesPickTheirLanguage) {
              {"zh-SG", 2},      {"zh-TW", 18}, {"zh-Hant", 18}, {"zh-HK", 18}, {"zh-Hant-CN", 18},
              {"zh-Hans-HK", 2}, {"vi", 17},    {"tr", 13},      {"en-US", 7},  {"da", 7},
              {"sv-SE", 7},      {"uk", 7},     {"xx", 7},       {"", 7}}) {
-        Language::languageNum = 7; // a code the game does not list leaves this alone
+        language().setLanguageNum(7); // a code the game does not list leaves this alone
         system.setLanguageCode(c.code);
-        Language::findLanguage();
-        EXPECT_EQ(Language::languageNum, c.expected) << c.code;
+        language().findLanguage();
+        EXPECT_EQ(language().languageNum(), c.expected) << c.code;
     }
 }
 
@@ -216,44 +216,44 @@ TEST_F(LanguageTest, FontsAndLeadingFollowTheLanguage) {
     for (int n = 0; n < kLanguageSlots; ++n) {
         auto it = special.find(n);
         std::string expected = it == special.end() ? "Lettertype0" : it->second;
-        EXPECT_EQ(Language::getFont(n), expected) << n;
-        Language::languageNum = n;
-        EXPECT_EQ(Language::getFont(), expected) << n;
-        EXPECT_EQ(Language::getFont(-1), expected) << n;
-        EXPECT_EQ(Language::getLeading(), n == 12 ? 10 : 0) << n;
+        EXPECT_EQ(language().getFont(n), expected) << n;
+        language().setLanguageNum(n);
+        EXPECT_EQ(language().getFont(), expected) << n;
+        EXPECT_EQ(language().getFont(-1), expected) << n;
+        EXPECT_EQ(language().getLeading(), n == 12 ? 10 : 0) << n;
     }
-    Language::languageNum = 12;
-    EXPECT_EQ(Language::getFont(6), "Lettertype1");
-    EXPECT_EQ(Language::getFont(99), "Lettertype0");
+    language().setLanguageNum(12);
+    EXPECT_EQ(language().getFont(6), "Lettertype1");
+    EXPECT_EQ(language().getFont(99), "Lettertype0");
 }
 
 TEST_F(LanguageTest, BindingAgainStartsOverInEnglishWithoutATable) {
     load({{"a", {{"Master", "x"}}}});
-    Language::languageNum = 4;
-    Language::bind(runtime);
-    EXPECT_FALSE(Language::ready());
-    EXPECT_EQ(Language::languageNum, 0);
-    EXPECT_EQ(Language::checkWord("a"), "a");
-    Language::unbind();
-    EXPECT_EQ(Language::checkWord("a"), "a");
-    EXPECT_FALSE(Language::processXML(translationXml({{"a", {{"Master", "x"}}}})));
-    Language::loadTranslation(); // traces, does nothing
+    language().setLanguageNum(4);
+    language().bind(runtime);
+    EXPECT_FALSE(language().ready());
+    EXPECT_EQ(language().languageNum(), 0);
+    EXPECT_EQ(language().checkWord("a"), "a");
+    language().unbind();
+    EXPECT_EQ(language().checkWord("a"), "a");
+    EXPECT_FALSE(language().processXML(translationXml({{"a", {{"Master", "x"}}}})));
+    language().loadTranslation(); // traces, does nothing
     EXPECT_TRUE(http.requested().empty());
 }
 
 TEST_F(LanguageTest, ControllerHooksDetectSetAndLoad) {
-    Language::unbind();
-    services::LanguageHooks hooks(runtime);
+    language().unbind();
+    services::LanguageHooks hooks(language(), runtime);
     system.setLanguageCode("ko-KR");
     EXPECT_EQ(hooks.detectLanguage(), 10);
-    EXPECT_EQ(Language::languageNum, 10);
+    EXPECT_EQ(language().languageNum(), 10);
     system.setLanguageCode("da");
     EXPECT_EQ(hooks.detectLanguage(), 10); // unchanged: Danish is chosen in the menu only
     hooks.setLanguage(11);
-    EXPECT_EQ(Language::languageNum, 11);
+    EXPECT_EQ(language().languageNum(), 11);
     for (int odd : {20, 22, -3}) {
         hooks.setLanguage(odd);
-        EXPECT_EQ(Language::languageNum, 0) << odd;
+        EXPECT_EQ(language().languageNum(), 0) << odd;
     }
     files.files[kLocalCopy] = translationXml({{"a", {{"Master", "x"}}}});
     EXPECT_FALSE(hooks.tableReady());

@@ -202,7 +202,7 @@ TEST(RatingHandler, AnUnsupportedServiceIsLeftAlone) {
     core::NativeServices& native = game.app->native();
     native.reviewOffered = false;
     const std::size_t before = native.requests().size();
-    services::RatingHandler handler(main);
+    services::RatingHandler handler(native, main.getSetting("platform"));
     handler.init();
     ASSERT_EQ(native.requests().size(), before + 1);
     EXPECT_EQ(native.requests().back(), "review_supported");

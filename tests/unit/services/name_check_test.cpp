@@ -116,7 +116,7 @@ TEST_F(NameCheckTest, ANameWithASpaceAndAnAmpersandReachesTheValidatorAsOneValue
     }};
     ASSERT_NE(server.port(), 0);
     LoopbackGame game(server);
-    FilterWords::checkWord("Tom & Jerry", game.base());
+    game.base().nameCheck().checkWord("Tom & Jerry");
     game.runUntilAnswered(1);
     ASSERT_EQ(server.paths().size(), 1u);
     EXPECT_EQ(server.paths()[0], "/translate/username_validator/?name=Tom%20%26%20Jerry");
@@ -142,7 +142,7 @@ TEST_F(NameCheckTest, OnlyTheExactAnswersChangeTheVerdict) {
         ASSERT_NE(server.port(), 0);
         LoopbackGame game(server);
         game.base().makeProgress("name_approved", 7);
-        FilterWords::checkWord("Anna", game.base());
+        game.base().nameCheck().checkWord("Anna");
         game.runUntilAnswered(1);
         EXPECT_EQ(game.base().getProgress("name_approved"), c.expected);
     }
@@ -155,10 +155,10 @@ TEST_F(NameCheckTest, ARejectionAfterAnApprovalWithdrawsIt) {
     }};
     ASSERT_NE(server.port(), 0);
     LoopbackGame game(server);
-    FilterWords::checkWord("Anna", game.base());
+    game.base().nameCheck().checkWord("Anna");
     game.runUntilAnswered(1);
     EXPECT_EQ(game.base().getProgress("name_approved"), 1);
-    FilterWords::checkWord("Rude", game.base());
+    game.base().nameCheck().checkWord("Rude");
     game.runUntilAnswered(2);
     EXPECT_EQ(game.base().getProgress("name_approved"), 0);
     EXPECT_TRUE(traced("name NOT approved"));
@@ -169,13 +169,13 @@ TEST_F(NameCheckTest, OfflineTheVerdictKeepsItsValueAndTheFailureIsTraced) {
     game.runtime.options.translationUrl = "https://translate.tolvane.example/translate/";
     core::BaseClass& main = game.start();
     game.http.setOffline();
-    FilterWords::checkWord("Anna", main);
+    main.nameCheck().checkWord("Anna");
     game.steps(2);
     EXPECT_EQ(main.getProgress("name_approved"), 0);
     EXPECT_TRUE(traced("no online word found"));
 
     main.makeProgress("name_approved", 1);
-    FilterWords::checkWord("Someone New", main);
+    main.nameCheck().checkWord("Someone New");
     game.steps(2);
     EXPECT_EQ(main.getProgress("name_approved"), 1) << "the old approval still stands";
 }
@@ -185,7 +185,7 @@ TEST_F(NameCheckTest, AnOversizedAnswerIsRefused) {
     game.runtime.options.translationUrl = "https://translate.tolvane.example/translate/";
     core::BaseClass& main = game.start();
     game.http.answer("username_validator", "true" + std::string(1000, ' '));
-    FilterWords::checkWord("Anna", main);
+    main.nameCheck().checkWord("Anna");
     game.steps(2);
     EXPECT_EQ(main.getProgress("name_approved"), 0);
     EXPECT_TRUE(traced("larger than 256 bytes"));
@@ -211,7 +211,7 @@ TEST_F(NameCheckTest, TheValidatorAddressIsConfiguration) {
     EXPECT_TRUE(traced("plain http is refused"));
 
     core::BaseClass& main = game.start();
-    FilterWords::checkWord("Anna", main);
+    main.nameCheck().checkWord("Anna");
     EXPECT_TRUE(game.http.requested().empty()) << "no request without a usable address";
 }
 
@@ -220,7 +220,7 @@ TEST_F(NameCheckTest, AnAnswerForAControllerThatIsGoneIsDropped) {
     game.runtime.options.translationUrl = "https://translate.tolvane.example/translate/";
     core::BaseClass& first = game.start();
     game.http.answer("username_validator", "true");
-    FilterWords::checkWord("Anna", first);
+    first.nameCheck().checkWord("Anna");
     core::BaseClass& second = game.restart();
     game.steps(2);
     EXPECT_EQ(second.getProgress("name_approved"), 0);

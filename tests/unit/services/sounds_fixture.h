@@ -17,8 +17,6 @@
 
 namespace sounds_test {
 
-using services::Sounds;
-
 struct CueFile {
     std::string cue;
     double seconds;
@@ -57,14 +55,14 @@ protected:
         platform::setTraceEcho(false);
         platform::clearTrace();
         writeSoundAssets(folder, kCues);
-        Sounds::bind(runtime);
+        sounds().bind(runtime);
     }
     void TearDown() override {
-        Sounds::unbind();
+        sounds().unbind();
         platform::setTraceEcho(true);
     }
 
-    void loadCues() { ASSERT_TRUE(Sounds::loadLibrary(folder.path().string())); }
+    void loadCues() { ASSERT_TRUE(sounds().loadLibrary(folder.path().string())); }
 
     // Runs the game clock for whole logic steps.
     void wait(double seconds) {
@@ -96,7 +94,10 @@ protected:
         return static_cast<int>(std::count(lines.begin(), lines.end(), line));
     }
 
+    services::Sounds& sounds() { return sounds_; }
+
     testing_support::ScratchFolder folder{"sounds"};
+    services::Sounds sounds_;
 };
 
 // A test whose cues are loaded.

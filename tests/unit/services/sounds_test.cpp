@@ -9,15 +9,15 @@ namespace {
 // --- finding cues ---
 
 TEST_F(SoundsTest, EveryCueIsMissingUntilTheLibraryHasLoaded) {
-    Sounds::playSound("Beep1");
-    Sounds::playSound("Beep1");
+    sounds().playSound("Beep1");
+    sounds().playSound("Beep1");
 
     EXPECT_TRUE(audio.plays().empty());
     EXPECT_EQ(traced("Beep1  sound class not found"), 2);
-    EXPECT_EQ(Sounds::getLength("Beep1"), std::nullopt);
+    EXPECT_EQ(sounds().getLength("Beep1"), std::nullopt);
 
     loadCues();
-    Sounds::playSound("Beep1");
+    sounds().playSound("Beep1");
 
     EXPECT_EQ(playsOf("Beep1").size(), 1u);
     EXPECT_EQ(traced("Beep1  sound class not found"), 2);
@@ -26,9 +26,9 @@ TEST_F(SoundsTest, EveryCueIsMissingUntilTheLibraryHasLoaded) {
 TEST_F(SoundsTest, AMissingCueListLeavesEverythingSilent) {
     std::filesystem::remove(folder.path() / "sounds/cues.json");
 
-    EXPECT_FALSE(Sounds::loadLibrary(folder.path().string()));
-    Sounds::playClip("music5");
-    Sounds::playMusic(12);
+    EXPECT_FALSE(sounds().loadLibrary(folder.path().string()));
+    sounds().playClip("music5");
+    sounds().playMusic(12);
 
     EXPECT_TRUE(audio.plays().empty());
     EXPECT_EQ(traced("music5  sound class not found"), 1);
@@ -37,28 +37,28 @@ TEST_F(SoundsTest, AMissingCueListLeavesEverythingSilent) {
 
 TEST_F(SoundsTest, TheControllerLoadsTheLibraryFromTheRuntimesAssetFolder) {
     library.loadAssets(folder.path().string()); // no content: only the folder matters here
-    Sounds::control().loadLibrary();
+    sounds().control().loadLibrary();
 
-    Sounds::playSound("Beep1");
+    sounds().playSound("Beep1");
 
     EXPECT_EQ(playsOf("Beep1").size(), 1u);
 }
 
 TEST_F(SoundsLoaded, AMissingCueIsTracedOnEveryUseAndNeverCached) {
     for (int i = 0; i < 3; ++i)
-        Sounds::playSound("Kazoo");
+        sounds().playSound("Kazoo");
 
     EXPECT_EQ(traced("Kazoo  sound class not found"), 3);
     EXPECT_TRUE(audio.plays().empty());
-    EXPECT_TRUE(Sounds::cuesPlayed().empty());
-    EXPECT_EQ(Sounds::getLength("Kazoo"), std::nullopt);
+    EXPECT_TRUE(sounds().cuesPlayed().empty());
+    EXPECT_EQ(sounds().getLength("Kazoo"), std::nullopt);
 }
 
 TEST_F(SoundsLoaded, ACueIsDecodedOnceAndKeptForTheRun) {
-    Sounds::playSound("Beep1");
+    sounds().playSound("Beep1");
     std::filesystem::remove(folder.path() / "sounds/Beep1.wav");
 
-    Sounds::playSound("Beep1");
+    sounds().playSound("Beep1");
 
     EXPECT_EQ(playsOf("Beep1").size(), 2u);
 }
@@ -68,71 +68,71 @@ TEST_F(SoundsLoaded, ACueWhoseFileCannotBeReadIsSilentAndLookedForAgain) {
     const std::string bytes = testing_support::wavBytes({8000, 1, 8}, 4000);
     std::filesystem::remove(file);
 
-    Sounds::playSound("Beep1");
+    sounds().playSound("Beep1");
     EXPECT_TRUE(audio.plays().empty());
     EXPECT_EQ(traced("Beep1  sound file could not be read: " + file), 1);
 
     testing_support::writeBytes(file, bytes);
-    Sounds::playSound("Beep1");
+    sounds().playSound("Beep1");
     EXPECT_EQ(playsOf("Beep1").size(), 1u);
 }
 
 TEST_F(SoundsLoaded, LengthIsKnownOnlyForCuesAlreadyUsed) {
-    EXPECT_EQ(Sounds::getLength("music6"), std::nullopt);
+    EXPECT_EQ(sounds().getLength("music6"), std::nullopt);
 
-    Sounds::playClip("music6");
+    sounds().playClip("music6");
 
-    ASSERT_TRUE(Sounds::getLength("music6"));
-    EXPECT_NEAR(*Sounds::getLength("music6"), 2.0, 1e-3);
-    EXPECT_EQ(Sounds::getLength("Beep1"), std::nullopt);
+    ASSERT_TRUE(sounds().getLength("music6"));
+    EXPECT_NEAR(*sounds().getLength("music6"), 2.0, 1e-3);
+    EXPECT_EQ(sounds().getLength("Beep1"), std::nullopt);
 }
 
 TEST_F(SoundsLoaded, EveryCueStartedIsLoggedInOrder) {
-    Sounds::playSound("Beep1");
-    Sounds::playMusic(12);
-    Sounds::playSound("Kazoo");
-    Sounds::playClip("music5");
-    Sounds::playAmbient("music0");
-    Sounds::playRadio("slider", 0.1, true);
+    sounds().playSound("Beep1");
+    sounds().playMusic(12);
+    sounds().playSound("Kazoo");
+    sounds().playClip("music5");
+    sounds().playAmbient("music0");
+    sounds().playRadio("slider", 0.1, true);
 
-    EXPECT_EQ(Sounds::cuesPlayed(),
+    EXPECT_EQ(sounds().cuesPlayed(),
               (std::vector<std::string>{"Beep1", "music12", "music5", "music0", "slider"}));
 }
 
 // --- binding ---
 
 TEST_F(SoundsLoaded, UnboundEveryCallDoesNothing) {
-    Sounds::unbind();
+    sounds().unbind();
 
-    Sounds::playSound("Beep1");
-    Sounds::playClip("music5");
-    Sounds::playMusic(12);
-    Sounds::playAmbient("music0");
-    Sounds::playRadio("slider");
-    Sounds::updateRadio(10);
-    Sounds::adjustVolume(0.2, 1);
-    Sounds::setAmbientNum(20);
-    Sounds::control().setMasterVolume(0);
+    sounds().playSound("Beep1");
+    sounds().playClip("music5");
+    sounds().playMusic(12);
+    sounds().playAmbient("music0");
+    sounds().playRadio("slider");
+    sounds().updateRadio(10);
+    sounds().adjustVolume(0.2, 1);
+    sounds().setAmbientNum(20);
+    sounds().control().setMasterVolume(0);
     wait(1);
 
     EXPECT_TRUE(audio.plays().empty());
-    EXPECT_FALSE(Sounds::bound());
-    EXPECT_EQ(Sounds::musicNum(), -1);
-    EXPECT_EQ(Sounds::ambientNum(), -1);
-    EXPECT_EQ(Sounds::clipPlaying(), "");
-    EXPECT_EQ(Sounds::allVolume(), 1);
-    EXPECT_TRUE(Sounds::cuesPlayed().empty());
+    EXPECT_FALSE(sounds().bound());
+    EXPECT_EQ(sounds().musicNum(), -1);
+    EXPECT_EQ(sounds().ambientNum(), -1);
+    EXPECT_EQ(sounds().clipPlaying(), "");
+    EXPECT_EQ(sounds().allVolume(), 1);
+    EXPECT_TRUE(sounds().cuesPlayed().empty());
 }
 
 TEST_F(SoundsLoaded, UnbindStopsTheLoopsAndDropsDelayedEffects) {
-    Sounds::playMusic(12);
-    Sounds::playAmbient("music0");
-    Sounds::playRadio("Beamer_Loop");
-    Sounds::playClip("music5");
-    Sounds::playSound("Beep1", 1, 0.5);
+    sounds().playMusic(12);
+    sounds().playAmbient("music0");
+    sounds().playRadio("Beamer_Loop");
+    sounds().playClip("music5");
+    sounds().playSound("Beep1", 1, 0.5);
 
-    Sounds::unbind();
-    Sounds::bind(runtime);
+    sounds().unbind();
+    sounds().bind(runtime);
     loadCues();
     wait(1);
 
@@ -145,23 +145,23 @@ TEST_F(SoundsLoaded, UnbindStopsTheLoopsAndDropsDelayedEffects) {
 }
 
 TEST_F(SoundsLoaded, EveryBindingStartsFresh) {
-    Sounds::adjustVolume(0.3, 1);
-    Sounds::adjustVolume(0.2, 2);
-    Sounds::playMusic(12, 0.6);
-    Sounds::playClip("music5");
-    Sounds::setAmbientNum(21);
+    sounds().adjustVolume(0.3, 1);
+    sounds().adjustVolume(0.2, 2);
+    sounds().playMusic(12, 0.6);
+    sounds().playClip("music5");
+    sounds().setAmbientNum(21);
 
-    Sounds::bind(runtime);
+    sounds().bind(runtime);
 
-    EXPECT_EQ(Sounds::allVolume(), 1);
-    EXPECT_EQ(Sounds::effectVolume(), 1);
-    EXPECT_EQ(Sounds::musicVolume(), 0.5);
-    EXPECT_EQ(Sounds::musicNum(), -1);
-    EXPECT_EQ(Sounds::ambientNum(), -1);
-    EXPECT_EQ(Sounds::channelChoice(), 1);
-    EXPECT_EQ(Sounds::clipPlaying(), "");
-    EXPECT_TRUE(Sounds::cuesPlayed().empty());
-    EXPECT_EQ(Sounds::getLength("music12"), std::nullopt);
+    EXPECT_EQ(sounds().allVolume(), 1);
+    EXPECT_EQ(sounds().effectVolume(), 1);
+    EXPECT_EQ(sounds().musicVolume(), 0.5);
+    EXPECT_EQ(sounds().musicNum(), -1);
+    EXPECT_EQ(sounds().ambientNum(), -1);
+    EXPECT_EQ(sounds().channelChoice(), 1);
+    EXPECT_EQ(sounds().clipPlaying(), "");
+    EXPECT_TRUE(sounds().cuesPlayed().empty());
+    EXPECT_EQ(sounds().getLength("music12"), std::nullopt);
 }
 
 // --- volumes ---
@@ -170,7 +170,7 @@ struct VolumeCase {
     const char* what;
     double musicSlider;
     double effectsSlider;
-    std::function<void()> play;
+    std::function<void(services::Sounds&)> play;
     const char* cue;
     double volume; // once any fade-in is over
     int loops;
@@ -180,10 +180,10 @@ class SoundsVolume : public SoundsLoaded, public ::testing::WithParamInterface<V
 
 TEST_P(SoundsVolume, FollowsTheChannelsRule) {
     const VolumeCase& c = GetParam();
-    Sounds::adjustVolume(c.musicSlider, 1);
-    Sounds::adjustVolume(c.effectsSlider, 2);
+    sounds().adjustVolume(c.musicSlider, 1);
+    sounds().adjustVolume(c.effectsSlider, 2);
 
-    c.play();
+    c.play(sounds());
     wait(1);
 
     ASSERT_FALSE(playsOf(c.cue).empty());
@@ -195,29 +195,30 @@ INSTANTIATE_TEST_SUITE_P(
     Sounds, SoundsVolume,
     ::testing::Values(
         // vol x 0.7 x effectVolume
-        VolumeCase{"effect", 0.5, 0.6, [] { Sounds::playSound("Gem_Reveal", 0.5); }, "Gem_Reveal",
-                   0.5 * 0.7 * 0.6, 0},
+        VolumeCase{"effect", 0.5, 0.6, [](services::Sounds& s) { s.playSound("Gem_Reveal", 0.5); },
+                   "Gem_Reveal", 0.5 * 0.7 * 0.6, 0},
         // vol x 0.7 x allVolume
-        VolumeCase{"clip", 0.5, 0.6, [] { Sounds::playClip("music6", 0.8); }, "music6",
-                   0.8 * 0.7 * 0.5, 0},
+        VolumeCase{"clip", 0.5, 0.6, [](services::Sounds& s) { s.playClip("music6", 0.8); },
+                   "music6", 0.8 * 0.7 * 0.5, 0},
         // vol x musicVolume (0.5 at start) x allVolume
-        VolumeCase{"ambience", 0.5, 0.6, [] { Sounds::playAmbient("music0", 0.4); }, "music0",
-                   0.4 * 0.5 * 0.5, -1},
+        VolumeCase{"ambience", 0.5, 0.6, [](services::Sounds& s) { s.playAmbient("music0", 0.4); },
+                   "music0", 0.4 * 0.5 * 0.5, -1},
         VolumeCase{"ambience_after_music", 0.5, 0.6,
-                   [] {
-                       Sounds::playMusic(12, 0.6);
-                       Sounds::playAmbient("music21", 1);
+                   [](services::Sounds& s) {
+                       s.playMusic(12, 0.6);
+                       s.playAmbient("music21", 1);
                    },
                    "music21", 1 * 0.6 * 0.5, -1},
         // musicVolume (set to vol) x allVolume
-        VolumeCase{"music", 0.5, 0.6, [] { Sounds::playMusic(12, 0.6); }, "music12", 0.6 * 0.5, -1},
-        VolumeCase{"music_default", 0.5, 0.6, [] { Sounds::playMusic(13); }, "music13", 0.8 * 0.5,
-                   -1},
+        VolumeCase{"music", 0.5, 0.6, [](services::Sounds& s) { s.playMusic(12, 0.6); }, "music12",
+                   0.6 * 0.5, -1},
+        VolumeCase{"music_default", 0.5, 0.6, [](services::Sounds& s) { s.playMusic(13); },
+                   "music13", 0.8 * 0.5, -1},
         // radioVolume x effectVolume x vol
-        VolumeCase{"radio", 0.5, 0.6, [] { Sounds::playRadio("Beamer_Loop", 0.5); }, "Beamer_Loop",
-                   1 * 0.6 * 0.5, -1},
-        VolumeCase{"radio_drag", 0.5, 0.6, [] { Sounds::playRadio("slider", 0.1, true); }, "slider",
-                   0, -1}),
+        VolumeCase{"radio", 0.5, 0.6, [](services::Sounds& s) { s.playRadio("Beamer_Loop", 0.5); },
+                   "Beamer_Loop", 1 * 0.6 * 0.5, -1},
+        VolumeCase{"radio_drag", 0.5, 0.6,
+                   [](services::Sounds& s) { s.playRadio("slider", 0.1, true); }, "slider", 0, -1}),
     [](const auto& c) { return std::string(c.param.what); });
 
 struct Rounding {
@@ -231,11 +232,11 @@ struct Rounding {
 class SoundsSliderRounding : public SoundsLoaded, public ::testing::WithParamInterface<Rounding> {};
 
 TEST_P(SoundsSliderRounding, KeepsOneDecimal) {
-    Sounds::adjustVolume(GetParam().slider, 1);
-    Sounds::adjustVolume(GetParam().slider, 2);
+    sounds().adjustVolume(GetParam().slider, 1);
+    sounds().adjustVolume(GetParam().slider, 2);
 
-    EXPECT_DOUBLE_EQ(Sounds::allVolume(), GetParam().volume);
-    EXPECT_DOUBLE_EQ(Sounds::effectVolume(), GetParam().volume);
+    EXPECT_DOUBLE_EQ(sounds().allVolume(), GetParam().volume);
+    EXPECT_DOUBLE_EQ(sounds().effectVolume(), GetParam().volume);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, SoundsSliderRounding,
@@ -249,21 +250,21 @@ class SoundsSliders : public SoundsLoaded {
 protected:
     void SetUp() override {
         SoundsLoaded::SetUp();
-        Sounds::playSound("Gem_Reveal");
-        Sounds::playClip("music7");
-        Sounds::playMusic(12);
-        Sounds::playAmbient("music0", 0.4);
-        Sounds::playRadio("Beamer_Loop");
+        sounds().playSound("Gem_Reveal");
+        sounds().playClip("music7");
+        sounds().playMusic(12);
+        sounds().playAmbient("music0", 0.4);
+        sounds().playRadio("Beamer_Loop");
         wait(1); // the music has faded in
     }
 };
 
 TEST_F(SoundsSliders, EffectsAtZeroSilenceEffectsAndTheRadioOnly) {
-    Sounds::adjustVolume(0, 2);
+    sounds().adjustVolume(0, 2);
 
     EXPECT_EQ(volumeOf("Beamer_Loop"), 0); // at once
     wait(1);
-    Sounds::playSound("Beep1");
+    sounds().playSound("Beep1");
 
     EXPECT_EQ(volumeOf("Beep1"), 0);
     EXPECT_NEAR(volumeOf("Gem_Reveal"), 0.7, 1e-9); // started before: keeps its volume
@@ -273,15 +274,15 @@ TEST_F(SoundsSliders, EffectsAtZeroSilenceEffectsAndTheRadioOnly) {
 }
 
 TEST_F(SoundsSliders, EffectsSliderSetsTheRadioToTheNewLevel) {
-    Sounds::adjustVolume(0.3, 2);
+    sounds().adjustVolume(0.3, 2);
 
     EXPECT_NEAR(volumeOf("Beamer_Loop"), 0.3, 1e-9);
 }
 
 TEST_F(SoundsSliders, MusicAtZeroSilencesMusicAmbienceAndClipsOnly) {
-    Sounds::adjustVolume(0, 1);
+    sounds().adjustVolume(0, 1);
     wait(1);
-    Sounds::playSound("Beep1");
+    sounds().playSound("Beep1");
 
     EXPECT_EQ(volumeOf("music12"), 0);
     EXPECT_EQ(volumeOf("music0"), 0);
@@ -292,7 +293,7 @@ TEST_F(SoundsSliders, MusicAtZeroSilencesMusicAmbienceAndClipsOnly) {
 }
 
 TEST_F(SoundsSliders, MusicSliderMovesItsChannelsOverOneSecond) {
-    Sounds::adjustVolume(0.5, 1);
+    sounds().adjustVolume(0.5, 1);
 
     wait(0.5); // halfway from where each channel was
     EXPECT_NEAR(volumeOf("music12"), (0.8 + 0.5 * 0.8) / 2, 1e-6);
@@ -304,14 +305,14 @@ TEST_F(SoundsSliders, MusicSliderMovesItsChannelsOverOneSecond) {
 }
 
 TEST_F(SoundsSliders, TheControllerSilencesTheMusicButNotTheEffects) {
-    core::SoundControl& control = Sounds::control();
+    core::SoundControl& control = sounds().control();
     const double remembered = control.masterVolume();
 
     control.setMasterVolume(0);
     wait(1);
     control.playEffect("Beep1", 0.5);
 
-    EXPECT_EQ(Sounds::allVolume(), 0);
+    EXPECT_EQ(sounds().allVolume(), 0);
     EXPECT_EQ(volumeOf("music12"), 0);
     EXPECT_NEAR(volumeOf("Beep1"), 0.5 * 0.7, 1e-9);
 
@@ -325,8 +326,8 @@ TEST_F(SoundsSliders, TheControllerSilencesTheMusicButNotTheEffects) {
 // --- delayed effects ---
 
 TEST_F(SoundsLoaded, DelayedEffectsPlayIndependentlyOnTime) {
-    Sounds::playSound("Beep1", 1, 1);
-    Sounds::playSound("Woosh1", 0.5, 2);
+    sounds().playSound("Beep1", 1, 1);
+    sounds().playSound("Woosh1", 0.5, 2);
     EXPECT_TRUE(audio.plays().empty());
 
     int beepStep = -1;
@@ -344,8 +345,8 @@ TEST_F(SoundsLoaded, DelayedEffectsPlayIndependentlyOnTime) {
 }
 
 TEST_F(SoundsLoaded, ADelayedEffectUsesTheVolumesOfWhenItPlays) {
-    Sounds::playSound("Beep1", 1, 1);
-    Sounds::adjustVolume(0.5, 2);
+    sounds().playSound("Beep1", 1, 1);
+    sounds().adjustVolume(0.5, 2);
     wait(1);
 
     EXPECT_NEAR(playsOf("Beep1").front().volume, 0.7 * 0.5, 1e-9);
@@ -354,57 +355,57 @@ TEST_F(SoundsLoaded, ADelayedEffectUsesTheVolumesOfWhenItPlays) {
 // --- the clip channel ---
 
 TEST_F(SoundsLoaded, ASecondClipCutsTheFirst) {
-    Sounds::playClip("music5");
+    sounds().playClip("music5");
     const platform::ChannelId first = channelOf("music5");
 
-    Sounds::playClip("music6");
+    sounds().playClip("music6");
 
     EXPECT_FALSE(audio.playing(first));
     EXPECT_TRUE(playing("music6"));
-    EXPECT_EQ(Sounds::clipPlaying(), "music6");
+    EXPECT_EQ(sounds().clipPlaying(), "music6");
     EXPECT_EQ(playsOf("music6").back().loops, 0);
 }
 
 TEST_F(SoundsLoaded, AClipThatEndsByItselfIsNoLongerPlaying) {
-    Sounds::playClip("music5"); // one second
-    Sounds::playSound("Beep1"); // ends first: not the clip
+    sounds().playClip("music5"); // one second
+    sounds().playSound("Beep1"); // ends first: not the clip
 
     wait(0.75);
-    EXPECT_EQ(Sounds::clipPlaying(), "music5");
+    EXPECT_EQ(sounds().clipPlaying(), "music5");
     EXPECT_EQ(traced("endClip!"), 0);
 
     wait(0.5);
-    EXPECT_EQ(Sounds::clipPlaying(), "");
+    EXPECT_EQ(sounds().clipPlaying(), "");
     EXPECT_EQ(traced("endClip!"), 1);
 }
 
 TEST_F(SoundsLoaded, AStoppedClipSendsNoEndNotice) {
-    Sounds::playClip("music5");
+    sounds().playClip("music5");
 
-    Sounds::stopClip();
+    sounds().stopClip();
     wait(2);
 
     EXPECT_FALSE(playing("music5"));
-    EXPECT_EQ(Sounds::clipPlaying(), "");
+    EXPECT_EQ(sounds().clipPlaying(), "");
     EXPECT_EQ(traced("endClip!"), 0);
 }
 
 TEST_F(SoundsLoaded, AMissingClipStopsTheOldOneAndIsStillNamed) {
-    Sounds::playClip("music5");
+    sounds().playClip("music5");
 
-    Sounds::playClip("music77");
+    sounds().playClip("music77");
     wait(2);
 
     EXPECT_FALSE(playing("music5"));
-    EXPECT_EQ(Sounds::clipPlaying(), "music77");
+    EXPECT_EQ(sounds().clipPlaying(), "music77");
     EXPECT_EQ(traced("music77  sound class not found"), 1);
     EXPECT_EQ(traced("endClip!"), 0);
 }
 
 TEST_F(SoundsLoaded, ClipVolumeMovesOverOneSecond) {
-    Sounds::playClip("music6"); // at 0.7
+    sounds().playClip("music6"); // at 0.7
 
-    Sounds::changeClipVolume(0.4);
+    sounds().changeClipVolume(0.4);
     wait(0.5);
     EXPECT_NEAR(volumeOf("music6"), (0.7 + 0.4) / 2, 1e-6);
     wait(0.5);
@@ -414,16 +415,16 @@ TEST_F(SoundsLoaded, ClipVolumeMovesOverOneSecond) {
 }
 
 TEST_F(SoundsLoaded, ANewClipIsNotMovedByTheOldClipsFade) {
-    Sounds::playClip("music5");
-    Sounds::changeClipVolume(0.1);
+    sounds().playClip("music5");
+    sounds().changeClipVolume(0.1);
     wait(0.25);
 
-    Sounds::playClip("music6", 0.5);
+    sounds().playClip("music6", 0.5);
     wait(1);
     EXPECT_NEAR(volumeOf("music6"), 0.5 * 0.7, 1e-9);
 
     // The next move starts from the new clip's own level.
-    Sounds::changeClipVolume(1);
+    sounds().changeClipVolume(1);
     wait(0.5);
     EXPECT_NEAR(volumeOf("music6"), (0.5 * 0.7 + 1) / 2, 1e-6);
 }

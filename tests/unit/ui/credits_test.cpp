@@ -25,22 +25,23 @@ protected:
     }
 };
 
-TEST_F(CreditsTest, TheGameTableHasItsRowsAndEndsAt3390) {
+TEST_F(CreditsTest, TheGameTableHasItsRowsAndEndsAt3420) {
     const CreditsMC::Table& table = CreditsMC::table();
     ASSERT_EQ(table.size(), 27u);
     // Names per row (after the heading), as the credits promise them.
     const std::vector<std::size_t> sizes = {1, 1, 3, 2, 2, 2, 6, 1, 2, 4, 10, 1, 2, 22,
-                                            1, 4, 1, 6, 1, 9, 1, 3, 1, 2, 1,  1, 1};
+                                            1, 4, 1, 6, 1, 9, 1, 4, 1, 2, 1,  1, 1};
     for (std::size_t r = 0; r < table.size(); ++r)
         EXPECT_EQ(table[r].size(), sizes[r]) << "row " << r + 1;
     EXPECT_EQ(table[12], (std::vector<std::string>{"Translators", ""}));
-    EXPECT_EQ(table[21][0], "Credits_Assets") << "the fonts' and the SoundFont's authors";
+    EXPECT_EQ(table[21][0], "Credits_Assets")
+        << "the fonts', the SoundFont's and the recordings' authors";
     EXPECT_EQ(table[23], (std::vector<std::string>{"", "Credits_Ending"}));
     EXPECT_EQ(table[25], std::vector<std::string>{"logo"});
 
     start();
     CreditsMC credits(base());
-    EXPECT_EQ(credits.height(), 3390);
+    EXPECT_EQ(credits.height(), 3420);
     const CreditsMC::Entry* logo = credits.entry(25, 0);
     ASSERT_NE(logo, nullptr);
     ASSERT_TRUE(logo->logo);
@@ -94,7 +95,7 @@ TEST_F(CreditsTest, HeadingsAndKeysAmongTheNamesAreTranslated) {
         EXPECT_EQ(shownText(textOf(credits, 23, 1)), "Thank you for coming to the show!");
         EXPECT_EQ(shownText(textOf(credits, 10, 1)), CreditsMC::table()[10][1]);
     }
-    services::Language::languageNum = services::kDutch;
+    language().setLanguageNum(services::kDutch);
     CreditsMC credits(base());
     EXPECT_EQ(shownText(textOf(credits, 7, 0)), "Muziek en geluid");
     EXPECT_EQ(shownText(textOf(credits, 2, 0)), "Medeoprichters");
@@ -120,7 +121,7 @@ TEST_F(CreditsTest, TheCreditsScrollForEverAndComeBackEvery35Seconds) {
     base().makePopup("credits");
     auto& popup = dynamic_cast<ui::PopupMC&>(*base().popup);
     const platform::Clip& column = *popup.credits()->clip();
-    const double end = -3390 - 500;
+    const double end = -3420 - 500;
     const double speed = (200 - end) / 35; // per second
     EXPECT_EQ(column.y, 200);
     game().wait(17.5);

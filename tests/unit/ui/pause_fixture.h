@@ -61,7 +61,7 @@ protected:
         return b && b->label() && b->label()->textField() ? b->label()->textField()->plainText()
                                                           : "";
     }
-    static int count(const std::string& cue) { return played(cue); }
+    int count(const std::string& cue) { return played(cue); }
 
     // The links opened in the browser so far.
     const std::vector<std::string>& opened() { return game().system.openedUrls(); }

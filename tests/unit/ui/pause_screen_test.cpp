@@ -163,7 +163,7 @@ TEST_F(PauseScreenTest, NederlandsRelabelsEveryPageInPlace) {
 
     tapOn(menu.button("lang4"));
     EXPECT_EQ(main().getSetting("language"), 4);
-    EXPECT_EQ(services::Language::languageNum, 4);
+    EXPECT_EQ(language().languageNum(), 4);
     EXPECT_EQ(&menu, &this->menu()) << "the menu is not rebuilt";
     EXPECT_EQ(menu.shownPage(), pauseScreen::kLanguage);
     EXPECT_EQ(menu.button("reset"), reset);
@@ -180,7 +180,7 @@ TEST_F(PauseScreenTest, NederlandsRelabelsEveryPageInPlace) {
     EXPECT_EQ(menu.button("lang4")->uiterlijk, ButtonMC::kLight);
     EXPECT_EQ(menu.button("lang0")->uiterlijk, ButtonMC::kDark);
     EXPECT_EQ(labelOf(menu.button("lang12")), "日本語");
-    EXPECT_EQ(menu.button("lang12")->label()->textField()->font, services::Language::getFont(12));
+    EXPECT_EQ(menu.button("lang12")->label()->textField()->font, language().getFont(12));
     // Saved with the other settings.
     main().openScreenNow("start");
     EXPECT_EQ(game().restart().getSetting("language"), 4);
@@ -188,7 +188,7 @@ TEST_F(PauseScreenTest, NederlandsRelabelsEveryPageInPlace) {
 
 TEST_F(PauseScreenTest, LanguageListStandsInThreeColumnsOfSeven) {
     start();
-    services::Language::languageNum = 12;
+    language().setLanguageNum(12);
     pauseScreen& menu = openPause();
     struct Case {
         int number;

@@ -300,9 +300,9 @@ protected:
         base().makeAchievement("achievement_knipper2", 1);
         base().makeSetting("language", 4);
         base().saveToDisk();
-        services::Sounds::playMusic(3);
-        services::Sounds::playAmbient("ambience1");
-        services::Sounds::setAmbientNum(2);
+        sounds().playMusic(3);
+        sounds().playAmbient("ambience1");
+        sounds().setAmbientNum(2);
     }
     void answerYes(bool tick) {
         PopupMC& popup = open("reset");
@@ -320,8 +320,8 @@ TEST_F(ResetTest, WithoutTheTickBoxTheGameStartsOverAndTheCardsStay) {
     EXPECT_EQ(base().getAchievement("achievement_3"), 1);
     EXPECT_EQ(base().getAchievement("achievement_knipper2"), 1);
     EXPECT_EQ(base().getSetting("language"), 4) << "settings are kept";
-    EXPECT_EQ(services::Sounds::musicNum(), 0) << "the music stops";
-    EXPECT_EQ(services::Sounds::ambientNum(), -1) << "and the ambience";
+    EXPECT_EQ(sounds().musicNum(), 0) << "the music stops";
+    EXPECT_EQ(sounds().ambientNum(), -1) << "and the ambience";
 
     const core::GameStores file = saved();
     EXPECT_EQ(file.progressArray.get("level"), 0) << "the reset is saved at once";
@@ -359,7 +359,7 @@ TEST_F(ResetTest, NoLeavesEverythingAsItWas) {
     EXPECT_FALSE(base().popup);
     EXPECT_EQ(base().getProgress("level"), 3);
     EXPECT_EQ(base().getAchievement("achievement_3"), 1);
-    EXPECT_EQ(services::Sounds::musicNum(), 3);
+    EXPECT_EQ(sounds().musicNum(), 3);
     EXPECT_EQ(base().currentScreen, "start");
 }
 

@@ -78,7 +78,7 @@ TEST_F(SocialsTest, TheFourthButtonFollowsTheLanguage) {
                    Case{services::kChineseTraditional, "weibo", 6}, Case{5, "vk", 7},
                    Case{services::kJapanese, "twitter", 8}, Case{services::kKorean, "twitter", 9},
                    Case{services::kUkrainian, "twitter", 2}}) {
-        services::Language::languageNum = c.language;
+        language().setLanguageNum(c.language);
         SocialsMC& s = show();
         EXPECT_EQ(s.buttons()[3]->stateName(), c.icon) << "language " << c.language;
         EXPECT_EQ(linkOf(*s.buttons()[3]), c.link) << "language " << c.language;
@@ -99,7 +99,7 @@ TEST_F(SocialsTest, EachButtonOpensItsChannel) {
 TEST_F(SocialsTest, SwitchingToJapaneseReplacesTheFourthButtonOnly) {
     SocialsMC& s = show();
     const platform::Point fourth = at(*s.buttons()[3]->clip);
-    services::Language::languageNum = services::kJapanese;
+    language().setLanguageNum(services::kJapanese);
     s.toggleSocials();
     ASSERT_EQ(s.buttons().size(), 7u) << "the row keeps seven buttons";
     EXPECT_EQ(s.clip()->numChildren(), 7) << "the old buttons are gone";

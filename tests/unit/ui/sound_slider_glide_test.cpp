@@ -25,7 +25,7 @@ class SliderGlide : public PauseFixture, public ::testing::WithParamInterface<Gl
 TEST_P(SliderGlide, EndsOnTheTrack) {
     const Glide& g = GetParam();
     start();
-    services::Sounds::adjustVolume(0.5, SoundSlider::kMusic);
+    sounds().adjustVolume(0.5, SoundSlider::kMusic);
     SoundSlider& s = *openPause().slider(SoundSlider::kMusic);
     ASSERT_DOUBLE_EQ(s.knop().x, 0);
     game().tap(s.clip()->localToGlobal({g.tapX, 0}));
@@ -36,7 +36,7 @@ TEST_P(SliderGlide, EndsOnTheTrack) {
     }
     EXPECT_FALSE(s.gliding());
     EXPECT_DOUBLE_EQ(s.knop().x, g.knobX);
-    EXPECT_DOUBLE_EQ(services::Sounds::allVolume(), g.volume);
+    EXPECT_DOUBLE_EQ(sounds().allVolume(), g.volume);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, SliderGlide,

@@ -33,16 +33,15 @@ protected:
         }
         send(Type::PointerUp, at(s, toX, toY));
     }
-    static double volume(int kind) {
-        return kind == SoundSlider::kEffects ? services::Sounds::effectVolume()
-                                             : services::Sounds::allVolume();
+    double volume(int kind) {
+        return kind == SoundSlider::kEffects ? sounds().effectVolume() : sounds().allVolume();
     }
 };
 
 TEST_F(SoundSliderTest, KnobStartsAtTheVolumeOfTheRun) {
     start();
-    services::Sounds::adjustVolume(0.5, SoundSlider::kMusic);
-    services::Sounds::adjustVolume(0.2, SoundSlider::kEffects);
+    sounds().adjustVolume(0.5, SoundSlider::kMusic);
+    sounds().adjustVolume(0.2, SoundSlider::kEffects);
     ui::pauseScreen& menu = openPause();
     EXPECT_DOUBLE_EQ(menu.slider(SoundSlider::kMusic)->knop().x, 0) << "the track's centre";
     EXPECT_NEAR(menu.slider(SoundSlider::kEffects)->knop().x, -48, 1e-9);
@@ -74,7 +73,7 @@ TEST_F(SoundSliderTest, KnobFollowsADragAFifthOfTheWayEachFrame) {
     game().steps(1);
     // Target 30: the knob goes from 80 a fifth of the way there.
     EXPECT_NEAR(s.knop().x, 70, 1e-9);
-    EXPECT_DOUBLE_EQ(services::Sounds::allVolume(), 0.9) << "(70 + 80) / 160, in tenths";
+    EXPECT_DOUBLE_EQ(sounds().allVolume(), 0.9) << "(70 + 80) / 160, in tenths";
     game().steps(1);
     EXPECT_NEAR(s.knop().x, 62, 1e-9);
     send(Type::PointerUp, at(s, 20));
@@ -83,7 +82,7 @@ TEST_F(SoundSliderTest, KnobFollowsADragAFifthOfTheWayEachFrame) {
 
 TEST_F(SoundSliderTest, TapBesideTheKnobGlidesItThere) {
     start();
-    services::Sounds::adjustVolume(0.5, SoundSlider::kMusic);
+    sounds().adjustVolume(0.5, SoundSlider::kMusic);
     SoundSlider& s = *openPause().slider(SoundSlider::kMusic);
     ASSERT_DOUBLE_EQ(s.knop().x, 0);
     game().tap(at(s, 50));
@@ -91,17 +90,17 @@ TEST_F(SoundSliderTest, TapBesideTheKnobGlidesItThere) {
     game().wait(0.15);
     EXPECT_GT(s.knop().x, 0);
     EXPECT_LT(s.knop().x, 50);
-    EXPECT_GT(services::Sounds::allVolume(), 0.5) << "the volume follows the knob";
+    EXPECT_GT(sounds().allVolume(), 0.5) << "the volume follows the knob";
     game().wait(0.2);
     EXPECT_FALSE(s.gliding());
     EXPECT_DOUBLE_EQ(s.knop().x, 50);
-    EXPECT_DOUBLE_EQ(services::Sounds::allVolume(), 0.8) << "(50 + 80) / 160, in tenths";
+    EXPECT_DOUBLE_EQ(sounds().allVolume(), 0.8) << "(50 + 80) / 160, in tenths";
 }
 
 TEST_F(SoundSliderTest, TapNearTheKnobOnlyEndsThePress) {
     for (double dx : {0.0, 15.0, -20.0}) {
         start();
-        services::Sounds::adjustVolume(0.5, SoundSlider::kMusic);
+        sounds().adjustVolume(0.5, SoundSlider::kMusic);
         SoundSlider& s = *openPause().slider(SoundSlider::kMusic);
         send(Type::PointerDown, at(s, dx));
         EXPECT_TRUE(s.dragging()) << "a press on the knob's centre drags like any other";
@@ -111,7 +110,7 @@ TEST_F(SoundSliderTest, TapNearTheKnobOnlyEndsThePress) {
         EXPECT_FALSE(s.dragging()) << dx;
         game().wait(0.4);
         EXPECT_DOUBLE_EQ(s.knop().x, 0) << dx;
-        EXPECT_DOUBLE_EQ(services::Sounds::allVolume(), 0.5) << dx;
+        EXPECT_DOUBLE_EQ(sounds().allVolume(), 0.5) << dx;
     }
 }
 
@@ -161,7 +160,7 @@ TEST_F(SoundSliderTest, TouchScreensDragTheSameWay) {
     SoundSlider& s = open(SoundSlider::kEffects, 1);
     drag(s, 80, -300, 60);
     EXPECT_NEAR(s.knop().x, -80, 0.1);
-    EXPECT_DOUBLE_EQ(services::Sounds::effectVolume(), 0);
+    EXPECT_DOUBLE_EQ(sounds().effectVolume(), 0);
     game().wait(0.3);
     EXPECT_DOUBLE_EQ(s.knop().scaleX, 1) << "the lift is the pointer-out of a touch screen";
 }

@@ -74,7 +74,8 @@ TEST(WidgetsScreen, DrawsEveryScriptOfTheLanguageList) {
     button("discord", 1, 500, 40);
     button("language", 2, 560, 40);
 
-    ui::TextMC paragraph("A <b>wrapped</b> text block: every text the player reads is looked "
+    ui::TextMC paragraph(main.language(),
+                         "A <b>wrapped</b> text block: every text the player reads is looked "
                          "up by key, drawn in the <u>embedded font</u> of the current language "
                          "and wrapped at the width of its block.",
                          560, 15);

@@ -28,19 +28,17 @@ class WidgetsTest : public ::testing::Test {
 protected:
     void TearDown() override {
         buttons.clear();
-        services::Sounds::unbind();
-        services::Language::languageNum = 0;
+        fixture.reset(); // its services unbind as they go
     }
 
     // Starts a fresh game as a platform, with the sound service bound to it.
     core::BaseClass& start(int platformNumber = 0) {
         buttons.clear();
-        services::Sounds::unbind();
         fixture.reset();
         fixture = std::make_unique<GameFixture>();
         core::BaseClass& main = game().start(platformNumber);
-        services::Sounds::bind(game().runtime);
-        EXPECT_TRUE(services::Sounds::loadLibrary());
+        sounds().bind(game().runtime);
+        EXPECT_TRUE(sounds().loadLibrary());
         return main;
     }
 
@@ -62,8 +60,10 @@ protected:
         game().wait(0.3);
         router().release(p);
     }
-    int beeps() const {
-        const auto& cues = services::Sounds::cuesPlayed();
+    services::Sounds& sounds() { return game().soundService; }
+    services::Language& language() { return game().languageService; }
+    int beeps() {
+        const auto& cues = sounds().cuesPlayed();
         return static_cast<int>(std::count_if(cues.begin(), cues.end(), [](const std::string& c) {
             return c == "Beep1" || c == "Beep2" || c == "Beep3";
         }));
@@ -184,6 +184,36 @@ TEST_F(WidgetsTest, ButtonOnDesktopFollowsOverPressAndRelease) {
     EXPECT_NEAR(b.clip->scaleX, 1, 1e-9);
 }
 
+// The hover look: a text button's box (an icon button's icon) lightens while the pointer
+// is over it, survives a redraw of the label, and goes when the pointer leaves; a touch
+// screen never shows it.
+TEST_F(WidgetsTest, ButtonLightensUnderTheDesktopPointerOnly) {
+    start(0);
+    ButtonMC& text = make({"OK"});
+    router().move(kAt);
+    ASSERT_TRUE(text.box());
+    EXPECT_TRUE(text.box()->tint.active());
+    EXPECT_FALSE(text.label()->tint.active()) << "the label keeps its colour";
+    text.toggleButton(0);
+    EXPECT_TRUE(text.box()->tint.active()) << "redrawn under the pointer";
+    router().move(kAway);
+    EXPECT_FALSE(text.box()->tint.active());
+
+    ButtonMC& icon = make({"pause1"}, {}, ButtonMC::kBareIcon);
+    router().move(kAt);
+    ASSERT_TRUE(icon.icon());
+    EXPECT_TRUE(icon.icon()->tint.active());
+    router().move(kAway);
+    EXPECT_FALSE(icon.icon()->tint.active());
+
+    start(1);
+    ButtonMC& touched = make({"OK"});
+    router().press(kAt);
+    EXPECT_FALSE(touched.box()->tint.active());
+    router().release(kAt);
+    EXPECT_FALSE(touched.box()->tint.active());
+}
+
 TEST_F(WidgetsTest, ButtonPressReleasedElsewhereCallsNothing) {
     for (int platformNumber : {0, 1}) {
         calls.clear();
@@ -251,15 +281,15 @@ TEST_F(WidgetsTest, ButtonLabelTooWideForTheStageIsCutWithAnEllipsis) {
 
 TEST_F(WidgetsTest, ButtonFontNumberPicksThatLanguagesFont) {
     start();
-    services::Language::languageNum = 0; // English
+    language().setLanguageNum(0); // English
     ButtonMC& b = make({"日本語"});
     b.fontNum = 12;
     b.toggleButton();
-    EXPECT_EQ(b.label()->textField()->font, services::Language::getFont(12));
-    EXPECT_NE(b.label()->textField()->font, services::Language::getFont(0));
+    EXPECT_EQ(b.label()->textField()->font, language().getFont(12));
+    EXPECT_NE(b.label()->textField()->font, language().getFont(0));
     b.fontNum = -1;
     b.toggleButton();
-    EXPECT_EQ(b.label()->textField()->font, services::Language::getFont(0));
+    EXPECT_EQ(b.label()->textField()->font, language().getFont(0));
 }
 
 TEST_F(WidgetsTest, ButtonThisButtonParameterBecomesTheButton) {
@@ -319,6 +349,7 @@ protected:
         return m;
     }();
     ScopedFontMetrics useMetrics{&metrics};
+    services::Language language; // unbound: a text is its own key
 };
 
 TEST_F(TextMCTest, AlignmentPlacesTheFieldAroundTheOrigin) {
@@ -327,7 +358,7 @@ TEST_F(TextMCTest, AlignmentPlacesTheFieldAroundTheOrigin) {
         double x;
     };
     for (const Case& c : {Case{"center", -150}, Case{"left", 0}, Case{"right", -300}}) {
-        ui::TextMC text("a few words that wrap over more than one line here", 300, 20);
+        ui::TextMC text(language, "a few words that wrap over more than one line here", 300, 20);
         text.uitlijnen = c.align;
         text.toggleText();
         ASSERT_EQ(text.clip->numChildren(), 1) << c.align;
@@ -341,7 +372,7 @@ TEST_F(TextMCTest, AlignmentPlacesTheFieldAroundTheOrigin) {
 }
 
 TEST_F(TextMCTest, DefaultsAndMarkup) {
-    ui::TextMC text("<b>bold</b> plain");
+    ui::TextMC text(language, "<b>bold</b> plain");
     const platform::TextField& f = *text.field()->textField();
     EXPECT_DOUBLE_EQ(f.width, 600);
     EXPECT_DOUBLE_EQ(f.size, 17);
@@ -352,7 +383,7 @@ TEST_F(TextMCTest, DefaultsAndMarkup) {
 }
 
 TEST_F(TextMCTest, VersionLabelNamesPlatformAndNumber) {
-    ui::VersionTextMC version("android");
+    ui::VersionTextMC version(language, "android");
     const platform::TextField& f = *version.field()->textField();
     EXPECT_EQ(f.plainText(), "android version " + core::VersionClass::getNumber());
     EXPECT_DOUBLE_EQ(f.width, 200);

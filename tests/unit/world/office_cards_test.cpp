@@ -158,9 +158,9 @@ TEST_F(Cards, APlaqueShowsItsCaption) {
     show(69);
     ClipPtr plaque = game.runtime.library.create("bordjeMC", "bordje");
     ASSERT_TRUE(plaque);
-    engine::office::makeBordje(plaque.get(), 1);
-    EXPECT_EQ(plaque->child("txt")->textField()->plainText(), Language::checkWord("item_label1"));
-    EXPECT_NE(Language::checkWord("item_label1"), "item_label1");
+    engine::office::makeBordje(language(), plaque.get(), 1);
+    EXPECT_EQ(plaque->child("txt")->textField()->plainText(), language().checkWord("item_label1"));
+    EXPECT_NE(language().checkWord("item_label1"), "item_label1");
 }
 
 TEST_F(Cards, APlaqueWithoutATranslationNeverShowsItsKey) {
@@ -168,7 +168,7 @@ TEST_F(Cards, APlaqueWithoutATranslationNeverShowsItsKey) {
     ClipPtr plaque = game.runtime.library.create("bordjeMC", "bordje");
     ASSERT_TRUE(plaque);
     const std::string drawn = plaque->child("txt")->textField()->plainText();
-    engine::office::makeBordje(plaque.get(), 15);
+    engine::office::makeBordje(language(), plaque.get(), 15);
     EXPECT_EQ(plaque->child("txt")->textField()->plainText(), drawn) << "the plaque as drawn";
     EXPECT_TRUE(std::count(platform::traceLines().begin(), platform::traceLines().end(),
                            "translation: no text for \"item_label15\""));
@@ -177,8 +177,8 @@ TEST_F(Cards, APlaqueWithoutATranslationNeverShowsItsKey) {
 TEST_F(Cards, APlaqueWithoutATextFieldOrNoPlaqueAtAllIsSkipped) {
     show(75);
     ClipPtr bare = Clip::make("bordje");
-    engine::office::makeBordje(bare.get(), 7);
-    engine::office::makeBordje(nullptr, 7);
+    engine::office::makeBordje(language(), bare.get(), 7);
+    engine::office::makeBordje(language(), nullptr, 7);
     EXPECT_EQ(bare->numChildren(), 0);
 }
 

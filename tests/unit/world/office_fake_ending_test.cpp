@@ -15,16 +15,16 @@ TEST_F(FakeEnding, NamesTheEmployeeWhenTheNameWasApproved) {
     engine->makeProgress("name_approved");
     office::storeEmployeeName(units(), "Mira");
     show(kFakeEnding);
-    EXPECT_EQ(text(1, "txt"),
-              Language::checkWord("fake_ending1") + " Mira " + Language::checkWord("fake_ending2"));
+    EXPECT_EQ(text(1, "txt"), language().checkWord("fake_ending1") + " Mira " +
+                                  language().checkWord("fake_ending2"));
 }
 
 TEST_F(FakeEnding, ShowsTheTextWithoutANameWhenTheNameWasNotApproved) {
     office::storeEmployeeName(units(), "Mira");
     show(kFakeEnding);
-    EXPECT_EQ(text(1, "txt"), Language::checkWord("fake_ending3"));
+    EXPECT_EQ(text(1, "txt"), language().checkWord("fake_ending3"));
     EXPECT_EQ(text(1, "txt").find("Mira"), std::string::npos);
-    EXPECT_NE(Language::checkWord("fake_ending3"), "fake_ending3") << "the text is translated";
+    EXPECT_NE(language().checkWord("fake_ending3"), "fake_ending3") << "the text is translated";
 }
 
 TEST_F(FakeEnding, ATypedNameIsShownAsTypedNotAsMarkup) {
@@ -36,7 +36,7 @@ TEST_F(FakeEnding, ATypedNameIsShownAsTypedNotAsMarkup) {
 
 TEST_F(FakeEnding, ContinueLeadsBackToTheLaptop) {
     show(kFakeEnding);
-    EXPECT_EQ(text(1, "knop.txt"), Language::checkWord("Continue"));
+    EXPECT_EQ(text(1, "knop.txt"), language().checkWord("Continue"));
     tapOn(part(1, "txt"));
     game.wait(0.5);
     EXPECT_EQ(engine->currentPos, kFakeEnding) << "only the button leads on";

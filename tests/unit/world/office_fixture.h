@@ -31,7 +31,6 @@ using engine::WorldItem;
 using platform::Clip;
 using platform::ClipPtr;
 using services::Language;
-using services::Sounds;
 
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,10 +45,10 @@ protected:
         platform::setTraceEcho(false);
         platform::clearTrace();
         game.start();
-        Sounds::bind(game.runtime);
-        Sounds::loadLibrary(BIMLOW_ASSET_DIR);
-        Language::bind(game.runtime);
-        Language::processXML(
+        sounds().bind(game.runtime);
+        sounds().loadLibrary(BIMLOW_ASSET_DIR);
+        language().bind(game.runtime);
+        language().processXML(
             readFile(std::string(BIMLOW_ASSET_DIR) + "/" + std::string(Language::kFileName)));
         game.base().openScreen("manager");
         game.wait(1);
@@ -57,19 +56,22 @@ protected:
     }
     ~Office() override {
         game.app.reset();
-        Language::unbind();
-        Sounds::unbind();
+        language().unbind();
+        sounds().unbind();
         platform::setTraceEcho(true);
     }
 
+    services::Sounds& sounds() { return game.soundService; }
+    services::Language& language() { return game.languageService; }
+
     void SetUp() override {
         ASSERT_TRUE(engine) << "the game screen is shown";
-        ASSERT_TRUE(Language::ready()) << "the translation table is loaded";
+        ASSERT_TRUE(language().ready()) << "the translation table is loaded";
     }
 
     // Moves to the position the way the game does (fade out, build, fade in).
     void show(int position) {
-        if (engine->nowMoving) game.wait(0.5);
+        if (engine->moving()) game.wait(0.5);
         engine->moveRoom(position);
         game.wait(0.5);
         ASSERT_EQ(engine->currentPos, position);
@@ -117,8 +119,8 @@ protected:
     }
 
     std::string balloonKey() const { return engine->balloons->shownKey(); }
-    bool played(const std::string& cue) const {
-        const auto& cues = Sounds::cuesPlayed();
+    bool played(const std::string& cue) {
+        const auto& cues = sounds().cuesPlayed();
         return std::find(cues.begin(), cues.end(), cue) != cues.end();
     }
 

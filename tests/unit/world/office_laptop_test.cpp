@@ -56,9 +56,9 @@ TEST_F(LaptopScreen, FollowsTheLatestPhase) {
     EXPECT_EQ(laptopScreenFrame(units(), true), kScreenAfterEnd);
     engine->makeStatus("secret_stick");
     EXPECT_EQ(laptopScreenFrame(units(), false), kScreenSecondStick);
-    services::Language::languageNum = 2;
+    language().setLanguageNum(2);
     EXPECT_EQ(laptopScreenFrame(units(), false), kScreenSecondStickChinese);
-    services::Language::languageNum = 0;
+    language().setLanguageNum(0);
     engine->makeStatus("secret_stick", 0);
     EXPECT_EQ(laptopScreenFrame(units(), false), kScreenAfterEnd) << "the stick taken out";
 }

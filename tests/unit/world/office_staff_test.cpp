@@ -110,11 +110,11 @@ TEST_F(Staff, AHeadWithoutAMouthOnlyOpensTheBalloon) {
     show(kBrannikView);
     ClipPtr bare = Clip::make("hoofd");
     item(1)->addChild(bare);
-    const std::size_t cues = Sounds::cuesPlayed().size();
+    const std::size_t cues = sounds().cuesPlayed().size();
     world().talkNow(bare, "lunch_line3", "left", "Brannik");
     EXPECT_EQ(balloonKey(), "lunch_line3");
     EXPECT_FALSE(world().objects->talking);
-    EXPECT_EQ(Sounds::cuesPlayed().size(), cues) << "no voice line";
+    EXPECT_EQ(sounds().cuesPlayed().size(), cues) << "no voice line";
 }
 
 TEST_F(Staff, NoHeadNoLine) {
@@ -192,14 +192,14 @@ TEST_F(Staff, LeavingWhileChewingDropsTheLineButTheLunchCounts) {
 
 TEST_F(Staff, EveryLunchLineHasItsTextAndEveryEaterHisVoice) {
     for (const char* key : {"lunch_line1", "lunch_line2", "lunch_line3", "lunch_line4"})
-        EXPECT_NE(Language::checkWord(key), key);
+        EXPECT_NE(language().checkWord(key), key);
     for (const char* name : {"Brannik", "Selwyk", "Ilvana", "Pervin"})
         for (const char* suffix :
              {"_lunch_Cheese", "_lunch_Yummy", "_lunch_Favorite", "_lunch_Shrimp"}) {
             const std::string cue = std::string(name) + suffix;
-            Sounds::playSound(cue, 0);
+            sounds().playSound(cue, 0);
             game.steps(1);
-            EXPECT_TRUE(Sounds::getLength(cue).has_value()) << cue << " has a sound";
+            EXPECT_TRUE(sounds().getLength(cue).has_value()) << cue << " has a sound";
         }
 }
 

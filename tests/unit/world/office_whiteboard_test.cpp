@@ -87,11 +87,11 @@ using Board = Office;
 TEST_F(Board, RowsReadTheirTasksAndTheLinesAreAsLongAsTheText) {
     engine->makeStatus("end_bimlow");
     show(kBoard);
-    EXPECT_EQ(text(1, "txt0"), Language::checkWord("whiteboard0"));
-    EXPECT_NE(Language::checkWord("whiteboard0"), "whiteboard0") << "the board has its texts";
+    EXPECT_EQ(text(1, "txt0"), language().checkWord("whiteboard0"));
+    EXPECT_NE(language().checkWord("whiteboard0"), "whiteboard0") << "the board has its texts";
     for (int row = 1; row <= 9; ++row) {
         const std::string n = std::to_string(row);
-        EXPECT_EQ(text(1, "txt" + n), "-" + Language::checkWord("whiteboard" + n));
+        EXPECT_EQ(text(1, "txt" + n), "-" + language().checkWord("whiteboard" + n));
         const Clip& field = part(1, "txt" + n);
         const double width = field.textField()->textWidth();
         EXPECT_GT(width, 20) << "row " << row;
@@ -124,8 +124,8 @@ TEST_F(Board, AfterTheEndShowsYouAsEmployeeOfTheMonthWithoutAnApprovedName) {
     Clip& board = *item(1);
     EXPECT_EQ(board.currentFrame(), 2);
     EXPECT_NE(board.x, 100000) << "back after the party";
-    EXPECT_EQ(text(1, "naam"), Language::checkWord("YOU"));
-    EXPECT_EQ(text(1, "txt"), Language::checkWord("sign_month"));
+    EXPECT_EQ(text(1, "naam"), language().checkWord("YOU"));
+    EXPECT_EQ(text(1, "txt"), language().checkWord("sign_month"));
     EXPECT_TRUE(part(1, "card").visible);
     EXPECT_EQ(part(1, "card.binnen").currentFrame(), 6) << "the board's card is achievement 6";
 }

@@ -14,11 +14,17 @@ namespace {
 
 class Dieren : public Show {
 protected:
+    // A head's rest in its hole's opening, 144 above the hole's origin in the art, and
+    // where it hides, 200 below that.
+    static constexpr double kRest = -144;
+    static constexpr double kInside = kRest + 200;
+
     void enterTrick() {
         room.show(44);
         room.game.wait(1); // the first thing drops onto the tray
     }
-    // Drags the thing on the tray to just above hole `number` and lets go; then waits
+    // Drags the thing on the tray to just above hole `number`'s origin (on the star panel
+    // under its opening) and lets go; then waits
     // until the hole has swallowed it and the next thing has dropped.
     void feedTo(int number, bool wait = true) {
         platform::Clip& thing = *part("ding");
@@ -81,7 +87,6 @@ TEST(DierenRule, TheHeadsPeekLongerAfterManyMisses) {
 
 TEST_F(Dieren, AMissMakesEveryHeadPeekOutOnceAndSinkBack) {
     enterTrick();
-    constexpr double kInside = 200;
     EXPECT_DOUBLE_EQ(head(3).y, kInside);
     feedTo(3, false);
     double highest[7] = {kInside, kInside, kInside, kInside, kInside, kInside, kInside};
@@ -91,7 +96,7 @@ TEST_F(Dieren, AMissMakesEveryHeadPeekOutOnceAndSinkBack) {
             highest[hole] = std::min(highest[hole], head(hole).y);
     }
     for (int hole = 1; hole <= 6; ++hole) {
-        EXPECT_NEAR(highest[hole], 0, 0.5) << "hole " << hole << " peeked out";
+        EXPECT_NEAR(highest[hole], kRest, 0.5) << "hole " << hole << " peeked out";
         EXPECT_DOUBLE_EQ(head(hole).y, kInside) << "hole " << hole << " is back inside";
     }
 }
@@ -103,14 +108,14 @@ TEST_F(Dieren, AfterTheGameTheFishForMrBimlowBringsOutTheHiddenCard) {
     ASSERT_EQ(thingShown(), 3);
     feedTo(1);
     EXPECT_EQ(head(1).currentFrame(), 10);
-    EXPECT_DOUBLE_EQ(head(1).y, 0);
+    EXPECT_DOUBLE_EQ(head(1).y, kRest);
     EXPECT_EQ(status("dieren_beurten"), 0) << "not counted as a miss";
     EXPECT_EQ(status("dieren_step"), 2);
     tap("h1");
     EXPECT_EQ(engine().getProgress("achievement_unlocked13"), 1);
     EXPECT_EQ(head(1).child("hand")->currentFrame(), 2);
     room.game.wait(1.5);
-    EXPECT_DOUBLE_EQ(head(1).y, 200);
+    EXPECT_DOUBLE_EQ(head(1).y, kInside) << "back in his hole";
     feedTo(1);
     EXPECT_EQ(status("dieren_beurten"), 1) << "the card is given once";
 }
@@ -127,8 +132,19 @@ TEST_F(Dieren, OnThePodiumTheMiniatureKeepsItsHeadsInTheirHoles) {
     engine().makeStatus("dieren_step", 3);
     podiumAt(15);
     tap("gordijn1"); // the curtain opens and the podium is set up once more
-    EXPECT_DOUBLE_EQ(part("bimlow.dieren.h1.hoofd")->y, 200);
+    EXPECT_DOUBLE_EQ(part("bimlow.dieren.h1.hoofd")->y, kInside);
     EXPECT_FALSE(part("bimlow.dieren.ding")->visible);
+}
+
+TEST_F(Dieren, ATappedHoleSquashesAboutItsOpening) {
+    enterTrick();
+    platform::Clip& hole = *part("h2");
+    auto opening = [&hole] { return hole.localToGlobal({0, kRest}).y; };
+    const double rest = opening();
+    tap("h2");
+    EXPECT_NEAR(opening(), rest + 15, 1) << "the opening sinks a little";
+    room.game.wait(1.1);
+    EXPECT_DOUBLE_EQ(opening(), rest);
 }
 
 } // namespace

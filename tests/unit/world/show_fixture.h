@@ -5,6 +5,7 @@
 #include "../engine/room_fixture.h"
 #include "engine/Balloons.h"
 #include "services/Language.h"
+#include "services/Sounds.h"
 #include "world/stage/BalloonTrick.h"
 #include "world/stage/Finale.h"
 #include "world/stage/Podium.h"
@@ -19,6 +20,8 @@ namespace show_test {
 class Show : public ::testing::Test {
 protected:
     engine::managerScreen& engine() { return *room.engine; }
+    services::Sounds& sounds() { return room.game.soundService; }
+    services::Language& language() { return room.game.languageService; }
     platform::Clip& object() { return *engine().item(1).clip; }
     // A part of object 1 by its dotted path ("txt.act_txt"), or null.
     platform::Clip* part(const std::string& path) { return object().find(path); }

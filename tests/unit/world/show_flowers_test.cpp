@@ -1,5 +1,6 @@
-// The flower trick's order on its shipped art: on every release the row closes up in
-// the order the flowers stand in, and only kinds reading 1 to 6 from the left win.
+// The flower trick's order on its shipped art: on every release the flower let go of
+// takes the place of its slot, the row closes up in the order the flowers stand in, and
+// only kinds reading 1 to 6 from the left win.
 #include "show_fixture.h"
 #include "world/stage/FlowerTrick.h"
 
@@ -30,6 +31,30 @@ INSTANTIATE_TEST_SUITE_P(Rows, FlowerOrder,
                                            OrderCase{{6, 5, 4, 3, 2, 1}, 6},
                                            OrderCase{{4, 2, 6, 1, 5, 3}, 4},
                                            OrderCase{{1, 2, 3, 4, 6, 5}, 2}));
+
+struct SlotCase {
+    double x;
+    int from;
+    int slot;
+};
+
+class FlowerSlot : public ::testing::TestWithParam<SlotCase> {};
+
+TEST_P(FlowerSlot, AFlowerTakesThePlaceOfTheSlotItIsLetGoOfIn) {
+    const SlotCase c = GetParam();
+    EXPECT_EQ(FlowerTrick::slotAt(c.x, c.from, 6), c.slot) << "x " << c.x << " from " << c.from;
+}
+
+// Places stand at -75, -45, -15, 15, 45, 75; each slot reaches 15 either side.
+INSTANTIATE_TEST_SUITE_P(Slots, FlowerSlot,
+                         ::testing::Values(SlotCase{-15, 0, 2}, // on the third, from the left
+                                           SlotCase{-15, 5, 2}, // and from the right
+                                           SlotCase{-26, 5, 2}, // inside the third's slot
+                                           SlotCase{-5, 2, 2},  // not far enough: stays
+                                           SlotCase{-30, 0, 1}, // on the edge, from the left
+                                           SlotCase{-30, 5, 2}, // on the edge, from the right
+                                           SlotCase{-85, 3, 0}, // past the row's ends
+                                           SlotCase{85, 0, 5}));
 
 class FlowerRow : public Show {
 protected:
@@ -67,6 +92,27 @@ TEST_F(FlowerRow, ALetGoClosesTheRowUpInTheOrderTheFlowersStandIn) {
         EXPECT_DOUBLE_EQ(flower(kindsFromLeft[place]).x, FlowerTrick::placeX(place))
             << "kind " << kindsFromLeft[place];
     EXPECT_EQ(status("win"), 0);
+}
+
+TEST_F(FlowerRow, AFlowerDraggedOntoAnotherTakesItsPlace) {
+    // 4 stands first, 6 third; 4 is carried by its head onto 6's head.
+    const platform::Point from = flower(4).localToGlobal({0, 0});
+    const platform::Point to = flower(6).localToGlobal({0, 0});
+    room.press(from);
+    for (int n = 1; n <= 30; ++n) {
+        const double t = n / 30.0;
+        room.game.send(platform::InputEvent::Type::PointerMove,
+                       {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        room.game.steps(1);
+    }
+    room.game.steps(30); // the flower catches up with the pointer
+    EXPECT_NEAR(flower(4).localToGlobal({0, 0}).x, to.x, 0.5) << "its head under the pointer";
+    room.release(to);
+    room.game.wait(0.4);
+    const int kindsFromLeft[] = {2, 6, 4, 1, 5, 3};
+    for (int place = 0; place < 6; ++place)
+        EXPECT_DOUBLE_EQ(flower(kindsFromLeft[place]).x, FlowerTrick::placeX(place))
+            << "kind " << kindsFromLeft[place];
 }
 
 TEST_F(FlowerRow, TheRowSortedOneToSixWinsOnTheRelease) {

@@ -259,13 +259,13 @@ TEST_F(Show, TheActLabelFollowsTheLanguage) {
         int language;
         const char* label;
     };
-    const int before = services::Language::languageNum;
+    const int before = language().languageNum();
     for (Case c : {Case{0, "ACT 7"}, Case{10, "7 ACT"}, Case{12, "\u7b2c7\u5e55"},
                    Case{2, "\u7b2c7\u5e55"}, Case{18, "\u7b2c7\u5e55"}}) {
-        services::Language::languageNum = c.language;
-        EXPECT_EQ(engine::stage::actLabel(7), c.label) << "language " << c.language;
+        language().setLanguageNum(c.language);
+        EXPECT_EQ(engine::stage::actLabel(language(), 7), c.label) << "language " << c.language;
     }
-    services::Language::languageNum = before;
+    language().setLanguageNum(before);
 }
 
 } // namespace

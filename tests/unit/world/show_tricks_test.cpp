@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using services::Sounds;
 using show_test::Show;
 
 namespace {
@@ -83,13 +82,13 @@ protected:
     static constexpr int kPopsToWin = 5;
 
     void SetUp() override {
-        Sounds::bind(room.game.runtime);
-        ASSERT_TRUE(Sounds::loadLibrary(BIMLOW_ASSET_DIR));
+        sounds().bind(room.game.runtime);
+        ASSERT_TRUE(sounds().loadLibrary(BIMLOW_ASSET_DIR));
     }
-    void TearDown() override { Sounds::unbind(); }
+    void TearDown() override { sounds().unbind(); }
 
-    static int jingles() {
-        const auto& cues = Sounds::cuesPlayed();
+    int jingles() {
+        const auto& cues = sounds().cuesPlayed();
         return static_cast<int>(std::count(cues.begin(), cues.end(), kWinJingle));
     }
 };
