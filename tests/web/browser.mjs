@@ -85,9 +85,17 @@ export async function pagePoint(page, stageX, stageY) {
   }, stageX, stageY);
 }
 
+// Where a node is pressed, once it has stopped moving (as a player would wait for it),
+// at most 2 s.
 export async function pointOf(page, nodePath) {
-  const at = await probe(page, "point " + nodePath);
-  if (!Array.isArray(at)) throw new Error(`${nodePath}: ${JSON.stringify(at)}`);
+  let at = null;
+  for (const end = Date.now() + 2000; ; await sleep(100)) {
+    const now = await probe(page, "point " + nodePath);
+    if (!Array.isArray(now)) throw new Error(`${nodePath}: ${JSON.stringify(now)}`);
+    const still = at && Math.hypot(now[0] - at[0], now[1] - at[1]) < 0.5;
+    at = now;
+    if (still || Date.now() > end) break;
+  }
   return pagePoint(page, at[0], at[1]);
 }
 
@@ -114,6 +122,31 @@ export async function drag(page, fromPath, toPath) {
   await sleep(100);
 }
 
+// BIMLOW_WEB_SHOTS names a folder for the pictures the test looks at (01.png, ...).
+const shotFolder = process.env.BIMLOW_WEB_SHOTS;
+let shotCount = 0;
+
+// The same by touch: a finger's tap, and a finger dragged from one node to another.
+export async function touchTap(page, nodePath) {
+  const [x, y] = await pointOf(page, nodePath);
+  await page.touchscreen.touchStart(x, y);
+  await sleep(120);
+  await page.touchscreen.touchEnd();
+  await sleep(60);
+}
+
+export async function touchDrag(page, fromPath, toPath) {
+  const [x0, y0] = await pointOf(page, fromPath);
+  const [x1, y1] = await pointOf(page, toPath);
+  await page.touchscreen.touchStart(x0, y0);
+  for (let i = 1; i <= 15; i++) {
+    await page.touchscreen.touchMove(x0 + ((x1 - x0) * i) / 15, y0 + ((y1 - y0) * i) / 15);
+    await sleep(30);
+  }
+  await page.touchscreen.touchEnd();
+  await sleep(100);
+}
+
 // What the canvas shows: the share of pixels that are not black, and a coarse grid of
 // grey levels to compare two pictures by.
 export async function picture(page) {
@@ -122,6 +155,10 @@ export async function picture(page) {
     return { x: r.left, y: r.top, width: r.width, height: r.height };
   });
   const png = await page.screenshot({ clip: box, encoding: "base64" });
+  if (shotFolder) {
+    fs.mkdirSync(shotFolder, { recursive: true });
+    fs.writeFileSync(path.join(shotFolder, `${String(++shotCount).padStart(2, "0")}.png`), Buffer.from(png, "base64"));
+  }
   return page.evaluate(async (data) => {
     const image = await createImageBitmap(await (await fetch("data:image/png;base64," + data)).blob());
     const canvas = new OffscreenCanvas(image.width, image.height);
@@ -179,7 +216,8 @@ export async function launch() {
   ];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({
-    executablePath: findChromium(), args, headless: true, defaultViewport: { width: 800, height: 480 },
+    executablePath: findChromium(), args, headless: true,
+    defaultViewport: { width: 800, height: 480, hasTouch: true },
   });
   return {
     browser,

@@ -1,13 +1,14 @@
 // Measures the browser build (not a test: it prints figures): the download by part,
 // raw and gzip-compressed; the first frame's time after the page starts, over a few
 // fresh loads; the CPU the browser uses (every one of its processes: browser,
-// renderer, GPU) over 20 s on the still start screen.
+// renderer, GPU) over 20 s on the start screen (its light wanders all the time) and on
+// the open curtain of act 1 once nothing moves.
 //
 //     node measure.mjs [BUILD_WEB_FOLDER]
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import { gamePage, launch, openGame, probe, serve, sleep } from "./browser.mjs";
+import { gamePage, launch, openGame, probe, serve, sleep, tap } from "./browser.mjs";
 
 const root = path.resolve(process.argv[2] || "build/web");
 const mb = (bytes) => (bytes / 1048576).toFixed(2) + " MB";
@@ -52,6 +53,17 @@ function cpuSeconds(rootPid) {
   return ticks / 100; // USER_HZ
 }
 
+// The CPU of all of chromium's processes and the frames the game drew over 20 s.
+async function idle(chromium, page, where) {
+  const pid = chromium.browser.process().pid;
+  const before = cpuSeconds(pid);
+  const frames = await probe(page, "frames");
+  await sleep(20000);
+  const used = cpuSeconds(pid) - before;
+  const drawn = (await probe(page, "frames")) - frames;
+  console.log(`${where}: ${used.toFixed(2)} CPU s in 20 s (${(5 * used).toFixed(1)} % of one core), ${drawn} frames drawn`);
+}
+
 async function main() {
   sizes();
   const server = await serve(root);
@@ -64,13 +76,14 @@ async function main() {
     if (run === 2) {
       for (let i = 0; i < 300 && (await probe(page, "screen")) !== "start"; i++) await sleep(100);
       await sleep(4000); // the start screen's own fade-ins
-      const pid = chromium.browser.process().pid;
-      const before = cpuSeconds(pid);
-      const frames = await probe(page, "frames");
-      await sleep(20000);
-      const used = cpuSeconds(pid) - before;
-      const drawn = (await probe(page, "frames")) - frames;
-      console.log(`idle on the start screen: ${used.toFixed(2)} CPU s in 20 s (${(5 * used).toFixed(1)} % of one core), ${drawn} frames drawn`);
+      await idle(chromium, page, "on the start screen");
+      await sleep(3000);
+      await tap(page, "screen.kader.button");
+      for (let i = 0; i < 200 && (await probe(page, "balloon")) !== "Mr_Pellam1"; i++) await sleep(100);
+      await tap(page, "world.d1.bimlow");
+      for (let i = 0; i < 300 && (await probe(page, "frame world.d1")) !== 2; i++) await sleep(100);
+      await sleep(6000);
+      await idle(chromium, page, "on act 1's open curtain");
     }
     await chromium.close();
   }

@@ -68,6 +68,9 @@
   const started = performance.now();
   window.Module = {
     canvas: document.getElementById("canvas"),
+    // A page cannot go full screen by itself: only the player can, from the game's
+    // button or F11.
+    arguments: ["--windowed"],
     bimlowStorage: storageAvailable,
     instantiateWasm(imports, receive) {
       fetchCode("bimlow.wasm")

@@ -58,6 +58,26 @@ std::optional<Key> steppingKey(const SDL_Keysym& key) {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+// In a page, full screen is the browser's: asked of the page's root element, so that the
+// page's own layout (the canvas over all of it) fills the screen. The browser grants it
+// only shortly after a player's gesture (a tap, a key) and ends it by itself too (Escape).
+EM_JS(int, pageIsFullscreen, (),
+      { return (document.fullscreenElement || document.webkitFullscreenElement) ? 1 : 0; });
+EM_JS(void, askPageFullscreen, (int on), {
+    const root = document.documentElement;
+    const ask = on ? (root.requestFullscreen || root.webkitRequestFullscreen)
+                   : (document.exitFullscreen || document.webkitExitFullscreen);
+    if (!ask) {
+        console.warn("full screen: this browser offers none");
+        return;
+    }
+    const asked = ask.call(on ? root : document);
+    if (asked && asked.catch)
+        asked.catch(function(e) { console.warn("full screen: refused (" + e.message + ")"); });
+});
+#endif
+
 } // namespace
 
 // A window manager has placed a new window by the time it is first drawn, give or take
@@ -80,7 +100,13 @@ std::unique_ptr<SdlWindow> SdlWindow::create(bool fullscreen, std::string& error
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // In a page the canvas has as many pixels as CSS points: SDL's software frame would
+    // fill only part of a canvas with more (a screen of two or three pixels a point).
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+#else
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     SDL_Rect place = startPlace(remembered);
     SDL_Window* window = SDL_CreateWindow("Mr Bimlow", place.x, place.y, place.w, place.h, flags);
     if (!window) {
@@ -123,6 +149,10 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::setFullscreen(bool on) {
     if (on == isFullscreen()) return;
+#ifdef __EMSCRIPTEN__
+    askPageFullscreen(on ? 1 : 0);
+    return;
+#endif
     if (on) noteWindowedPlace();
     if (!windowManagerHandlesFullscreen(window_)) {
         coverScreen(on);
@@ -137,6 +167,9 @@ void SdlWindow::setFullscreen(bool on) {
 }
 
 bool SdlWindow::isFullscreen() const {
+#ifdef __EMSCRIPTEN__
+    return pageIsFullscreen() != 0;
+#endif
     return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
@@ -226,6 +259,17 @@ void SdlWindow::waitEvents(double seconds, WindowEvents& out, const Viewport& vi
         take(event, out, viewport);
         got = SDL_PollEvent(&event) == 1;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser goes in and out of full screen after the request, or on its own: the
+    // game lays its overlays out anew for the canvas's new shape, as it does when it
+    // regains the focus.
+    const bool full = isFullscreen();
+    if (full != pageFullscreen_) {
+        pageFullscreen_ = full;
+        out.input.push_back({InputEvent::Type::FocusLost, {}});
+        out.input.push_back({InputEvent::Type::FocusGained, {}});
+    }
+#endif
 }
 
 void SdlWindow::take(const SDL_Event& event, WindowEvents& out, const Viewport& viewport) {
@@ -366,6 +410,11 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out,
 namespace platform {
 
 void SdlWindow::screenSize(int& width, int& height) const {
+#ifdef __EMSCRIPTEN__
+    // All the game has of the screen is the canvas (the whole screen in full screen).
+    SDL_GetWindowSize(window_, &width, &height);
+    return;
+#endif
     SDL_DisplayMode mode;
     int index = SDL_GetWindowDisplayIndex(window_);
     if (index >= 0 && SDL_GetDesktopDisplayMode(index, &mode) == 0) {

@@ -84,6 +84,9 @@ private:
     bool placementSeen_ = false;
     int offsetX_ = 0, offsetY_ = 0;
     unsigned long long exposedAt_ = 0; // SDL ticks of the first drawing, 0 before it
+#ifdef __EMSCRIPTEN__
+    bool pageFullscreen_ = false; // the page's full screen as the game last saw it
+#endif
 };
 
 } // namespace platform

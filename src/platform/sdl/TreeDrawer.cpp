@@ -107,8 +107,8 @@ TreeDrawer::Placed TreeDrawer::placedOf(const CachedTexture& entry) {
 }
 
 TreeDrawer::TreeDrawer(SDL_Renderer* renderer, SdlFonts& fonts)
-    : renderer_(renderer), fonts_(fonts), text_(fonts), shapes_(renderer, kKeepFrames),
-      texts_(renderer, kKeepFrames), images_(renderer, kKeepFrames) {}
+    : fonts_(fonts), text_(fonts), shapes_(renderer, kKeepFrames), texts_(renderer, kKeepFrames),
+      images_(renderer, kKeepFrames) {}
 
 void TreeDrawer::setQuality(Quality quality) {
     bool antialiasChanged = (quality == Quality::Low) != (quality_ == Quality::Low);

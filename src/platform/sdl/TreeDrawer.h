@@ -74,7 +74,6 @@ private:
     void emit(DrawOp& op);                 // an op of the current clip
     bool onOutput(const Rect& area) const; // in output pixels
 
-    SDL_Renderer* renderer_;
     SdlFonts& fonts_;
     TextRasterizer text_;
     TextureCache shapes_;

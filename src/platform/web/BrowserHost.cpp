@@ -6,6 +6,7 @@
 #include "platform/GameLoop.h"
 #include "platform/host/Host.h"
 
+#include <SDL.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -97,9 +98,24 @@ void driveLoop(GameLoop& loop, std::function<void()> ended) {
     gDriven = new DrivenLoop{&loop, std::move(ended)};
     setProbedLoop(&loop);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibilityChange);
+    // On every resize of the page SDL sets the canvas's size again, which clears the
+    // canvas even when the size stays; a still game would leave it black. The page's
+    // listener runs after SDL's.
+    EM_ASM({
+        window.addEventListener(
+            "resize", function() { Module._bimlow_canvas_cleared(); });
+    });
     // Frame rate 0: one turn per animation frame of the browser. The function returns
     // (the page turns the loop from now on); what `launch` built lives on the heap.
     emscripten_set_main_loop_arg(turnOnce, nullptr, 0, EM_FALSE);
 }
 
 } // namespace platform
+
+// The next turn draws the whole frame, as after the window was uncovered.
+extern "C" EMSCRIPTEN_KEEPALIVE void bimlow_canvas_cleared() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&event);
+}
