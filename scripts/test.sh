@@ -11,5 +11,5 @@ cmake --preset asan -DBIMLOW_WINE_TESTS=ON >/dev/null
 cmake --build --preset asan -j"$(nproc)"
 scripts/windows.sh build/asan
 BIMLOW_WEB_ASSETS_FROM=asan scripts/web.sh
-ctest --preset asan -j"$(nproc)"
 tests/web/run.sh
+ctest --preset asan -j"$(nproc)"
