@@ -64,7 +64,7 @@ Clip* PointerRouter::buttonAt(Point p) const {
 
 bool PointerRouter::reachable(const Clip* button) const {
     for (const Entry& e : buttons_)
-        if (e.clip.lock().get() == button) return e.handlers.reachable;
+        if (e.clip.lock().get() == button) return e.handlers.reachable && answers(e);
     return false;
 }
 
@@ -82,7 +82,7 @@ std::vector<Clip*> PointerRouter::shownButtons() const {
         // A button that does not count (a pop-up's backdrop) covers those below it.
         if (!e->handlers.reachable)
             reachable.clear();
-        else
+        else if (answers(*e))
             reachable.push_back(e->clip.lock().get());
     }
     return reachable;

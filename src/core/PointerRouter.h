@@ -28,6 +28,9 @@ public:
         Action onLift;    // a press that began on it ended anywhere (after onRelease)
         // Counts in the hover set (a pop-up's backdrop, which only closes it, does not).
         bool reachable = true;
+        // Whether it answers a press now; empty: always. One that does not (a disabled
+        // or faded button) is left out of the hover set, hiding nothing below it.
+        std::function<bool()> answers;
     };
 
     void add(const platform::ClipPtr& button, Action onRelease);
@@ -50,7 +53,7 @@ public:
     platform::Clip* hovered() const { return hovered_.lock().get(); }
     // The topmost shown button at the stage point, which a press there takes, or null.
     platform::Clip* buttonAt(platform::Point stagePoint) const;
-    // Whether the button counts in the hover set (false for one not registered).
+    // Whether the button counts in the hover set now (false for one not registered).
     bool reachable(const platform::Clip* button) const;
     // The shown buttons that count in the hover set, in display order; one that does not
     // count (a pop-up's backdrop) hides those drawn below it.
@@ -61,6 +64,7 @@ private:
         platform::ClipRef clip;
         Handlers handlers;
     };
+    static bool answers(const Entry& e) { return !e.handlers.answers || e.handlers.answers(); }
     Entry* topmostAt(platform::Point p);
     Entry* entryOf(const platform::ClipPtr& clip);
     // Runs one handler of a button, if it is still registered; the handler may add or

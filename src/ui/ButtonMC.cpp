@@ -71,6 +71,7 @@ ButtonMC::ButtonMC(core::BaseClass& main, std::vector<std::string> labels, Butto
     handlers.onOut = [this] { out(); };
     handlers.onPress = [this] { press(); };
     handlers.onRelease = [this] { release(); };
+    handlers.answers = [this] { return !disable && clip->alpha >= kMinPressAlpha; };
     main_.buttons.add(clip, std::move(handlers));
     main_.buttonBuilt(this);
     toggleButton(0);

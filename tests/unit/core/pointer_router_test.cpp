@@ -101,4 +101,23 @@ TEST_F(PointerRouterTest, HiddenButtonsTakeNothing) {
     EXPECT_TRUE(log.empty());
 }
 
+// A button that does not answer now (disabled, faded) is no part of the hover set and
+// hides nothing below it; once it answers again, it is back.
+TEST_F(PointerRouterTest, AButtonThatDoesNotAnswerIsLeftOutOfTheHoverSet) {
+    ClipPtr below = button("below", 0);
+    ClipPtr a = Clip::make("a");
+    stage->addChild(a);
+    a->graphics().rect(0, 0, 100, 100, platform::Color{0xEAE1D4, 1});
+    bool answers = false;
+    PointerRouter::Handlers h;
+    h.answers = [&answers] { return answers; };
+    router.add(a, std::move(h));
+
+    EXPECT_FALSE(router.reachable(a.get()));
+    EXPECT_EQ(router.shownButtons(), (std::vector<Clip*>{below.get()}));
+    answers = true;
+    EXPECT_TRUE(router.reachable(a.get()));
+    EXPECT_EQ(router.shownButtons(), (std::vector<Clip*>{below.get(), a.get()}));
+}
+
 } // namespace
