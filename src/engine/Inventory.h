@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     // object that took nothing of it, so it shakes there once with a soft "no" (a cue
     // only: nothing is stored).
     void finishDrag(bool refused = false);
+    // The selected item was tapped onto an object that took nothing of it: the same shake
+    // and soft "no" in its slot, and it stays selected.
+    void refuseSelected();
     // The slot under the stage point among the columns shown, or 0.
     int slotAt(platform::Point p) const;
 
@@ -108,6 +112,7 @@ private:
     void clearSelection();
     void moveItem(int from, int to);
     void keepOverlayOnTop();
+    std::function<void()> refusal(const platform::ClipPtr& item, platform::Point home);
     void shake(const platform::ClipPtr& item, platform::Point home);
     platform::TweenOptions owned() const;
 

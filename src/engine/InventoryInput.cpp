@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -152,12 +153,7 @@ void Inventory::finishDrag(bool refused) {
         if (Clip* item = itemClip(inventDown)) {
             const Point home = slotPosition(inventDown);
             platform::TweenOptions back = owned();
-            if (refused) {
-                back.onComplete = [this, item = item->shared_from_this(), home] {
-                    shake(item, home);
-                };
-                engine_.main.sounds().playSound("Inventory_Refused", 0.5);
-            }
+            if (refused) back.onComplete = refusal(item->shared_from_this(), home);
             engine_.main.runtime.tweens.to(item->shared_from_this(), kBack,
                                            {{Prop::X, home.x}, {Prop::Y, home.y}}, std::move(back));
         }
@@ -174,9 +170,20 @@ void Inventory::finishDrag(bool refused) {
     inventDown = -1;
 }
 
+void Inventory::refuseSelected() {
+    if (selectedPos > 0 && selectedItem) refusal(selectedItem, slotPosition(selectedPos))();
+}
+
+// The soft "no" plays now; the returned step shakes the item once it is home.
+std::function<void()> Inventory::refusal(const platform::ClipPtr& item, Point home) {
+    engine_.main.sounds().playSound("Inventory_Refused", 0.5);
+    return [this, item, home] { shake(item, home); };
+}
+
 // A quick sideways shake about the slot's middle that dies away and ends there.
 void Inventory::shake(const platform::ClipPtr& item, Point home) {
     if (engine_.drag.inventoryItem() == item.get()) return; // picked up again meanwhile
+    engine_.main.runtime.tweens.kill(shake_);
     platform::TweenOptions linear = owned();
     linear.ease = platform::Ease::Linear;
     std::weak_ptr<Clip> shaken = item;

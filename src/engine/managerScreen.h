@@ -194,6 +194,9 @@ private:
     void turnBack();
     // Hands the press or release to the object under the pointer; false when none heard it.
     bool clickItem(bool release);
+    // Hands the release to the object under the pointer; true when one heard it and kept
+    // nothing of it (a refused offer of an item).
+    bool releaseKeptNothing();
     // False when the view is fading and hears nothing.
     bool deliver(const WorldItem& object, bool release);
     bool fadeShowing() const;
@@ -206,9 +209,10 @@ private:
     };
     int worldCalls_ = 0;
     // Counts what a handler keeps of a tap or a drop: store writes, stored frames, items
-    // given or used, moves. A dragged item offered to an object that changes none of
-    // these was refused.
+    // given or used, moves. An item dragged onto an object, or selected and tapped onto
+    // it, that changes none of these was refused.
     int keptChanges_ = 0;
+    int keptByPress_ = 0; // what the last press's handler kept
     std::optional<Move> pendingMove_;
 
     class Driver;

@@ -40,7 +40,9 @@ void managerScreen::mouseDownNow() {
     }
     if (panel && p.x < panel->x - 100 && inventory->isOpen()) inventory->closeInventory();
     // The object under the pointer hears of the press too, also under an arrow or the panel.
+    const int kept = keptChanges_;
     clickItem(false);
+    keptByPress_ = keptChanges_ - kept;
 }
 
 void managerScreen::mouseUpNow() {
@@ -59,8 +61,7 @@ void managerScreen::mouseUpNow() {
     } else if (on(pijlL, p) && pijlL.clicked) {
         moveRoom(currentPos - 1, 3);
     } else if (drag.draggingInventory()) {
-        const int kept = keptChanges_;
-        refused = clickItem(true) && keptChanges_ == kept;
+        refused = releaseKeptNothing();
         selectedNum = -1;
     } else if (worldControl && !downItem.expired()) {
         for (const WorldItem& object : itemArray)
@@ -70,7 +71,10 @@ void managerScreen::mouseUpNow() {
             }
     } else {
         turnBack();
-        if (!clickedItem.expired()) clickItem(true);
+        // A tap with an item selected offers it to the object tapped, press and release.
+        const bool offered = selectedNum > 0;
+        if (!clickedItem.expired() && releaseKeptNothing() && offered && keptByPress_ == 0)
+            inventory->refuseSelected();
     }
     inventory->finishDrag(refused);
     if (drag.worldControl()) {
@@ -101,6 +105,11 @@ bool managerScreen::clickItem(bool release) {
         return false;
     }
     return false;
+}
+
+bool managerScreen::releaseKeptNothing() {
+    const int kept = keptChanges_;
+    return clickItem(true) && keptChanges_ == kept;
 }
 
 void managerScreen::textTyped(const std::string& text) {
