@@ -8,7 +8,6 @@
 
 namespace services {
 class Language;
-class Sounds;
 } // namespace services
 
 namespace engine {
