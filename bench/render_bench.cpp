@@ -86,8 +86,9 @@ BENCHMARK(BM_RenderTree2000Upright)->Unit(benchmark::kMillisecond);
 static void BM_RenderTree2000Animated(benchmark::State& state) {
     Fixture f;
     f.renderer->render(*f.stage);
+    Random random;
     for (auto _ : state) {
-        Runtime::advanceTimelines(*f.stage);
+        Runtime::advanceTimelines(*f.stage, random);
         for (const ClipPtr& group : f.stage->children())
             group->rotation += 1;
         f.renderer->render(*f.stage);

@@ -41,8 +41,9 @@ ClipPtr makeTree(int groups = 40, int leaves = 49) {
 
 static void BM_TreeUpdate2000(benchmark::State& state) {
     ClipPtr root = makeTree();
+    Random random;
     for (auto _ : state)
-        Runtime::advanceTimelines(*root);
+        Runtime::advanceTimelines(*root, random);
 }
 BENCHMARK(BM_TreeUpdate2000);
 

@@ -16,7 +16,6 @@ ClipPtr Clip::instantiate(const Symbol& symbol, std::string name, int frame) {
     clip->frame_ = std::clamp(frame > 0 ? frame : 1, 1, symbol.frameCount);
     clip->buildFrame(clip->frame_);
     if (symbol.autoplay || symbol.randomLoop) clip->play();
-    if (clip->frame_ == 1) clip->applyRandomLoop();
     return clip;
 }
 
@@ -141,7 +140,6 @@ bool Clip::gotoAndStop(std::string_view label) {
 void Clip::gotoAndPlay(int frame) {
     gotoAndStop(frame);
     play();
-    if (frame_ == 1) applyRandomLoop();
 }
 
 bool Clip::gotoAndPlay(std::string_view label) {
@@ -158,23 +156,18 @@ void Clip::prevFrame() {
     gotoAndStop(frame_ - 1);
 }
 
-void Clip::advance() {
+void Clip::advance(Random& random) {
     if (!playing_) return;
     int next = frame_ >= totalFrames() ? 1 : frame_ + 1;
+    // A random loop goes on from its first frame, or in place of going back to it, at
+    // a random frame of the loop.
+    if (symbol_ && symbol_->randomLoop && (frame_ == 1 || next == 1)) {
+        auto [lo, hi] = *symbol_->randomLoop;
+        next = std::clamp(random.between(lo, hi), 1, totalFrames());
+    }
     if (next != frame_) {
         frame_ = next;
         buildFrame(next);
-    }
-    if (frame_ == 1) applyRandomLoop();
-}
-
-void Clip::applyRandomLoop() {
-    if (!symbol_ || !symbol_->randomLoop || !playing_) return;
-    auto [lo, hi] = *symbol_->randomLoop;
-    int f = std::clamp(Random::shared().between(lo, hi), 1, totalFrames());
-    if (f != frame_) {
-        frame_ = f;
-        buildFrame(f);
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class Random;
+
 class Clip;
 using ClipPtr = std::shared_ptr<Clip>;
 using ClipRef = std::weak_ptr<Clip>;
@@ -81,7 +83,8 @@ public:
     void nextFrame();
     void prevFrame();
     // One logic step of this clip's timeline (playing clips advance, looping at the end).
-    void advance();
+    // A symbol's random loop draws its frame from `random`, the game's own source.
+    void advance(Random& random);
 
     // --- own content ---
     // The clip's drawing, drawn below its children. Shapes from the content are shared;
@@ -114,7 +117,6 @@ public:
 private:
     explicit Clip(std::string n) : name(std::move(n)) {}
     void buildFrame(int frame);
-    void applyRandomLoop();
     Rect boundsIn(const Matrix& toSpace) const;
 
     Clip* parent_ = nullptr;

@@ -14,11 +14,12 @@ void Runtime::reset() {
     stage = Clip::make("stage");
 }
 
-void Runtime::advanceTimelines(Clip& clip) {
-    clip.advance();
+void Runtime::advanceTimelines(Clip& clip, Random& random) {
+    clip.advance(random);
     // A child's step only ever rebuilds that child's own children, so this clip's list
     // stays as it is while the loop walks it.
-    for (int i = 0; i < clip.numChildren(); ++i) advanceTimelines(*clip.childAt(i));
+    for (int i = 0; i < clip.numChildren(); ++i)
+        advanceTimelines(*clip.childAt(i), random);
 }
 
 } // namespace platform

@@ -51,7 +51,7 @@ public:
     // One logic step: timelines advance, then `beforeTweens` (the game's step), then
     // tweens and delayed calls, web answers and sound-end notices.
     template <class F> void step(F&& beforeTweens) {
-        advanceTimelines(*stage);
+        advanceTimelines(*stage, random);
         beforeTweens();
         tweens.update(kStep);
         http.poll();
@@ -59,8 +59,9 @@ public:
         ++steps_;
     }
 
-    // One timeline step of a clip and everything below it (playing clips advance).
-    static void advanceTimelines(Clip& clip);
+    // One timeline step of a clip and everything below it (playing clips advance,
+    // random loops drawing from `random`: the game's own source).
+    static void advanceTimelines(Clip& clip, Random& random);
 
     // Empties the stage and stops every tween (used when the game restarts).
     void reset();

@@ -48,7 +48,7 @@ struct Symbol {
     int frameCount = 1;
     std::vector<std::pair<std::string, int>> labels; // label -> frame (1-based)
     bool autoplay = false;                           // plays (looping) when created
-    // Each time the clip shows its first frame it continues playing from a random
+    // The clip's step from its first frame, and each step back to it, goes to a random
     // frame in [first, second] (decorative loops that must not move in step).
     std::optional<std::pair<int, int>> randomLoop;
     std::vector<ItemDef> items;               // in display order, bottom first

@@ -118,7 +118,7 @@ bool Bin::dropRubbish(const WorldItem& object, int selectedNum) {
     }
     screen.makeStatus(rubbishKey(selectedNum));
     screen.useItem();
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.2);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.2);
     engine().sounds().playSound("Trashbin_Deposit", 0.3, 0.6);
     bool all = true;
     for (const int r : kRubbish)

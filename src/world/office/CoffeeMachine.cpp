@@ -54,7 +54,7 @@ void CoffeeMachine::clickKoffie(const WorldItem& object, int selectedNum, bool r
         if (cup) cup->visible = true;
         screen.useItem();
         screen.makeStatus(kCupKey);
-        engine().sounds().playSound(anyOf("Woosh", 10), 0.2);
+        engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.2);
         return;
     }
     if (selectedNum == kCapsule) {
@@ -64,7 +64,7 @@ void CoffeeMachine::clickKoffie(const WorldItem& object, int selectedNum, bool r
         }
         screen.useItem();
         screen.makeStatus(kCapsuleKey);
-        engine().sounds().playSound(anyOf("Woosh", 10), 0.2);
+        engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.2);
         return;
     }
     if (on("hendel1")) {
@@ -72,7 +72,7 @@ void CoffeeMachine::clickKoffie(const WorldItem& object, int selectedNum, bool r
         if (const platform::ClipPtr lever = object->childPtr("hendel2"))
             world.tweenFrom(lever, kSpring, {{Prop::ScaleY, 1.2}});
         screen.makeStatus(kOpenKey);
-        engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
+        engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.3);
         return;
     }
     if (on("hendel2")) {
@@ -86,7 +86,7 @@ void CoffeeMachine::clickKoffie(const WorldItem& object, int selectedNum, bool r
             engine().sounds().playRadio("CoffeeMachine_Run", 0.5);
         }
         screen.makeStatus(kOpenKey, 0);
-        engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
+        engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.3);
         return;
     }
     if (visible(cup) && screen.getStatus(kCupKey) != 0 && world.clickedOn(cup.get())) {

@@ -58,7 +58,7 @@ void ComicExhibit::clickComic(const WorldItem& object, int, bool release) {
         }
         boek->gotoAndStop(kClosed);
     }
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.4);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.4);
     world.tweenFrom(boek, 0.5, {{Prop::ScaleX, 0.9 * bookScaleX_}},
                     platform::after(0, Ease::ElasticOut));
 }

@@ -23,7 +23,7 @@ ClipPtr addConfetti(wereld1& world, platform::Clip& parent, double x, double y) 
     if (!world.attached()) return nullptr;
     ClipPtr piece = world.unitEngine()->library().create("confettiMC", "stukje");
     if (!piece) return nullptr;
-    piece->gotoAndStop(randomBetween(1, piece->totalFrames()));
+    piece->gotoAndStop(randomBetween(world.unitEngine()->random(), 1, piece->totalFrames()));
     ClipPtr holder = platform::Clip::make("confetti");
     holder->x = x;
     holder->y = y;
@@ -41,13 +41,15 @@ void driftDown(wereld1& world, const ClipPtr& piece) {
     const double homeX = piece->x;
     const double homeY = piece->y;
     piece->y = homeY - kDriftHeight;
-    piece->x = homeX + randomIn(-50, 50);
-    piece->gotoAndStop(randomBetween(1, piece->totalFrames()));
-    piece->rotation = randomIn(0, 360);
-    const double seconds = std::max(kShortest, randomIn(0, 6));
+    piece->x = homeX + randomIn(world.unitEngine()->random(), -50, 50);
+    piece->gotoAndStop(randomBetween(world.unitEngine()->random(), 1, piece->totalFrames()));
+    piece->rotation = randomIn(world.unitEngine()->random(), 0, 360);
+    const double seconds = std::max(kShortest, randomIn(world.unitEngine()->random(), 0, 6));
     world.tween(piece, seconds,
-                {{Prop::X, homeX}, {Prop::Y, homeY}, {Prop::Rotation, randomIn(0, 600)}},
-                platform::after(randomIn(0, 6)));
+                {{Prop::X, homeX},
+                 {Prop::Y, homeY},
+                 {Prop::Rotation, randomIn(world.unitEngine()->random(), 0, 600)}},
+                platform::after(randomIn(world.unitEngine()->random(), 0, 6)));
 }
 
 } // namespace engine::office

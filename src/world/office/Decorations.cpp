@@ -108,23 +108,23 @@ void Decorations::placeBalloon(const WorldItem& object, int n) {
     const ClipPtr balloon = balloonOf(*object, n);
     if (!balloon) return;
     const ClipPtr shadow = shadowOf(*object, n);
-    balloon->x = randomIn(-kFloorWidth, kFloorWidth);
+    balloon->x = randomIn(engine().random(), -kFloorWidth, kFloorWidth);
     if (shadow) shadow->x = balloon->x;
     rest_[static_cast<std::size_t>(n)] = {balloon->x, balloon->y, balloon->rotation};
-    balloon->gotoAndStop(randomBetween(1, kColours));
-    if (randomBetween(1, kSpecialChance) == 1 && !specialChosen_ &&
+    balloon->gotoAndStop(randomBetween(engine().random(), 1, kColours));
+    if (randomBetween(engine().random(), 1, kSpecialChance) == 1 && !specialChosen_ &&
         engine().getProgress(keys::kAchievementUnlocked + std::to_string(kBalloonAchievement)) ==
             0) {
         balloon->gotoAndStop(kSpecial);
         specialChosen_ = true;
     }
-    if (randomBetween(1, 2) == 1) return;
+    if (randomBetween(engine().random(), 1, 2) == 1) return;
     // This one floats in from somewhere above.
-    const double seconds = randomIn(4, 8);
+    const double seconds = randomIn(engine().random(), 4, 8);
     world.tweenFrom(balloon, seconds,
-                    {{Prop::X, randomIn(-kFloorWidth, kFloorWidth)},
-                     {Prop::Y, randomIn(-400, 0)},
-                     {Prop::Rotation, balloon->rotation + randomIn(-500, 500)}});
+                    {{Prop::X, randomIn(engine().random(), -kFloorWidth, kFloorWidth)},
+                     {Prop::Y, randomIn(engine().random(), -400, 0)},
+                     {Prop::Rotation, balloon->rotation + randomIn(engine().random(), -500, 500)}});
     if (shadow) {
         shadow->alpha = 0;
         world.tween(shadow, kShadowFade, {{Prop::Alpha, 1}},
@@ -146,11 +146,11 @@ void Decorations::tapBalloon(const WorldItem& object, int n) {
     switch (balloon->currentFrame()) {
     case kSpecial:
         balloon->gotoAndStop(kSqueaked);
-        engine().sounds().playSound(anyOf("Balloon_Squeak", 13), 0.9);
+        engine().sounds().playSound(anyOf(engine().random(), "Balloon_Squeak", 13), 0.9);
         break;
     case kSqueaked:
         balloon->gotoAndStop(kPopped);
-        engine().sounds().playSound(anyOf("Balloon_Pop", 4), 0.5);
+        engine().sounds().playSound(anyOf(engine().random(), "Balloon_Pop", 4), 0.5);
         break;
     case kPopped:
         balloon->visible = false;
@@ -158,18 +158,19 @@ void Decorations::tapBalloon(const WorldItem& object, int n) {
         unlockAchievement(engine(), kBalloonAchievement);
         return;
     default:
-        engine().sounds().playSound(anyOf("Balloon_Squeak", 13), 0.7);
+        engine().sounds().playSound(anyOf(engine().random(), "Balloon_Squeak", 13), 0.7);
         break;
     }
     engine().tweens().killTweensOf(balloon.get());
     if (shadow) world.tween(shadow, kShadowFade, {{Prop::Alpha, 0}});
-    const double up = randomIn(1, 2);
-    const double landX = rest_[static_cast<std::size_t>(n)].x + randomIn(-25, 25);
+    const double up = randomIn(engine().random(), 1, 2);
+    const double landX =
+        rest_[static_cast<std::size_t>(n)].x + randomIn(engine().random(), -25, 25);
     world.tween(
         balloon, up,
-        {{Prop::X, randomIn(-kFloorWidth, kFloorWidth)},
-         {Prop::Y, randomIn(-400, 0)},
-         {Prop::Rotation, balloon->rotation + randomIn(-500, 500)}},
+        {{Prop::X, randomIn(engine().random(), -kFloorWidth, kFloorWidth)},
+         {Prop::Y, randomIn(engine().random(), -400, 0)},
+         {Prop::Rotation, balloon->rotation + randomIn(engine().random(), -500, 500)}},
         platform::after(0, Ease::QuadOut, [this, object, n, landX] { land(object, n, landX); }));
 }
 
@@ -178,7 +179,7 @@ void Decorations::land(const WorldItem& object, int n, double x) {
     const ClipPtr balloon = balloonOf(*object, n);
     if (!balloon) return;
     const Rest& at = rest_[static_cast<std::size_t>(n)];
-    const double seconds = randomIn(3, 6);
+    const double seconds = randomIn(engine().random(), 3, 6);
     world.tween(balloon, seconds, {{Prop::X, x}, {Prop::Y, at.y}, {Prop::Rotation, at.rotation}},
                 platform::after(0, Ease::QuadInOut));
     if (const ClipPtr shadow = shadowOf(*object, n)) {

@@ -137,11 +137,11 @@ void Entrance::turnHandle(const WorldItem& object, bool release) {
     if (!release && world.clickedOn(handle)) {
         handleTurned_ = true;
         world.tween(inner, kHandleSeconds, {{Prop::Rotation, kHandleTurned}});
-        engine().sounds().playSound(anyOf("Key_Press", 5), 0.2);
+        engine().sounds().playSound(anyOf(engine().random(), "Key_Press", 5), 0.2);
     } else if (release && handleTurned_) {
         handleTurned_ = false;
         world.tween(inner, kHandleSeconds, {{Prop::Rotation, 0}});
-        engine().sounds().playSound(anyOf("Key_Press", 5), 0.2);
+        engine().sounds().playSound(anyOf(engine().random(), "Key_Press", 5), 0.2);
     }
 }
 

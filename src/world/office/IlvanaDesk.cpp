@@ -119,7 +119,7 @@ bool IlvanaDesk::tapScreen(const WorldItem& object) {
             fitLabel(engine().language(), *promo, "txt", "Wishlist Now!");
             world.tweenFrom(promo, kSpring, {{Prop::ScaleX, 0.9}}, timing(0, Ease::ElasticOut));
         }
-        engine().sounds().playSound(anyOf("Woosh", 10), 0.5);
+        engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.5);
         return true;
     }
     const platform::ClipPtr knop = screenPart->childPtr("knop");
@@ -130,7 +130,7 @@ bool IlvanaDesk::tapScreen(const WorldItem& object) {
     object->gotoAndStop(kPromotion);
     if (const platform::ClipPtr back = object->childPtr("scherm"))
         world.tweenFrom(back, kSpring, {{Prop::ScaleX, 0.9}}, timing(0, Ease::ElasticOut));
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.5);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.5);
     return true;
 }
 
@@ -141,7 +141,7 @@ void IlvanaDesk::takeCoffee(const WorldItem& object) {
     screen.useItem();
     if (const platform::ClipPtr cup = object->childPtr("cup")) world.objects->fallDown(cup);
     say(object, "Ilvana_thanks");
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.5);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.5);
 }
 
 // The piece of cake: she chews until the next tap on her desk.

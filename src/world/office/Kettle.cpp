@@ -69,13 +69,13 @@ void Kettle::clickWaterkoker(const WorldItem& object, int selectedNum, bool rele
         }
         screen.makeStatus(kMugKey);
         screen.useItem();
-        engine().sounds().playSound(anyOf("Woosh", 10), 0.2);
+        engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.2);
     } else if (selectedNum == kTeaBag && visible(mug)) {
         mug->gotoAndStop(kMugWithBag);
         screen.makeStatus(kBagKey);
         screen.useItem();
         if (screen.getStatus(kWaterKey) == 0) screen.makeTutorial("drag_cooker");
-        engine().sounds().playSound(anyOf("Woosh", 10), 0.2);
+        engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.2);
     } else if (visible(mug) && world.clickedOn(mug.get()) && screen.getStatus(kWaterKey) != 0 &&
                screen.getStatus(kBagKey) != 0) {
         mug->visible = false;

@@ -141,7 +141,7 @@ void Keyboard::pressKey(const WorldItem& object, int key) {
         world.tween(shade, kShade, {{Prop::Alpha, 1}});
     if (const platform::ClipPtr face = k->childPtr("achter"))
         world.tween(face, kShade, {{Prop::Alpha, 0}});
-    engine().sounds().playSound(anyOf("Key_Press", 5), 0.5);
+    engine().sounds().playSound(anyOf(engine().random(), "Key_Press", 5), 0.5);
 
     const std::string_view table = shift_ ? kUpperCase : kLowerCase;
     if (key < kCharacterKeys)
@@ -191,7 +191,7 @@ void Keyboard::typeToetsenbord(const WorldItem& object, std::string_view text) {
         typed = type(*object, text.substr(start, at - start)) || typed;
     }
     if (!typed) return;
-    engine().sounds().playSound(anyOf("Key_Press", 5), 0.5);
+    engine().sounds().playSound(anyOf(engine().random(), "Key_Press", 5), 0.5);
     form.showFields(*object);
     form.storeFields();
 }
@@ -201,7 +201,7 @@ void Keyboard::eraseToetsenbord(const WorldItem& object) {
     Publishing& form = world.unit<Publishing>();
     if (form.covered(*object)) return;
     erase(*object);
-    engine().sounds().playSound(anyOf("Key_Press", 5), 0.5);
+    engine().sounds().playSound(anyOf(engine().random(), "Key_Press", 5), 0.5);
     form.showFields(*object);
     form.storeFields();
 }

@@ -60,11 +60,11 @@ void eachNumbered(const platform::Clip& clip, std::string_view prefix, Step step
             if (step(n, child)) return;
 }
 
-void doorOpens(services::Sounds& sounds) {
-    sounds.playSound(anyOf("Closet_Door_Opens", 3), kCupboardVolume);
+void doorOpens(const UnitEngine& engine) {
+    engine.sounds().playSound(anyOf(engine.random(), "Closet_Door_Opens", 3), kCupboardVolume);
 }
-void doorShuts(services::Sounds& sounds) {
-    sounds.playSound(anyOf("Drawer_End", 5), kCupboardVolume);
+void doorShuts(const UnitEngine& engine) {
+    engine.sounds().playSound(anyOf(engine.random(), "Drawer_End", 5), kCupboardVolume);
 }
 
 } // namespace
@@ -113,12 +113,13 @@ void Kitchen::smokeTheGrill(const platform::Clip& kitchen) {
 void Kitchen::rise(const platform::ClipPtr& puff) {
     puff->y = 0;
     puff->scaleX = puff->scaleY = 1;
-    const double scale = randomIn(3, 6);
-    world.tween(
-        puff, randomIn(4, 6), {{Prop::Y, -250}, {Prop::ScaleX, scale}, {Prop::ScaleY, scale}},
-        timing(randomIn(0, 2), platform::Ease::QuadOut, [this, ref = platform::ClipRef(puff)] {
-            if (const platform::ClipPtr p = ref.lock()) rise(p);
-        }));
+    const double scale = randomIn(engine().random(), 3, 6);
+    world.tween(puff, randomIn(engine().random(), 4, 6),
+                {{Prop::Y, -250}, {Prop::ScaleX, scale}, {Prop::ScaleY, scale}},
+                timing(randomIn(engine().random(), 0, 2), platform::Ease::QuadOut,
+                       [this, ref = platform::ClipRef(puff)] {
+                           if (const platform::ClipPtr p = ref.lock()) rise(p);
+                       }));
 }
 
 // What was taken from an open cupboard stays gone.
@@ -185,14 +186,14 @@ bool Kitchen::tapCupboards(const platform::Clip& kitchen) {
             cupboard->gotoAndStop(kOpen);
             dressCupboard(*cupboard);
             screen.makeStatus(cupboardKey(n));
-            doorOpens(engine().sounds());
+            doorOpens(engine());
             return acted = true;
         }
         const platform::ClipPtr door = cupboard->childPtr("deur");
         if (door && world.clickedOn(door.get())) {
             cupboard->gotoAndStop(kClosed);
             screen.makeStatus(cupboardKey(n), 0);
-            doorShuts(engine().sounds());
+            doorShuts(engine());
             return acted = true;
         }
         eachNumbered(*cupboard, "ding", [&](int item, const platform::ClipPtr& thing) {
@@ -243,7 +244,7 @@ bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
         const bool open = top->currentFrame() == kClosed;
         top->gotoAndStop(open ? kOpen : kClosed);
         screen.makeStatus(kTopDoorKey, open ? 1 : 0);
-        open ? doorOpens(engine().sounds()) : doorShuts(engine().sounds());
+        open ? doorOpens(engine()) : doorShuts(engine());
         dressFridge(fridge);
         return true;
     }
@@ -262,7 +263,7 @@ bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
             screen.makeStatus(kFirstOpenKey);
             engine().sounds().playSound("FridgeDoor_Open", 0.9);
         } else {
-            doorOpens(engine().sounds());
+            doorOpens(engine());
         }
         dressFridge(fridge);
         return true;
@@ -270,7 +271,7 @@ bool Kitchen::tapFridgeDoors(const platform::Clip& fridge) {
     if (!handle) return false;
     big->gotoAndStop(kClosed);
     screen.makeStatus(kBigDoorKey, 0);
-    doorShuts(engine().sounds());
+    doorShuts(engine());
     dressFridge(fridge);
     return true;
 }

@@ -45,19 +45,19 @@ int laptopScreenFrame(const UnitEngine& engine, bool stickIn) {
     return stickIn ? kScreenStickIn : kScreenBeforeStick;
 }
 
-void pressButton(services::Sounds& sounds, const platform::ClipPtr& button) {
+void pressButton(const UnitEngine& engine, const platform::ClipPtr& button) {
     if (!button) return;
     button->gotoAndStop(kButtonDown);
-    sounds.playSound(anyOf("Mouseclick_Down", 3), kClickVolume);
+    engine.sounds().playSound(anyOf(engine.random(), "Mouseclick_Down", 3), kClickVolume);
 }
 
-void releaseButton(services::Sounds& sounds, const platform::ClipPtr& button) {
+void releaseButton(const UnitEngine& engine, const platform::ClipPtr& button) {
     if (button) button->gotoAndStop(kButtonUp);
-    sounds.playSound(anyOf("Mouseclick_Up", 3), kClickVolume);
+    engine.sounds().playSound(anyOf(engine.random(), "Mouseclick_Up", 3), kClickVolume);
 }
 
-void raiseButton(services::Sounds& sounds, const platform::ClipPtr& button) {
-    if (button && button->currentFrame() == kButtonDown) releaseButton(sounds, button);
+void raiseButton(const UnitEngine& engine, const platform::ClipPtr& button) {
+    if (button && button->currentFrame() == kButtonDown) releaseButton(engine, button);
 }
 
 void runProgressBar(wereld1& world, const platform::ClipPtr& inner, std::function<void()> done) {

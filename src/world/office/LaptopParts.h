@@ -8,7 +8,6 @@
 
 namespace services {
 class Language;
-class Sounds;
 } // namespace services
 
 namespace engine {
@@ -32,10 +31,10 @@ inline constexpr int kScreenSecondStickChinese = 6;
 int laptopScreenFrame(const UnitEngine& engine, bool stickIn);
 
 // A button (frame 1 up, 2 pressed) pressed and let go, with the mouse's clicks.
-void pressButton(services::Sounds& sounds, const platform::ClipPtr& button);
-void releaseButton(services::Sounds& sounds, const platform::ClipPtr& button);
+void pressButton(const UnitEngine& engine, const platform::ClipPtr& button);
+void releaseButton(const UnitEngine& engine, const platform::ClipPtr& button);
 // A pressed button back up, with the click, when it is pressed.
-void raiseButton(services::Sounds& sounds, const platform::ClipPtr& button);
+void raiseButton(const UnitEngine& engine, const platform::ClipPtr& button);
 
 // The bar `inner` (the pop-up's "bar.binnen") empties in 21 steps of 0.147 s; when it
 // is empty `done` runs and "Game_Published" plays. Dropped when the view is left.

@@ -64,8 +64,8 @@ void fitLetter(const services::Language& language, const platform::Clip& letter,
         services::TxtHandler::fitTxt(language, *txt, paragraphs(language, key, count));
 }
 
-void woosh(services::Sounds& sounds) {
-    sounds.playSound(anyOf("Woosh", 10), 0.3);
+void woosh(const UnitEngine& engine) {
+    engine.sounds().playSound(anyOf(engine.random(), "Woosh", 10), 0.3);
 }
 
 } // namespace
@@ -88,13 +88,13 @@ void Envelope::clickEnvelop(const WorldItem& object, int, bool release) {
 
 void Envelope::open(const WorldItem& object) {
     object->gotoAndStop(kOpen);
-    woosh(engine().sounds());
+    woosh(engine());
     if (platform::ClipPtr brief = object->childPtr("brief"))
         world.tweenFrom(brief, kSlideTime, {{Prop::X, kLetterIn}});
 }
 
 void Envelope::unfold(const WorldItem& object) {
-    woosh(engine().sounds());
+    woosh(engine());
     if (japanese(engine().language())) {
         object->gotoAndStop(kLetterDrawn);
         return;

@@ -18,16 +18,16 @@ constexpr std::array<std::string_view, 4> kStaff = {"brannik", "selwyk", "ilvana
 
 } // namespace
 
-std::string anyOf(std::string_view cue, int variants) {
-    return std::string(cue) + std::to_string(platform::Random::shared().between(1, variants));
+std::string anyOf(platform::Random& random, std::string_view cue, int variants) {
+    return std::string(cue) + std::to_string(random.between(1, variants));
 }
 
-double randomIn(double lo, double hi) {
-    return platform::Random::shared().range(lo, hi);
+double randomIn(platform::Random& random, double lo, double hi) {
+    return random.range(lo, hi);
 }
 
-int randomBetween(int lo, int hi) {
-    return platform::Random::shared().between(lo, hi);
+int randomBetween(platform::Random& random, int lo, int hi) {
+    return random.between(lo, hi);
 }
 
 platform::ClipPtr partOf(const platform::Clip& clip, std::string_view path) {

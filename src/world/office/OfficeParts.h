@@ -7,6 +7,7 @@
 #include "HiddenCards.h"
 #include "engine/WorldItem.h"
 #include "platform/Clip.h"
+#include "platform/Random.h"
 #include "platform/Tweens.h"
 #include "world/TweenSteps.h"
 
@@ -30,12 +31,13 @@ namespace engine::office {
 // part that must not take taps is moved out of the view as well.
 inline constexpr double kOutOfView = 10000;
 
+// Random picks, drawn from the game's own source (a unit's engine().random()).
 // A cue followed by a random digit from 1 to `variants` ("Woosh" 1 to 10).
-std::string anyOf(std::string_view cue, int variants);
+std::string anyOf(platform::Random& random, std::string_view cue, int variants);
 // A random number in [lo, hi).
-double randomIn(double lo, double hi);
+double randomIn(platform::Random& random, double lo, double hi);
 // A random whole number in [lo, hi].
-int randomBetween(int lo, int hi);
+int randomBetween(platform::Random& random, int lo, int hi);
 
 // The part at a dotted path below `clip` ("popup1.knop"), or null.
 platform::ClipPtr partOf(const platform::Clip& clip, std::string_view path);

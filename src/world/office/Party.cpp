@@ -165,7 +165,7 @@ void Party::tapCandles(const Clip& cake, int selectedNum) {
         if (tapped && selectedNum == kMatches && candle->currentFrame() == kUnlit) {
             candle->gotoAndStop(kLit);
             e.makeStatus(keys::kCandle + std::to_string(n));
-            engine().sounds().playSound(anyOf("Candle_On", 2), 0.4);
+            engine().sounds().playSound(anyOf(engine().random(), "Candle_On", 2), 0.4);
         } else if (candle->currentFrame() == kUnlit) {
             ++unlit;
         }
@@ -312,7 +312,8 @@ void Party::heads(int frame) {
 void Party::excite() {
     for (int n = 0; n < kGuests; ++n)
         if (const ClipPtr g = guest(n))
-            if (Clip* head = g->child("hoofd")) head->gotoAndStop(randomBetween(1, kHeadFrames));
+            if (Clip* head = g->child("hoofd"))
+                head->gotoAndStop(randomBetween(engine().random(), 1, kHeadFrames));
 }
 
 // Every guest moves by `by` (down when positive) and back, 0.3 s each way.
@@ -331,7 +332,7 @@ void Party::sway(int n) {
     const ClipPtr g = guest(n);
     if (!g || beweeg_ != 0) return;
     const double home = guestX_[static_cast<std::size_t>(n)];
-    const double to = g->x == home ? home + randomIn(-kSway, kSway) : home;
+    const double to = g->x == home ? home + randomIn(engine().random(), -kSway, kSway) : home;
     world.tween(g, 0.9, {{Prop::X, to}},
                 platform::after(0, Ease::QuadInOut, [this, n] { sway(n); }));
 }
@@ -342,15 +343,15 @@ void Party::makeOffice(const WorldItem& object) {
     if (!object || engine().getProgress(keys::kGameEnded) == 0) return;
     constexpr int kPieces = 30;
     for (int n = 0; n < kPieces; ++n) {
-        const ClipPtr holder =
-            addConfetti(world, *object, randomIn(-300, 300), 200 + randomIn(0, 20));
-        if (!holder || randomBetween(1, 2) == 1) continue;
-        const double seconds = randomIn(3, 9);
-        world.tweenFrom(
-            holder, seconds,
-            {{Prop::Y, holder->y - randomIn(50, 550)}, {Prop::Rotation, randomIn(0, 600)}});
+        const ClipPtr holder = addConfetti(world, *object, randomIn(engine().random(), -300, 300),
+                                           200 + randomIn(engine().random(), 0, 20));
+        if (!holder || randomBetween(engine().random(), 1, 2) == 1) continue;
+        const double seconds = randomIn(engine().random(), 3, 9);
+        world.tweenFrom(holder, seconds,
+                        {{Prop::Y, holder->y - randomIn(engine().random(), 50, 550)},
+                         {Prop::Rotation, randomIn(engine().random(), 0, 600)}});
         if (const ClipPtr piece = pieceOf(*holder))
-            world.tweenFrom(piece, 0.5, {{Prop::Y, -randomIn(0, 100)}});
+            world.tweenFrom(piece, 0.5, {{Prop::Y, -randomIn(engine().random(), 0, 100)}});
     }
 }
 

@@ -133,16 +133,16 @@ void Party::shoot(const WorldItem& object) {
 void Party::fireConfetti(Clip& bimlow, const Clip& gun) {
     const ClipPtr holder = addConfetti(world, bimlow, gun.x + 80, gun.y - 45);
     if (!holder) return;
-    const double seconds = randomIn(0.6, 1.2);
+    const double seconds = randomIn(engine().random(), 0.6, 1.2);
     world.tween(holder, seconds,
                 {{Prop::X, holder->x + 400},
-                 {Prop::Y, holder->y - randomIn(50, 150)},
-                 {Prop::Rotation, randomIn(0, 600)}},
+                 {Prop::Y, holder->y - randomIn(engine().random(), 50, 150)},
+                 {Prop::Rotation, randomIn(engine().random(), 0, 600)}},
                 eased(Ease::QuadOut, [ref = platform::ClipRef(holder)] {
                     if (const ClipPtr h = ref.lock()) h->removeFromParent();
                 }));
     if (const ClipPtr piece = pieceOf(*holder))
-        world.tween(piece, 0.5, {{Prop::Y, randomIn(0, 100)}});
+        world.tween(piece, 0.5, {{Prop::Y, randomIn(engine().random(), 0, 100)}});
 }
 
 // The crowd's own confetti comes down over the guests.

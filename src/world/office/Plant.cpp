@@ -37,7 +37,7 @@ void Plant::tipOver(const WorldItem& object) {
     world.tween(object.clip, 0.3, {{Prop::Rotation, -90}});
     world.tween(object.clip, 0.6, {{Prop::Y, object->y + kFall}}, timing(0.2));
     engine().makeStatus(keys::kPlantDown);
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.7);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.7);
     engine().sounds().playSound("Pot_Cracks", 0.7);
 }
 
@@ -48,7 +48,7 @@ void Plant::pull(const WorldItem& object) {
         if (!leaf->symbol()) continue;
         const double rest = rest_.try_emplace(leaf.get(), leaf->rotation).first->second;
         leaf->rotation = rest;
-        world.tween(leaf, 0.7, {{Prop::Rotation, rest - randomIn(0, 15)}});
+        world.tween(leaf, 0.7, {{Prop::Rotation, rest - randomIn(engine().random(), 0, 15)}});
     }
 }
 
@@ -57,10 +57,11 @@ void Plant::letGo(const WorldItem& object) {
     for (const platform::ClipPtr& leaf : object->children()) {
         const auto rest = rest_.find(leaf.get());
         if (rest == rest_.end()) continue;
-        world.tween(leaf, 0.7 + randomIn(0, 1), {{Prop::Rotation, rest->second}});
+        world.tween(leaf, 0.7 + randomIn(engine().random(), 0, 1),
+                    {{Prop::Rotation, rest->second}});
     }
     ++step_;
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.4);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.4);
 }
 
 } // namespace engine::office

@@ -46,7 +46,7 @@ void PlushiesExhibit::clickPlushies(const WorldItem& object, int, bool release) 
         if (!p || !world.clickedOn(p.get())) continue;
         lifted_ = n;
         world.tween(p, 0.3, {{Prop::Y, restY_[n] - kLift}});
-        engine().sounds().playSound(anyOf("Woosh", 10), 0.4);
+        engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.4);
         return;
     }
 }

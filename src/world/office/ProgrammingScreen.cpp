@@ -174,10 +174,10 @@ void ProgrammingScreen::clickScherm(const WorldItem& object, int, bool release) 
     const platform::ClipPtr submit = partOf(screen, "popup1.knop");
     if (!shown(screen, "popup2") && submit && world.clickedOn(submit.get())) {
         if (!release) {
-            pressButton(engine().sounds(), submit);
+            pressButton(engine(), submit);
             return;
         }
-        releaseButton(engine().sounds(), submit);
+        releaseButton(engine(), submit);
         checkProgram(screen);
         return;
     }
@@ -185,19 +185,19 @@ void ProgrammingScreen::clickScherm(const WorldItem& object, int, bool release) 
         for (const char* button : {"popup2.knop", "popup5.knop"})
             if (const platform::ClipPtr b = partOf(screen, button);
                 b && b->shownOnStage() && world.clickedOn(b.get()))
-                pressButton(engine().sounds(), b);
+                pressButton(engine(), b);
         return;
     }
     const platform::ClipPtr ready = partOf(screen, "popup2.knop");
     if (shown(screen, "popup2") && !shown(screen, "popup4") && ready &&
         world.clickedOn(ready.get())) {
-        releaseButton(engine().sounds(), ready);
+        releaseButton(engine(), ready);
         compile(screen);
         return;
     }
     const platform::ClipPtr done = partOf(screen, "popup5.knop");
     if (shown(screen, "popup5") && done && world.clickedOn(done.get())) {
-        releaseButton(engine().sounds(), done);
+        releaseButton(engine(), done);
         engine().moveRoom(kBrannikView);
     }
 }
@@ -220,12 +220,12 @@ bool ProgrammingScreen::errorPopup(const platform::Clip& screen, bool release) {
     const platform::ClipPtr ok = partOf(screen, "popup6.knop");
     const bool onOk = ok && world.clickedOn(ok.get());
     if (!release) {
-        if (onOk) pressButton(engine().sounds(), ok);
+        if (onOk) pressButton(engine(), ok);
     } else if (onOk) {
-        releaseButton(engine().sounds(), ok);
+        releaseButton(engine(), ok);
         show(screen, "popup6", false);
     } else {
-        raiseButton(engine().sounds(), ok);
+        raiseButton(engine(), ok);
     }
     return true;
 }
@@ -240,7 +240,7 @@ bool ProgrammingScreen::pickWord(const platform::Clip& screen) {
                 border(screen, "popup1.d" + std::to_string(j), false);
             border(screen, "popup1.d" + n, true);
             selection_ = i;
-            engine().sounds().playSound(anyOf("Mouseclick_Up", 3), 0.9);
+            engine().sounds().playSound(anyOf(engine().random(), "Mouseclick_Up", 3), 0.9);
             return true;
         }
         const platform::ClipPtr slot = partOf(screen, "popup1.p" + n);
@@ -255,7 +255,7 @@ bool ProgrammingScreen::pickWord(const platform::Clip& screen) {
                 const platform::ClipPtr program = ref.lock();
                 if (program && program->parent()) hideSlotBorders(*program->parent());
             });
-            engine().sounds().playSound(anyOf("Mouseclick_Up", 3), 0.9);
+            engine().sounds().playSound(anyOf(engine().random(), "Mouseclick_Up", 3), 0.9);
             return true;
         }
     }

@@ -120,7 +120,7 @@ void Publishing::clickPublishing(const WorldItem& object, int, bool release) {
 bool Publishing::pressButtons(const platform::Clip& form) {
     for (const char* button : kButtons) {
         if (tapped(form, button)) {
-            pressButton(engine().sounds(), partOf(form, button));
+            pressButton(engine(), partOf(form, button));
             return true;
         }
     }
@@ -129,7 +129,7 @@ bool Publishing::pressButtons(const platform::Clip& form) {
 
 // The name form's button: a name to confirm, or first a name to type.
 void Publishing::submitName(const platform::Clip& form) {
-    releaseButton(engine().sounds(), partOf(form, "popup1.knop"));
+    releaseButton(engine(), partOf(form, "popup1.knop"));
     if (name.empty()) {
         show(form, "popup7");
         return;
@@ -143,17 +143,17 @@ void Publishing::submitName(const platform::Clip& form) {
 void Publishing::confirm(const platform::Clip& form) {
     if (!shown(form, "popup6")) return;
     if (!passwordOpen(form) && tapped(form, "popup6.knop1")) {
-        releaseButton(engine().sounds(), partOf(form, "popup6.knop1"));
+        releaseButton(engine(), partOf(form, "popup6.knop1"));
         show(form, "popup2");
         engine().makeStatus(kPasswordOpenKey);
         show(form, "popup6", false);
         engine().checkName(name);
     } else if (tapped(form, "popup6.knop2") || tapped(form, "popup6.kruisje")) {
-        releaseButton(engine().sounds(), partOf(form, "popup6.knop2"));
+        releaseButton(engine(), partOf(form, "popup6.knop2"));
         show(form, "popup6", false);
     } else {
-        raiseButton(engine().sounds(), partOf(form, "popup6.knop1"));
-        raiseButton(engine().sounds(), partOf(form, "popup6.knop2"));
+        raiseButton(engine(), partOf(form, "popup6.knop1"));
+        raiseButton(engine(), partOf(form, "popup6.knop2"));
     }
 }
 
@@ -161,10 +161,10 @@ void Publishing::confirm(const platform::Clip& form) {
 void Publishing::askForAName(const platform::Clip& form) {
     if (!shown(form, "popup7")) return;
     if (tapped(form, "popup7.knop") || tapped(form, "popup7.kruisje")) {
-        releaseButton(engine().sounds(), partOf(form, "popup7.knop"));
+        releaseButton(engine(), partOf(form, "popup7.knop"));
         show(form, "popup7", false);
     } else {
-        raiseButton(engine().sounds(), partOf(form, "popup7.knop"));
+        raiseButton(engine(), partOf(form, "popup7.knop"));
     }
 }
 
@@ -172,13 +172,13 @@ bool Publishing::passwordForm(const platform::Clip& form, bool release) {
     const bool publishing = shown(form, "popup3");
     if (!release) {
         if (!publishing && tapped(form, "popup2.knop")) {
-            pressButton(engine().sounds(), partOf(form, "popup2.knop"));
+            pressButton(engine(), partOf(form, "popup2.knop"));
             return true;
         }
         return false;
     }
     if (tapped(form, "popup2.knop") && !publishing && !shown(form, "popup5")) {
-        releaseButton(engine().sounds(), partOf(form, "popup2.knop"));
+        releaseButton(engine(), partOf(form, "popup2.knop"));
         if (password == kPublishingPassword) {
             publish(form);
         } else {
@@ -197,14 +197,14 @@ bool Publishing::passwordForm(const platform::Clip& form, bool release) {
         return true;
     }
     if (shown(form, "popup4") && tapped(form, "popup4.knop")) {
-        releaseButton(engine().sounds(), partOf(form, "popup4.knop"));
+        releaseButton(engine(), partOf(form, "popup4.knop"));
         engine().makeStatus(keys::kUsbIn);
         engine().setOtherFrame(kPodium, kClosedCurtain, kStage); // the next act's card
         engine().moveRoom(kStage);
         return true;
     }
     if (shown(form, "popup5") && tapped(form, "popup5.knop")) {
-        releaseButton(engine().sounds(), partOf(form, "popup5.knop"));
+        releaseButton(engine(), partOf(form, "popup5.knop"));
         show(form, "popup5", false);
         return true;
     }

@@ -111,7 +111,7 @@ void RotaryPhone::clickTelefoon(const WorldItem& object, int, bool release) {
             world.tween(handset, 0.3, {{Prop::Rotation, kLifted}});
         else
             world.tween(handset, 0.7, {{Prop::Rotation, 0}}, platform::after(0, Ease::BounceOut));
-        engine().sounds().playSound(anyOf("Woosh", 10), 0.7);
+        engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.7);
         return;
     }
     if (world.clickedOn(object->child("schijf"))) engine().moveRoom(kDialView);
@@ -153,7 +153,7 @@ void RotaryPhone::grabHole(const WorldItem& object) {
     e.makeDraaiThing(dial, -1, RotaryDial::maximum(hole_));
     if (DraaiThing* turn = e.drag().draaiThing()) turn->onlyRight = true;
     engine().sounds().playRadio("Telephone_RotaryDrag", 0.2);
-    engine().sounds().playSound(anyOf("Phone_Start", 3), 0.5);
+    engine().sounds().playSound(anyOf(engine().random(), "Phone_Start", 3), 0.5);
 }
 
 // The dial is let go: the digit counts when it was turned far enough, and it springs back.
@@ -174,7 +174,7 @@ void RotaryPhone::letGo(const WorldItem& object) {
     world.tweenFrom(dial, kSpringBack, {{Prop::Rotation, r}},
                     platform::after(0, Ease::QuadOut, [this] { callBack(); }));
     engine().sounds().stopRadio();
-    if (r >= 10) engine().sounds().playSound(anyOf("Phone_Stop", 3), 0.5);
+    if (r >= 10) engine().sounds().playSound(anyOf(engine().random(), "Phone_Stop", 3), 0.5);
 }
 
 // Once the dial is back at rest: a whole number the telephone knows makes it ring.

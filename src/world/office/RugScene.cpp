@@ -120,7 +120,7 @@ void RugScene::slideTheRug(const WorldItem& object) {
     else
         return; // still sliding
     world.tween(kleed, kSlideTime, {{Prop::X, to}});
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.2);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.2);
 }
 
 } // namespace engine::office

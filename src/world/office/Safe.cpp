@@ -72,7 +72,7 @@ void Safe::pressKey(const WorldItem& object) {
         keyDown_ = key;
         pressed_.push_back(n);
         if (pressed_.size() > kCombination.size()) pressed_.pop_front();
-        engine().sounds().playSound(anyOf("Key_Press", 5), 0.5);
+        engine().sounds().playSound(anyOf(engine().random(), "Key_Press", 5), 0.5);
         return;
     }
 }

@@ -151,7 +151,7 @@ void SelwykDesk::takeTea(const WorldItem& object) {
     UnitEngine& screen = engine();
     screen.setFrame(object, kWithTea, kWall);
     if (const platform::ClipPtr cup = object->childPtr("cup")) world.objects->fallDown(cup);
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.5);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.5);
     screen.useItem();
     say(object, "Selwyk_drinks_thanks");
     screen.makeStatus(keys::kSelwykDrink);

@@ -138,7 +138,7 @@ void Shelf::grabDoor(const WorldItem& object) {
 // The record rises out of its sleeve and is taken.
 void Shelf::takeRecord(const ClipPtr& record) {
     takingRecord_ = true;
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.3);
     const auto taken = [this, ref = platform::ClipRef(record)] {
         if (const ClipPtr r = ref.lock()) r->gotoAndStop(2);
         UnitEngine& e = engine();

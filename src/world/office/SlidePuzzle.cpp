@@ -131,7 +131,7 @@ void SlidePuzzle::dropPiece(const WorldItem& object) {
         SlidePieces::drop(list_, dragged_, SlidePieces::closestSpot(spots, {piece->x, piece->y}));
     dragged_ = -1;
     placePieces(puzzle, true);
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.3);
     UnitEngine& e = engine();
     e.makeStatusArray(kOrder, std::make_shared<std::vector<int>>(list_));
     if (SlidePieces::solved(list_)) solve(object);
@@ -142,7 +142,7 @@ void SlidePuzzle::solve(const WorldItem& object) {
     UnitEngine& e = engine();
     e.makeStatus(kSolved);
     if (object->currentFrame() != 1) return;
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.7);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.7);
     const int other = world.currentPos == kCloseUp ? kPainting : kCloseUp;
     e.setFrame(object, kWhole, kWall);
     e.setOtherFrame(1, kWhole, other);

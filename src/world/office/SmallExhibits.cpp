@@ -94,7 +94,7 @@ void TinExhibit::clickBlik(const WorldItem& object, int, bool release) {
     platform::Clip* binnen = object->child("binnen");
     if (!binnen || binnen->currentFrame() != 1) return;
     playOnce(world, *binnen);
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.3);
 }
 
 // --- the statuette ---

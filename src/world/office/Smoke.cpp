@@ -76,7 +76,9 @@ void Smoke::makeRook(const WorldItem& object) {
     Clip& smoke = *object;
     smoke.gotoAndStop(kThin);
     const int fog = e.getStatus(keys::kFog);
-    if (fog % 2 == 0) engine().sounds().playSound(anyOf("Coughing", 7), 0.2, randomIn(2, 5));
+    if (fog % 2 == 0)
+        engine().sounds().playSound(anyOf(engine().random(), "Coughing", 7), 0.2,
+                                    randomIn(engine().random(), 2, 5));
     if (e.getStatus(keys::kWind) != 0) {
         world.tween(object.clip, 7, {{Prop::Y, -450}});
         e.makeStatus(keys::kRook, kSmokeCleared);
@@ -147,8 +149,8 @@ void Smoke::showLight(Clip& smoke) {
         return;
     }
     light->visible = true;
-    light->x = randomIn(-kLight, kLight);
-    light->y = randomIn(-kLight, kLight);
+    light->x = randomIn(engine().random(), -kLight, kLight);
+    light->y = randomIn(engine().random(), -kLight, kLight);
     world.later(0.1, [this] {
         UnitEngine& later = engine();
         if (later.getStatus(kLightTaps) != 0 || later.getStatus(kLightLineSpoken) != 0) return;
@@ -159,9 +161,9 @@ void Smoke::showLight(Clip& smoke) {
 
 // A cloud of the smoke wanders about its place, for as long as the view is shown.
 void Smoke::drift(const ClipPtr& cloud, double homeX, double homeY) {
-    const double seconds = randomIn(3, 6);
-    const double x = homeX + randomIn(-kDrift, kDrift);
-    const double y = homeY + randomIn(-kDrift, kDrift);
+    const double seconds = randomIn(engine().random(), 3, 6);
+    const double x = homeX + randomIn(engine().random(), -kDrift, kDrift);
+    const double y = homeY + randomIn(engine().random(), -kDrift, kDrift);
     platform::TweenOptions again;
     again.ease = Ease::QuadInOut;
     again.onComplete = [this, ref = platform::ClipRef(cloud), homeX, homeY] {
@@ -234,7 +236,7 @@ void Smoke::clickCrowBrannik(const WorldItem& object, int, bool release) {
     if (object->currentFrame() == 2 && !maskerTalked_) {
         maskerTalked_ = true;
         e.makeWolk("Brannik_crow2", 1, 0, -100, "none");
-        engine().sounds().playSound(anyOf("Brannik_crow2", 3), 0.5);
+        engine().sounds().playSound(anyOf(engine().random(), "Brannik_crow2", 3), 0.5);
     }
 }
 

@@ -32,19 +32,21 @@ bool StaffTyping::toggle(const platform::Clip& desk) {
     for (int n = 0; n < kFingers; ++n)
         if (const platform::ClipPtr finger = arm->childPtr("v" + std::to_string(n)))
             jitter(finger, false);
-    world_.unitEngine()->sounds().playRadio(anyOf("Frantic_Typing", 3), kTypingVolume);
+    world_.unitEngine()->sounds().playRadio(
+        anyOf(world_.unitEngine()->random(), "Frantic_Typing", 3), kTypingVolume);
     return true;
 }
 
 // One step of a part's jitter; it repeats until the typing stops, then the part comes to
 // rest at its next step.
 void StaffTyping::jitter(const platform::ClipPtr& part, bool isArm) {
-    const double seconds = kStep + randomIn(0, kStep);
+    const double seconds = kStep + randomIn(world_.unitEngine()->random(), 0, kStep);
     if (!typen_) {
         world_.tween(part, kStep, {{Prop::Rotation, 0}});
         return;
     }
-    const double turn = isArm ? randomIn(-kArmTurn, 0) : randomIn(-kFingerTurn, kFingerTurn);
+    const double turn = isArm ? randomIn(world_.unitEngine()->random(), -kArmTurn, 0)
+                              : randomIn(world_.unitEngine()->random(), -kFingerTurn, kFingerTurn);
     world_.tween(part, seconds, {{Prop::Rotation, turn}},
                  then([this, ref = platform::ClipRef(part), isArm] {
                      if (const platform::ClipPtr p = ref.lock()) jitter(p, isArm);

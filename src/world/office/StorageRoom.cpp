@@ -94,7 +94,7 @@ void StorageRoom::clickKlink(const WorldItem& object, int selectedNum, bool rele
 void StorageRoom::turnHandle(const ClipPtr& handle, double to) {
     handleTurned_ = to != 0;
     world.tween(handle, 0.3, {{Prop::Rotation, to}});
-    engine().sounds().playSound(anyOf("Key_Press", 5), 0.5);
+    engine().sounds().playSound(anyOf(engine().random(), "Key_Press", 5), 0.5);
 }
 
 void StorageRoom::openDoor() {
@@ -187,25 +187,25 @@ void StorageRoom::releaseBalloon(const ClipPtr& box) {
     const ClipPtr balloon = box->childPtr("balloon");
     UnitEngine& e = engine();
     e.makeStatus(kBalloonsOut, e.getStatus(kBalloonsOut) + 1);
-    engine().sounds().playSound(anyOf("Balloon_Squeak", 13), 0.9);
+    engine().sounds().playSound(anyOf(engine().random(), "Balloon_Squeak", 13), 0.9);
     if (!balloon) return;
     if (!balloonHome_) balloonHome_ = Place{balloon->x, balloon->y};
     balloon->x = balloonHome_->x;
     balloon->y = balloonHome_->y;
     balloon->rotation = 0;
     balloon->visible = true;
-    balloon->gotoAndStop(randomBetween(1, 4));
-    world.tween(balloon, randomIn(0.6, 0.9),
-                {{Prop::X, balloon->x + randomIn(-20, 20)},
+    balloon->gotoAndStop(randomBetween(engine().random(), 1, 4));
+    world.tween(balloon, randomIn(engine().random(), 0.6, 0.9),
+                {{Prop::X, balloon->x + randomIn(engine().random(), -20, 20)},
                  {Prop::Y, balloon->y - 300},
-                 {Prop::Rotation, randomIn(0, 1000)}});
+                 {Prop::Rotation, randomIn(engine().random(), 0, 1000)}});
 }
 
 // A garland pops up out of the box and is taken; the box shows one fewer.
 void StorageRoom::liftGarland(const WorldItem&, const ClipPtr& box, int frame) {
     boxBusy_ = true;
     box->gotoAndStop(frame);
-    engine().sounds().playSound(anyOf("Woosh", 10), 0.3);
+    engine().sounds().playSound(anyOf(engine().random(), "Woosh", 10), 0.3);
     const auto taken = [this, ref = platform::ClipRef(box), frame] {
         boxBusy_ = false;
         const ClipPtr b = ref.lock();

@@ -48,7 +48,7 @@ void Dorrin::updateDorrin(const WorldItem& object) {
         return;
     }
     if (++mouthFrames_ % kMouthEvery == 0)
-        mouth->gotoAndStop(randomBetween(1, mouth->totalFrames()));
+        mouth->gotoAndStop(randomBetween(engine().random(), 1, mouth->totalFrames()));
 }
 
 void Dorrin::clickDorrin(const WorldItem& object, int, bool release) {

@@ -1,4 +1,5 @@
 #include "platform/Clip.h"
+#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -79,10 +80,11 @@ TEST_F(Timeline, LabelsFramesAndPlaying) {
     clip->gotoAndStop(40);
     EXPECT_EQ(clip->currentFrame(), 2) << "clamped to the last frame";
 
+    Random random;
     clip->gotoAndPlay(1);
-    clip->advance();
+    clip->advance(random);
     EXPECT_EQ(clip->currentFrame(), 2);
-    clip->advance();
+    clip->advance(random);
     EXPECT_EQ(clip->currentFrame(), 1) << "a playing clip loops";
 }
 
@@ -123,7 +125,9 @@ struct HitCase {
     bool hit;
 };
 
-void PrintTo(const HitCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class EllipseHit : public ::testing::TestWithParam<HitCase> {};
 

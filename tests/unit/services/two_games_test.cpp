@@ -1,7 +1,9 @@
 // Two games in one process (as in the tests and the web build) each keep their own sound
-// and translation services, buttons and font reports: what one plays, the language it
-// shows, the buttons it holds or the fonts it misses never reach the other.
+// and translation services, buttons, font reports and random source: what one plays, the
+// language it shows, the buttons it holds, the fonts it misses or the numbers it draws
+// never reach the other.
 #include "core/BaseClass.h"
+#include "platform/Symbol.h"
 #include "platform/TextField.h"
 #include "platform/Trace.h"
 #include "services/Language.h"
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -128,6 +132,31 @@ TEST(GameWithoutServices, PlaysTranslatesAndOpensNothing) {
     EXPECT_FALSE(main.language().ready());
     EXPECT_EQ(main.language().checkWord("SubtitleText"), "SubtitleText") << "its key, untranslated";
     EXPECT_NE(&main.sounds(), &game.soundService) << "its own, not the fixture's";
+}
+
+// A symbol's random loop draws from its own game's source: two games seeded alike show
+// their copies on the same frames, however the other has drawn in between.
+TEST_F(TwoGames, RandomLoopsDrawFromTheirOwnGame) {
+    platform::Symbol flicker;
+    flicker.name = "flicker";
+    flicker.frameCount = 20;
+    flicker.frameItems.resize(20);
+    flicker.randomLoop = std::pair{2, 20};
+    auto framesShown = [&flicker](GameFixture& game) {
+        game.random.reseed(7);
+        platform::ClipPtr clip = platform::Clip::instantiate(flicker, "flicker");
+        game.runtime.stage->addChild(clip);
+        std::vector<int> frames;
+        for (int n = 0; n < 60; ++n) {
+            game.runtime.step([] {});
+            frames.push_back(clip->currentFrame());
+        }
+        game.runtime.stage->removeChild(clip.get());
+        return frames;
+    };
+    const std::vector<int> firstFrames = framesShown(first);
+    EXPECT_EQ(framesShown(second), firstFrames);
+    EXPECT_GT(std::count(firstFrames.begin(), firstFrames.end(), 20), 1) << "it looped";
 }
 
 } // namespace
