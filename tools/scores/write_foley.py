@@ -21,9 +21,9 @@ sys.dont_write_bytecode = True  # no cache folder beside the scripts
 from write_scores import name  # noqa: E402
 
 
-def modes(spec, length, strike=0.001, hardness=0.9, **fx):
-    """Struck modes: spec is a list of (Hz, seconds to fall 60 dB, dB)."""
-    part = {"modes": [[round(f, 1), round(d, 4), round(g, 1)] for f, d, g in spec],
+def modes(partials, length, strike=0.001, hardness=0.9, **fx):
+    """Struck modes: partials is a list of (Hz, seconds to fall 60 dB, dB)."""
+    part = {"modes": [[round(f, 1), round(d, 4), round(g, 1)] for f, d, g in partials],
             "strike": strike, "hardness": hardness, "length": round(length, 4)}
     part.update(fx)
     return part
